@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing Korvalis needs on Debian 12,
+# and only what is missing, so that a second run costs seconds.
+set -euo pipefail
+
+packages=(
+  g++ make cmake pkgconf
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev libgl-dev qt6-qpa-plugins fonts-liberation
+  xvfb xauth xdotool x11-utils x11-apps imagemagick
+  desktop-file-utils appstream dpkg-dev file valgrind
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
+  [ "$status" = installed ] || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -q
+"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,28 @@
+#include "Motion.h"
+
+#include "ExtendedMath.h"
+
+using extended::wrapAdd;
+using extended::wrapMul;
+using extended::wrapSub;
+
+namespace {
+
+constexpr std::int32_t sameDirection = 1;
+
+// Moves both offsets by their speeds times factor; wave 2 against wave 1
+// unless both travel the same way.
+void advance(WaveState& s, std::int32_t direction, std::int32_t factor)
+{
+    s.shift1 = wrapAdd(s.shift1, wrapMul(s.speed1, factor));
+    const std::int32_t step2 = wrapMul(s.speed2, factor);
+    s.shift2 = direction == sameDirection ? wrapAdd(s.shift2, step2) : wrapSub(s.shift2, step2);
+}
+
+} // namespace
+
+void tick(WaveState& s, std::int32_t direction) { advance(s, direction, s.running); }
+
+void Fw(WaveState& s, std::int32_t direction) { advance(s, direction, 1); }
+
+void Rev(WaveState& s, std::int32_t direction) { advance(s, direction, -1); }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "WaveState.h"
+
+#include <cstdint>
+
+// The travel rules. direction is the selected item of the direction group:
+// 1 moves both waves the same way, every other value moves them towards each
+// other. A growing offset moves a wave to the left on screen.
+
+// One timer tick: each offset advances by its speed times running.
+void tick(WaveState& s, std::int32_t direction);
+// One step forward, as a running tick, whether running or not.
+void Fw(WaveState& s, std::int32_t direction);
+// One step back: undoes Fw exactly, also across the 32-bit limit.
+void Rev(WaveState& s, std::int32_t direction);

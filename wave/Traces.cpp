@@ -1,0 +1,73 @@
+#include "Traces.h"
+
+#include "ExtendedMath.h"
+
+namespace {
+
+// sin((x + shift) / div + phase) * amp, every step rounded to extended precision.
+long double deflection(std::int32_t x, std::int32_t shift, double div, double phase, std::int32_t amp)
+{
+    const long double s = extended::wrapAdd(x, shift);
+    const long double a = s / static_cast<long double>(div) + static_cast<long double>(phase);
+    return extended::sin(a) * static_cast<long double>(amp);
+}
+
+long double deflection1(const WaveState& s, std::int32_t x)
+{
+    return deflection(x, s.shift1, s.div1, s.phase1, s.amp1);
+}
+
+long double deflection2(const WaveState& s, std::int32_t x)
+{
+    return deflection(x, s.shift2, s.div2, s.phase2, s.amp2);
+}
+
+} // namespace
+
+std::int32_t row1(const WaveState& s, std::int32_t x)
+{
+    return extended::wrapSub(s.axis1, extended::truncate(deflection1(s, x)));
+}
+
+std::int32_t row2(const WaveState& s, std::int32_t x)
+{
+    return extended::wrapSub(s.axis2, extended::truncate(deflection2(s, x)));
+}
+
+// The sum is truncated once, so it may differ by a row from the sum of the
+// truncated deflections of traces 1 and 2.
+std::int32_t rowv(const WaveState& s, std::int32_t x)
+{
+    const long double sum = deflection1(s, x) + deflection2(s, x);
+    return extended::wrapSub(s.axisv, extended::truncate(sum));
+}
+
+std::int32_t row(const WaveState& s, Trace trace, std::int32_t x)
+{
+    switch (trace) {
+    case Trace::One: return row1(s, x);
+    case Trace::Two: return row2(s, x);
+    case Trace::Result: break;
+    }
+    return rowv(s, x);
+}
+
+std::int32_t& lastRow(WaveState& s, Trace trace)
+{
+    switch (trace) {
+    case Trace::One: return s.y1;
+    case Trace::Two: return s.y2;
+    case Trace::Result: break;
+    }
+    return s.yv;
+}
+
+std::int32_t axisRow(const WaveState& s, Trace trace)
+{
+    switch (trace) {
+    case Trace::One: return s.axis1;
+    case Trace::Two: return s.axis2;
+    case Trace::Result: break;
+    }
+    return s.axisv;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "WaveState.h"
+
+#include <cstdint>
+
+// The three traces: trace 1 (wave 1), trace 2 (wave 2) and the resulting
+// trace, their sum. A trace is one pixel row per pixel column.
+enum class Trace { One, Two, Result };
+
+// The last sample lies one column past the 993 columns of the drawing area,
+// so that the last line reaches its right edge.
+inline constexpr std::int32_t lastSample = 993;
+
+std::int32_t row1(const WaveState& s, std::int32_t x);
+std::int32_t row2(const WaveState& s, std::int32_t x);
+std::int32_t rowv(const WaveState& s, std::int32_t x);
+
+std::int32_t row(const WaveState& s, Trace trace, std::int32_t x);
+std::int32_t& lastRow(WaveState& s, Trace trace);
+std::int32_t axisRow(const WaveState& s, Trace trace);
+
+// Computes a trace: the start row (the row at x = 0) and then the rows of the
+// samples x = 0 ... 993 in order. Each row is stored into y1, y2 or yv and then
+// handed on, the start row to start(row), each sample to sample(x, row), so
+// that a drawing can follow the trace without a buffer.
+template <typename Start, typename Sample>
+void computeTrace(WaveState& s, Trace trace, Start&& start, Sample&& sample)
+{
+    std::int32_t& last = lastRow(s, trace);
+    last = row(s, trace, 0);
+    start(last);
+    for (std::int32_t x = 0; x <= lastSample; ++x) {
+        last = row(s, trace, x);
+        sample(x, last);
+    }
+}
