@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# Checks that Korvalis installs the way a Linux desktop expects.
+#
+#   check_install.sh desktop FILE                       desktop-file-validate, not even a hint
+#   check_install.sh metainfo FILE                      appstreamcli, nothing above pedantic
+#   check_install.sh tree BUILD ID SOURCE SIZE...       `cmake --install` into a scratch prefix
+#   check_install.sh package BUILD ID VERSION SIZE...   the .deb that cpack builds
+set -euo pipefail
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Paths below the prefix that the program needs on the desktop.
+expected_files() {
+    local id=$1
+    shift
+    echo bin/korvalis
+    echo "share/applications/$id.desktop"
+    echo "share/metainfo/$id.metainfo.xml"
+    echo "share/icons/hicolor/scalable/apps/$id.svg"
+    local size
+    for size in "$@"; do
+        echo "share/icons/hicolor/${size}x${size}/apps/$id.png"
+    done
+}
+
+check_desktop() {
+    local report
+    report=$(desktop-file-validate "$1" 2>&1) || fail "desktop-file-validate: $report"
+    [ -z "$report" ] || fail "desktop-file-validate: $report"
+}
+
+check_metainfo() {
+    appstreamcli validate --no-net --pedantic --strict "$1" || fail "appstreamcli rejects $1"
+}
+
+check_icon_sizes() {
+    local prefix=$1 id=$2
+    shift 2
+    local size actual
+    for size in "$@"; do
+        actual=$(identify -format '%wx%h' "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png")
+        [ "$actual" = "${size}x${size}" ] || fail "the ${size}x${size} icon is $actual"
+    done
+}
+
+check_tree() {
+    local build=$1 id=$2 source=$3
+    shift 3
+    local root
+    root=$(mktemp -d)
+    trap "rm -rf '$root'" EXIT
+    cmake --install "$build" --prefix "$root/usr" >/dev/null
+
+    local file
+    while read -r file; do
+        [ -f "$root/usr/$file" ] || fail "cmake --install did not install $file"
+    done < <(expected_files "$id" "$@")
+    [ -x "$root/usr/bin/korvalis" ] || fail "bin/korvalis is not executable"
+    check_icon_sizes "$root/usr" "$id" "$@"
+
+    # The menu finds the icon by name and starts the program by the name on PATH.
+    local entry="$root/usr/share/applications/$id.desktop"
+    [ "$(sed -n 's/^Icon=//p' "$entry")" = "$id" ] || fail "the desktop entry names another icon than $id"
+    [ "$(sed -n 's/^Exec=//p' "$entry")" = korvalis ] || fail "the desktop entry does not start korvalis"
+
+    # The 32 px hicolor icon is the window icon's picture, pixel for pixel.
+    local differing
+    differing=$(compare -metric AE "$source/data/icons/korvalis-32.xpm" \
+        "$root/usr/share/icons/hicolor/32x32/apps/$id.png" null: 2>&1) || true
+    [ "$differing" = 0 ] || fail "the 32 px icon differs from korvalis-32.xpm in $differing pixels"
+
+    appstreamcli validate-tree --no-net --pedantic --strict "$root" \
+        || fail "appstreamcli rejects the installed tree"
+}
+
+# Whether a Depends field names the package, with or without a version.
+depends_on() {
+    local depends=$1 package=$2 name
+    while read -r name; do
+        [ "$name" = "$package" ] && return 0
+    done < <(tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
+    return 1
+}
+
+# The package that a library the program links against comes from.
+owning_package() {
+    local path=$1 alias
+    case $path in
+        /usr/*) alias=${path#/usr} ;;
+        *) alias=/usr$path ;;
+    esac
+    { dpkg -S "$path" 2>/dev/null || dpkg -S "$alias" 2>/dev/null; } | head -n 1 | cut -d: -f1
+}
+
+# Every library that the program names must come from a package that the
+# package depends on, so that apt installs it.
+check_linked_libraries() {
+    local binary=$1 depends=$2
+    local needed path package
+    local -A resolved=()
+    while read -r needed _ path _; do
+        resolved[$needed]=$path
+    done < <(ldd "$binary" | grep '=>')
+    while read -r needed; do
+        path=${resolved[$needed]:-}
+        [ -n "$path" ] && [ "$path" != "not" ] || fail "$needed of the packaged program does not resolve"
+        package=$(owning_package "$path")
+        [ -n "$package" ] || fail "no installed package holds $path"
+        depends_on "$depends" "$package" \
+            || fail "$needed comes from $package, which Depends does not name: $depends"
+    done < <(objdump -p "$binary" | awk '$1 == "NEEDED" { print $2 }')
+}
+
+check_package() {
+    local build=$1 id=$2 version=$3
+    shift 3
+    local out
+    out=$(mktemp -d)
+    trap "rm -rf '$out'" EXIT
+    cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >/dev/null
+
+    local deb="$out/korvalis_${version}_$(dpkg --print-architecture).deb"
+    [ -f "$deb" ] || fail "no $(basename "$deb") among: $(ls "$out")"
+
+    [ "$(dpkg-deb -f "$deb" Package)" = korvalis ] || fail "the package is not named korvalis"
+    local depends
+    depends=$(dpkg-deb -f "$deb" Depends)
+    local package
+    for package in libqt6widgets6 qt6-qpa-plugins fonts-liberation; do
+        depends_on "$depends" "$package" || fail "Depends lacks $package: $depends"
+    done
+
+    local contents file
+    contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
+    while read -r file; do
+        grep -qxF "./usr/$file" <<<"$contents" || fail "the package lacks /usr/$file"
+    done < <(expected_files "$id" "$@")
+
+    dpkg-deb -x "$deb" "$out/root"
+    check_icon_sizes "$out/root/usr" "$id" "$@"
+    check_linked_libraries "$out/root/usr/bin/korvalis" "$depends"
+}
+
+mode=$1
+shift
+case $mode in
+    desktop) check_desktop "$@" ;;
+    metainfo) check_metainfo "$@" ;;
+    tree) check_tree "$@" ;;
+    package) check_package "$@" ;;
+    *) fail "unknown check $mode" ;;
+esac
