@@ -1,0 +1,128 @@
+#include "Application.h"
+
+#include <QMessageBox>
+#include <QtDebug>
+
+#include <stdexcept>
+
+namespace {
+
+const char* const unknownFailure = "Nastala neznámá chyba";
+
+QString sentence(const QString& message)
+{
+    const bool ended = message.endsWith(QLatin1Char('.')) || message.endsWith(QLatin1Char('!'))
+                       || message.endsWith(QLatin1Char('?'));
+    return ended ? message : message + QLatin1Char('.');
+}
+
+} // namespace
+
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("korvalis"));
+    setApplicationDisplayName(title());
+    setDesktopFileName(QStringLiteral("cz.korvalis.Korvalis"));
+}
+
+Application::~Application()
+{
+    deleteForms();
+}
+
+void Application::initialize()
+{
+    setQuitOnLastWindowClosed(true);
+}
+
+QString Application::title() const
+{
+    return QStringLiteral("Korvalis");
+}
+
+void Application::showMainForm()
+{
+    if (!mainForm_)
+        return;
+    mainForm_->show();
+    mainForm_->activateWindow();
+    focusFirstControl();
+}
+
+// Focusing a control of an inactive window makes it the window's focus
+// widget, which takes the focus when the window becomes active.
+void Application::focusFirstControl()
+{
+    for (QWidget* widget = mainForm_->nextInFocusChain(); widget != mainForm_; widget = widget->nextInFocusChain()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(mainForm_) && widget->isEnabled()
+            && mainForm_->isAncestorOf(widget)) {
+            widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+int Application::run()
+{
+    showMainForm();
+    if (mainForm_)
+        exec();
+    deleteForms();
+    return 0;
+}
+
+void Application::deleteForms()
+{
+    mainForm_ = nullptr;
+    while (!forms_.empty())
+        forms_.pop_back();
+}
+
+QMessageBox* Application::errorBox() const
+{
+    return errorBox_ && errorBox_->isVisible() ? errorBox_.data() : nullptr;
+}
+
+// The box is window-modal and opened without an event loop of its own, so
+// the failed handler returns at once and the timer keeps ticking; a failure
+// that repeats meanwhile is not shown again.
+void Application::handleException(const std::exception& failure)
+{
+    if (errorBox())
+        return;
+    auto* box = new QMessageBox(QMessageBox::Critical, title(), sentence(QString::fromUtf8(failure.what())),
+                                QMessageBox::Ok, mainForm_);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    errorBox_ = box;
+    if (mainForm_)
+        box->open();
+    else
+        box->show();
+}
+
+void Application::report(const std::exception& failure)
+{
+    if (auto* application = qobject_cast<Application*>(instance()))
+        application->handleException(failure);
+    else
+        qCritical("%s", failure.what());
+}
+
+void Application::reportUnknown()
+{
+    report(std::runtime_error(unknownFailure));
+}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& failure) {
+        handleException(failure);
+    } catch (...) {
+        reportUnknown();
+    }
+    return false;
+}

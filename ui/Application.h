@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Form.h"
+
+#include <QApplication>
+#include <QPointer>
+
+#include <exception>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class QMessageBox;
+
+// The application object: it creates the forms, runs the event loop, and
+// reports any failure that escapes a handler in an error box while the loop
+// goes on. It owns the forms it created and deletes them before it goes.
+class Application : public QApplication {
+    Q_OBJECT
+public:
+    Application(int& argc, char** argv);
+    ~Application() override;
+
+    void initialize();
+
+    // Makes the form (its constructor lays it out and binds its handlers),
+    // runs its OnCreate handler, and makes the first form the main one.
+    template <class F, class... A>
+    void createForm(F*& ref, A&&... args)
+    {
+        ref = new F(std::forward<A>(args)...);
+        forms_.emplace_back(ref);
+        ref->runOnCreate();
+        if (!mainForm_)
+            mainForm_ = ref;
+    }
+
+    // Shows the main form; once it is active, the first control in tab order
+    // that can take the keyboard focus has it.
+    void showMainForm();
+    // Runs the event loop until the main form is closed; returns 0.
+    int run();
+    QWidget* mainForm() const { return mainForm_; }
+
+    QString title() const;
+    // Shows the failure's message in an error box, unless one is open already.
+    void handleException(const std::exception& failure);
+    // The open error box, or null.
+    QMessageBox* errorBox() const;
+
+    // Hand a failure caught in a handler to the running application.
+    static void report(const std::exception& failure);
+    static void reportUnknown();
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    void focusFirstControl();
+    void deleteForms();
+
+    std::vector<std::unique_ptr<Form>> forms_;
+    Form* mainForm_ = nullptr;
+    QPointer<QMessageBox> errorBox_;
+};

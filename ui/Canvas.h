@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <cstdint>
+#include <functional>
+
+// The off-screen bitmap of a drawing area and the pen and brush that draw on it.
+// Coordinates are logical pixels; with a device pixel ratio r the bitmap holds
+// r × r device pixels for each of them, and a pen of width w covers w × r
+// device pixels. Lines are solid and exact (no antialiasing), the end point
+// excluded; whatever falls outside the bitmap is clipped. When the bitmap could
+// not be allocated, every drawing operation throws std::runtime_error.
+class Canvas {
+public:
+    struct Pen {
+        int width = 1;
+        QColor color = Qt::black;
+    };
+
+    explicit Canvas(QSize logicalSize, qreal devicePixelRatio = 1.0);
+
+    Pen& pen() { return pen_; }
+    const Pen& pen() const { return pen_; }
+    void setBrushColor(QColor color) { brushColor_ = color; }
+    QColor brushColor() const { return brushColor_; }
+
+    void fillRect(const QRect& rect);
+    void moveTo(int x, int y);
+    void lineTo(int x, int y);
+    QPoint penPos() const { return position_; }
+
+    const QImage& image() const { return image_; }
+    QSize logicalSize() const { return logicalSize_; }
+    qreal devicePixelRatio() const { return ratio_; }
+
+    // Called after every fillRect and lineTo.
+    void setOnChanged(std::function<void()> onChanged);
+
+private:
+    struct Span {
+        std::int64_t from;
+        std::int64_t to;
+    };
+    struct Walk;
+
+    void requireImage() const;
+    std::int64_t toDevice(std::int64_t logical) const;
+    int penSize() const;
+    void fillSpan(std::int64_t row, Span columns, QRgb colour);
+    void fillBlock(Span rows, Span columns, QRgb colour);
+    void drawLine(QPoint from, QPoint to, QRgb colour);
+    void walk(const Walk& line, QRgb colour);
+    void changed() const;
+
+    QSize logicalSize_;
+    qreal ratio_;
+    int wholeRatio_;
+    QImage image_;
+    Pen pen_;
+    QColor brushColor_ = Qt::white;
+    QPoint position_;
+    std::function<void()> onChanged_;
+};

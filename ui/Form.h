@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Handler.h"
+#include "NumberFormat.h"
+
+#include <QMargins>
+#include <QRect>
+#include <QScrollArea>
+
+// A top-level window of fixed layout. Its controls are children of client(),
+// placed with setGeometry; resizing the window moves none of them, and a
+// window smaller than its layout shows scroll bars. The background of the
+// window and of its controls is silver.
+class Form : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+
+    QWidget* client() const { return client_; }
+    // The size of the layout; unless set, the extent of the client's children
+    // and a margin, taken when the window is first shown.
+    void setClientSize(QSize size);
+
+    // Places the window's frame at left, top with the given outer size. The
+    // frame's margins are known only once a window manager has framed the
+    // window, so the geometry is applied again when they arrive.
+    void setOuterGeometry(int left, int top, int width, int height);
+
+    void setOnCreate(Handler handler);
+    const Handler& onCreate() const { return onCreate_; }
+    void runOnCreate();
+
+    const NumberFormat& numberFormat() const { return numberFormat_; }
+
+protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QMargins frameMargins() const;
+    void applyOuterGeometry();
+    void fitClient();
+
+    QWidget* client_;
+    bool clientSized_ = false;
+    QRect outerGeometry_;
+    bool outerGeometryPending_ = false;
+    QMargins appliedMargins_;
+    Handler onCreate_;
+    NumberFormat numberFormat_;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QLabel>
+
+// A text label that sizes itself to its caption, keeping its left and top edge.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent = nullptr);
+
+    QString caption() const { return text(); }
+    void setCaption(const QString& caption);
+};

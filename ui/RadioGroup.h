@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Handler.h"
+
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QStringList>
+
+#include <vector>
+
+// A titled box of radio buttons in one column, at most one of them selected.
+// The click handler runs once for each change of the selection, whether the
+// user or the code makes it, and never for re-selecting the selected item.
+// The group is one stop in the tab order: only the selected button (the first
+// while none is selected) takes the focus from Tab; the arrow keys move the
+// selection within the group.
+class RadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit RadioGroup(QWidget* parent = nullptr);
+
+    void setItems(const QStringList& items);
+    int count() const { return static_cast<int>(buttons_.size()); }
+    QRadioButton* button(int index) const;
+
+    int itemIndex() const { return itemIndex_; }
+    void setItemIndex(int index);
+
+    void setOnClick(Handler handler);
+    const Handler& onClick() const { return onClick_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void select(int index);
+    void clearSelection();
+    void buttonToggled(int index, bool checked);
+    bool moveSelection(QObject* focused, int key);
+    void updateTabStop();
+    void layOutButtons();
+
+    std::vector<QRadioButton*> buttons_;
+    int itemIndex_ = -1;
+    Handler onClick_;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Handler.h"
+
+#include <QPoint>
+#include <QScrollBar>
+
+// A horizontal scroll bar whose position moves in steps of 1, range 0 ... 100
+// until set. It takes the keyboard focus: Left, Up and Page Up step -1, Right,
+// Down and Page Down +1, Home and End jump to the ends. A click on an arrow or
+// in the trough steps by 1, whatever the style would do with a trough click.
+// The position is always clamped into [minimum, maximum]; the change handler
+// runs exactly when the position changes, from the user or from code.
+class ScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    explicit ScrollBar(QWidget* parent = nullptr);
+
+    int position() const { return value(); }
+    void setPosition(int position);
+    void setOnChange(Handler handler);
+    const Handler& onChange() const { return onChange_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    SliderAction keyAction(int key) const;
+    SliderAction troughAction(QPoint pos) const;
+    void stopTroughRepeat();
+    void runOnChange();
+
+    Handler onChange_;
+    SliderAction troughRepeat_ = SliderNoAction;
+};

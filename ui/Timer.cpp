@@ -1,0 +1,64 @@
+#include "Timer.h"
+
+#include "Application.h"
+
+#include <QCoreApplication>
+
+#include <exception>
+
+Timer::Timer(QObject* parent)
+    : QObject(parent)
+{
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &Timer::tick);
+}
+
+void Timer::setInterval(int milliseconds)
+{
+    if (milliseconds == interval_)
+        return;
+    interval_ = milliseconds;
+    timer_.stop();
+    update();
+}
+
+void Timer::setEnabled(bool enabled)
+{
+    if (enabled == enabled_)
+        return;
+    enabled_ = enabled;
+    update();
+}
+
+void Timer::setOnTimer(Handler handler)
+{
+    onTimer_ = std::move(handler);
+    update();
+}
+
+void Timer::update()
+{
+    const bool wanted = enabled_ && interval_ > 0 && onTimer_;
+    if (wanted && !timer_.isActive())
+        timer_.start(interval_);
+    else if (!wanted)
+        timer_.stop();
+}
+
+// A tick that arrives while the previous one still runs (an event loop
+// started inside the handler) is dropped: ticks never nest.
+void Timer::tick()
+{
+    if (ticking_ || !onTimer_)
+        return;
+    ticking_ = true;
+    const Handler handler = onTimer_;
+    try {
+        handler(this);
+    } catch (const std::exception& failure) {
+        Application::report(failure);
+    } catch (...) {
+        Application::reportUnknown();
+    }
+    ticking_ = false;
+}
