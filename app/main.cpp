@@ -1,0 +1,49 @@
+#include "Application.h"
+#include "TForm1.h"
+#include "WaveState.h"
+
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr const char* noDisplay =
+    "korvalis: nelze otevřít okno, není k dispozici žádný displej (nastavte DISPLAY nebo WAYLAND_DISPLAY)\n";
+
+bool displayNamed()
+{
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// A display that is named but cannot be reached makes Qt give up with a fatal
+// message of several lines; say it in one instead.
+void reportPlatformFailure(QtMsgType type, const QMessageLogContext&, const QString&)
+{
+    if (type != QtFatalMsg)
+        return;
+    std::fputs(noDisplay, stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!displayNamed()) {
+        std::fputs(noDisplay, stderr);
+        return EXIT_FAILURE;
+    }
+    WaveState waveState{};
+
+    const QtMessageHandler defaultHandler = qInstallMessageHandler(reportPlatformFailure);
+    Application application(argc, argv);
+    qInstallMessageHandler(defaultHandler);
+
+    application.initialize();
+    TForm1* Form1 = nullptr;
+    application.createForm(Form1, waveState);
+    return application.run();
+}
