@@ -2,6 +2,7 @@
 #include "TForm1.h"
 #include "WaveState.h"
 
+#include <QIcon>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -11,6 +12,17 @@ namespace {
 
 constexpr const char* noDisplay =
     "korvalis: nelze otevřít okno, není k dispozici žádný displej (nastavte DISPLAY nebo WAYLAND_DISPLAY)\n";
+
+// The same picture in the sizes a desktop asks for: drawn pixel by pixel at 16
+// and 32, rendered from the scalable drawing above that.
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const char* file : {":/icons/korvalis-16.xpm", ":/icons/korvalis-32.xpm", ":/icons/korvalis-48.png",
+                             ":/icons/korvalis-256.png"})
+        icon.addFile(QString::fromLatin1(file));
+    return icon;
+}
 
 bool displayNamed()
 {
@@ -43,6 +55,7 @@ int main(int argc, char* argv[])
     qInstallMessageHandler(defaultHandler);
 
     application.initialize();
+    application.setWindowIcon(programIcon());
     TForm1* Form1 = nullptr;
     application.createForm(Form1, waveState);
     return application.run();
