@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QLocale>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTest>
 
@@ -373,6 +374,47 @@ TEST_F(Window, NewDirectionReversesWaveTwoFromWhereItStands)
     form->RadioGroup1->setItemIndex(1);
     frame();
     EXPECT_EQ(std::vector({state.shift1, state.shift2}), std::vector({9, -5}));
+}
+
+// A drawing area whose bitmap cannot be had makes every frame fail: the
+// failure is shown once, and the ticks go on moving the waves meanwhile.
+TEST_F(Window, AFailureDuringATickIsShownOnceWhileTheTicksGoOn)
+{
+    auto* application = static_cast<Application*>(QCoreApplication::instance());
+    int ticks = 0;
+    const Handler tickHandler = form->Timer1->onTimer();
+    form->Timer1->setOnTimer([&](QObject* sender) {
+        ++ticks;
+        tickHandler(sender);
+    });
+    form->ScrollBar7->setPosition(1);
+    form->Image1->recreateCanvas(1e6);
+    form->Timer1->setEnabled(true);
+
+    QTRY_VERIFY(application->errorBox() != nullptr);
+    QTRY_VERIFY(ticks >= 10);
+    QMessageBox* box = application->errorBox();
+    EXPECT_EQ(box->windowTitle(), "Korvalis");
+    EXPECT_TRUE(box->text().endsWith('.')) << box->text().toStdString();
+    const auto openBoxes = [] {
+        int boxes = 0;
+        for (const QWidget* widget : QApplication::topLevelWidgets())
+            boxes += qobject_cast<const QMessageBox*>(widget) && widget->isVisible();
+        return boxes;
+    };
+    EXPECT_EQ(openBoxes(), 1) << "a failure at every tick opens no further boxes";
+    EXPECT_GE(state.shift1, 10) << "the ticks go on";
+
+    box->close();
+    QTRY_VERIFY(application->errorBox() != nullptr);
+    EXPECT_EQ(openBoxes(), 1) << "the next failure after closing is shown";
+
+    application->errorBox()->close();
+    form->Image1->recreateCanvas(1.0);
+    const int before = ticks;
+    QTRY_VERIFY(ticks > before + 2);
+    EXPECT_EQ(application->errorBox(), nullptr);
+    EXPECT_EQ(pixel(0, 67), black) << "frames are drawn again";
 }
 
 } // namespace
