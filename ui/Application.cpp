@@ -26,9 +26,11 @@ Application::Application(int& argc, char** argv)
     setDesktopFileName(QStringLiteral("cz.korvalis.Korvalis"));
 }
 
+// Forms deleted already by their owner leave a null pointer behind.
 Application::~Application()
 {
-    deleteForms();
+    for (auto form = forms_.rbegin(); form != forms_.rend(); ++form)
+        delete form->data();
 }
 
 void Application::initialize()
@@ -68,15 +70,7 @@ int Application::run()
     showMainForm();
     if (mainForm_)
         exec();
-    deleteForms();
     return 0;
-}
-
-void Application::deleteForms()
-{
-    mainForm_ = nullptr;
-    while (!forms_.empty())
-        forms_.pop_back();
 }
 
 QMessageBox* Application::errorBox() const

@@ -6,7 +6,6 @@
 #include <QPointer>
 
 #include <exception>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -38,7 +37,8 @@ public:
     // Shows the main form; once it is active, the first control in tab order
     // that can take the keyboard focus has it.
     void showMainForm();
-    // Runs the event loop until the main form is closed; returns 0.
+    // Runs the event loop until the main form is closed; returns 0. The forms
+    // live on until the application is destroyed.
     int run();
     QWidget* mainForm() const { return mainForm_; }
 
@@ -56,9 +56,8 @@ public:
 
 private:
     void focusFirstControl();
-    void deleteForms();
 
-    std::vector<std::unique_ptr<Form>> forms_;
-    Form* mainForm_ = nullptr;
+    std::vector<QPointer<Form>> forms_;
+    QPointer<Form> mainForm_;
     QPointer<QMessageBox> errorBox_;
 };

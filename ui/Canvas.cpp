@@ -50,12 +50,26 @@ Canvas::Canvas(QSize logicalSize, qreal devicePixelRatio)
     : logicalSize_(logicalSize)
     , ratio_(devicePixelRatio)
     , wholeRatio_(wholeRatio(devicePixelRatio))
-    , image_(deviceSize(logicalSize, devicePixelRatio), QImage::Format_RGB32)
+    , image_(makeImage(logicalSize, devicePixelRatio))
 {
-    if (image_.isNull())
-        return;
-    image_.setDevicePixelRatio(devicePixelRatio);
-    image_.fill(Qt::white);
+}
+
+QImage Canvas::makeImage(QSize logicalSize, qreal ratio)
+{
+    QImage image(deviceSize(logicalSize, ratio), QImage::Format_RGB32);
+    if (!image.isNull()) {
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+    }
+    return image;
+}
+
+void Canvas::setDevicePixelRatio(qreal devicePixelRatio)
+{
+    image_ = QImage();
+    ratio_ = devicePixelRatio;
+    wholeRatio_ = wholeRatio(devicePixelRatio);
+    image_ = makeImage(logicalSize_, devicePixelRatio);
 }
 
 void Canvas::setOnChanged(std::function<void()> onChanged)

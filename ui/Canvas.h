@@ -35,8 +35,12 @@ public:
     QPoint penPos() const { return position_; }
 
     const QImage& image() const { return image_; }
+    // The size in logical pixels.
+    QSize size() const { return logicalSize_; }
     QSize logicalSize() const { return logicalSize_; }
     qreal devicePixelRatio() const { return ratio_; }
+    // Makes the bitmap anew, white, at the new ratio; pen, brush and position stay.
+    void setDevicePixelRatio(qreal devicePixelRatio);
 
     // Called after every fillRect and lineTo.
     void setOnChanged(std::function<void()> onChanged);
@@ -48,6 +52,7 @@ private:
     };
     struct Walk;
 
+    static QImage makeImage(QSize logicalSize, qreal ratio);
     void requireImage() const;
     std::int64_t toDevice(std::int64_t logical) const;
     int penSize() const;

@@ -1,13 +1,13 @@
 #include "Form.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QWindow>
 
 namespace {
 
 const QColor silver(192, 192, 192);
-constexpr int clientMargin = 5;
 
 QPalette silverPalette(QPalette palette)
 {
@@ -33,18 +33,28 @@ Form::Form(QWidget* parent)
     setWidget(client_);
 }
 
-void Form::setClientSize(QSize size)
+QSize Form::layoutSize() const
 {
-    clientSized_ = true;
-    client_->setMinimumSize(size);
+    if (layoutSize_.isValid())
+        return layoutSize_;
+    QRect extent(0, 0, 0, 0);
+    for (const QWidget* child : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const bool hidden = child->isHidden() && child->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        if (!child->isWindow() && !hidden)
+            extent |= child->geometry();
+    }
+    return {extent.right() + 1, extent.bottom() + 1};
+}
+
+void Form::setLayoutSize(QSize size)
+{
+    layoutSize_ = size;
+    fitClient();
 }
 
 void Form::fitClient()
 {
-    if (clientSized_)
-        return;
-    const QRect extent = client_->childrenRect();
-    client_->setMinimumSize(extent.right() + 1 + clientMargin, extent.bottom() + 1 + clientMargin);
+    client_->setMinimumSize(layoutSize());
 }
 
 void Form::setOuterGeometry(int left, int top, int width, int height)
@@ -95,6 +105,13 @@ void Form::changeEvent(QEvent* event)
     if (event->type() == QEvent::LocaleChange)
         numberFormat_.reload();
     QScrollArea::changeEvent(event);
+}
+
+// The window does not scroll by keys: those that no control takes are lost,
+// as in a window without scroll bars.
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    event->ignore();
 }
 
 void Form::setOnCreate(Handler handler)

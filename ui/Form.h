@@ -17,9 +17,10 @@ public:
     explicit Form(QWidget* parent = nullptr);
 
     QWidget* client() const { return client_; }
-    // The size of the layout; unless set, the extent of the client's children
-    // and a margin, taken when the window is first shown.
-    void setClientSize(QSize size);
+    // The size of the layout: unless set, the extent of the client's children.
+    // A window smaller than it scrolls.
+    QSize layoutSize() const;
+    void setLayoutSize(QSize size);
 
     // Places the window's frame at left, top with the given outer size. The
     // frame's margins are known only once a window manager has framed the
@@ -35,6 +36,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QMargins frameMargins() const;
@@ -42,7 +44,7 @@ private:
     void fitClient();
 
     QWidget* client_;
-    bool clientSized_ = false;
+    QSize layoutSize_;
     QRect outerGeometry_;
     bool outerGeometryPending_ = false;
     QMargins appliedMargins_;

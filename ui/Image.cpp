@@ -20,27 +20,17 @@ Image::~Image() = default;
 
 Canvas& Image::canvas()
 {
-    if (!canvas_)
-        adoptCanvas(std::make_unique<Canvas>(size(), devicePixelRatioF()));
+    if (!canvas_) {
+        canvas_ = std::make_unique<Canvas>(size(), devicePixelRatioF());
+        canvas_->setOnChanged([this] { canvasChanged(); });
+    }
     return *canvas_;
 }
 
 void Image::recreateCanvas(qreal devicePixelRatio)
 {
-    auto canvas = std::make_unique<Canvas>(size(), devicePixelRatio);
-    if (canvas_) {
-        canvas->pen() = canvas_->pen();
-        canvas->setBrushColor(canvas_->brushColor());
-        canvas->moveTo(canvas_->penPos().x(), canvas_->penPos().y());
-    }
-    adoptCanvas(std::move(canvas));
+    canvas().setDevicePixelRatio(devicePixelRatio);
     update();
-}
-
-void Image::adoptCanvas(std::unique_ptr<Canvas> canvas)
-{
-    canvas_ = std::move(canvas);
-    canvas_->setOnChanged([this] { canvasChanged(); });
 }
 
 void Image::canvasChanged()

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Canvas.h"
+
 #include <QWidget>
 
 #include <memory>
-
-class Canvas;
 
 // The drawing area: it shows the off-screen bitmap of its canvas pixel for
 // pixel. Drawing on the canvas only marks the area for repainting, once per
@@ -22,8 +22,8 @@ public:
     bool hasCanvas() const { return canvas_ != nullptr; }
 
     // Makes the bitmap anew, white, at the given device pixel ratio, keeping
-    // the pen and the brush. A ratio for which no bitmap can be had leaves a
-    // canvas whose drawing operations fail.
+    // the pen and the brush. A ratio for which no bitmap can be had (1e6, say)
+    // leaves a canvas whose drawing operations fail as on exhausted memory.
     void recreateCanvas(qreal devicePixelRatio);
 
 protected:
@@ -31,7 +31,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void adoptCanvas(std::unique_ptr<Canvas> canvas);
     void canvasChanged();
 
     std::unique_ptr<Canvas> canvas_;

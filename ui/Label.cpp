@@ -1,5 +1,7 @@
 #include "Label.h"
 
+#include <QFontMetrics>
+
 Label::Label(QWidget* parent)
     : QLabel(parent)
 {
@@ -12,5 +14,6 @@ void Label::setCaption(const QString& caption)
     if (caption == text())
         return;
     setText(caption);
-    resize(sizeHint());
+    const QFontMetrics metrics = fontMetrics();
+    resize(metrics.horizontalAdvance(caption), metrics.height());
 }

@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-// A text label that sizes itself to its caption, keeping its left and top edge.
+// A text label that sizes itself to its caption (its advance and the font's
+// height), keeping its left and top edge.
 class Label : public QLabel {
     Q_OBJECT
 public:

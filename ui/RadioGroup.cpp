@@ -76,24 +76,27 @@ void RadioGroup::select(int index)
     button(index)->setChecked(true);
 }
 
-// Auto-exclusive buttons refuse to uncheck the checked one, so the
-// exclusivity is lifted while it is unchecked.
+// Clearing the selection runs no handler. Auto-exclusive buttons refuse to
+// uncheck the checked one, so the exclusivity is lifted meanwhile.
 void RadioGroup::clearSelection()
 {
     QRadioButton* selected = button(itemIndex_);
+    itemIndex_ = -1;
     if (!selected)
         return;
     selected->setAutoExclusive(false);
     selected->setChecked(false);
     selected->setAutoExclusive(true);
+    updateTabStop();
 }
 
-// Every change of the selection, from the user or from the code, ends here.
+// Every new selection, from the user or from the code, ends here; the button
+// that loses the check reports it too, and that is no change of its own.
 void RadioGroup::buttonToggled(int index, bool checked)
 {
-    if (checked == (index == itemIndex_))
+    if (!checked || index == itemIndex_)
         return;
-    itemIndex_ = checked ? index : -1;
+    itemIndex_ = index;
     updateTabStop();
     if (onClick_)
         onClick_(this);

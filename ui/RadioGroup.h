@@ -9,8 +9,9 @@
 #include <vector>
 
 // A titled box of radio buttons in one column, at most one of them selected.
-// The click handler runs once for each change of the selection, whether the
-// user or the code makes it, and never for re-selecting the selected item.
+// The click handler runs once for each new selection, whether the user or the
+// code makes it, and never for re-selecting the selected item or for clearing
+// the selection.
 // The group is one stop in the tab order: only the selected button (the first
 // while none is selected) takes the focus from Tab; the arrow keys move the
 // selection within the group.
