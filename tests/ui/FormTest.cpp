@@ -417,4 +417,34 @@ TEST_F(Window, AFailureDuringATickIsShownOnceWhileTheTicksGoOn)
     EXPECT_EQ(pixel(0, 67), black) << "frames are drawn again";
 }
 
+// With the widest readouts, every caption ends before its readout and every
+// readout before the next control of its row.
+TEST_F(Window, CaptionsAndReadoutsFitTheLayout)
+{
+    for (ScrollBar* wavelength : {form->ScrollBar2, form->ScrollBar5})
+        wavelength->setPosition(1500);
+    for (ScrollBar* phase : {form->ScrollBar3, form->ScrollBar6})
+        phase->setPosition(99); // 12.375, the longest phase text
+    for (ScrollBar* speed : {form->ScrollBar7, form->ScrollBar8})
+        speed->setPosition(60);
+    frame();
+    const auto right = [](const QWidget* w) { return w->x() + w->sizeHint().width(); };
+    const struct {
+        const QWidget* left;
+        const QWidget* next;
+    } rows[] = {
+        {form->Label1, form->Label10}, {form->Label10, form->Label2}, {form->Label2, form->Label11},
+        {form->Label11, form->Label3}, {form->Label3, form->Label12}, {form->Label4, form->Label13},
+        {form->Label13, form->Label5}, {form->Label5, form->Label14}, {form->Label14, form->Label6},
+        {form->Label6, form->Label15}, {form->Label7, form->ScrollBar7}, {form->Label8, form->ScrollBar8},
+        {form->Label16, form->CheckBox1}, {form->Label17, form->CheckBox2},
+    };
+    constexpr int gap = 4;
+    for (const auto& row : rows)
+        EXPECT_LE(right(row.left) + gap, row.next->x())
+            << row.left->property("text").toString().toStdString() << " runs into the next control";
+    for (const Label* readout : {form->Label12, form->Label15})
+        EXPECT_LE(right(readout), 465 - 2) << "the phase readout stays inside its panel";
+}
+
 } // namespace
