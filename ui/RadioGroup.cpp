@@ -156,6 +156,6 @@ void RadioGroup::layOutButtons()
         const int bottom = contents.top() + contents.height() * (i + 1) / rows;
         const int height = std::min(button(i)->sizeHint().height(), bottom - top);
         button(i)->setGeometry(contents.left() + buttonIndent, top + (bottom - top - height) / 2,
-                               std::max(0, contents.width() - 2 * buttonIndent), height);
+                               std::max(0, contents.width() - buttonIndent), height);
     }
 }
