@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QFont>
 
+#include <tuple>
+
 namespace {
 
 const QColor blue(0, 0, 255);
@@ -97,6 +99,32 @@ Panel* makePanel(QWidget* parent, QRect geometry)
     return panel;
 }
 
+// The settings of one wave: the captions, the readouts and the bars for
+// amplitude, wavelength and phase. The two panels differ only in where the
+// phase caption and the last two readouts stand.
+struct WaveColumns {
+    int phaseCaption;
+    int wavelengthReadout;
+    int phaseReadout;
+};
+
+std::tuple<Label*, Label*, Label*, Label*, Label*, Label*, ScrollBar*, ScrollBar*, ScrollBar*>
+makeWaveRow(QWidget* panel, int wave, WaveColumns columns)
+{
+    const QString ofWave = QStringLiteral(" vlny %1").arg(wave);
+    return {
+        makeLabel(panel, 8, 8, 74, 16, QStringLiteral("Amplituda:")),
+        makeLabel(panel, 160, 8, 96, 16, QStringLiteral("Vlnová délka:")),
+        makeLabel(panel, columns.phaseCaption, 8, 39, 16, QStringLiteral("Fáze:")),
+        makeLabel(panel, 88, 8, 5, 16),
+        makeLabel(panel, columns.wavelengthReadout, 8, 5, 16),
+        makeLabel(panel, columns.phaseReadout, 8, 5, 16),
+        makeBar(panel, {8, 32, 145, 17}, 0, 100, 0, QStringLiteral("Amplituda") + ofWave),
+        makeBar(panel, {160, 32, 145, 17}, 1, 1500, 1, QStringLiteral("Vlnová délka") + ofWave),
+        makeBar(panel, {312, 32, 145, 17}, 0, 100, 0, QStringLiteral("Fáze") + ofWave),
+    };
+}
+
 } // namespace
 
 TForm1::TForm1(WaveState& state)
@@ -131,40 +159,16 @@ void TForm1::createComponents()
     }
 
     Panel1 = makePanel(client(), {8, 8, 465, 57});
-    layOutWave1();
+    std::tie(Label1, Label2, Label3, Label10, Label11, Label12, ScrollBar1, ScrollBar2, ScrollBar3) =
+        makeWaveRow(Panel1, 1, {320, 261, 360});
     Panel2 = makePanel(client(), {528, 8, 465, 57});
-    layOutWave2();
+    std::tie(Label4, Label5, Label6, Label13, Label14, Label15, ScrollBar4, ScrollBar5, ScrollBar6) =
+        makeWaveRow(Panel2, 2, {312, 264, 352});
     Panel3 = makePanel(client(), {8, 620, 769, 77});
     layOutMotionPanel();
 
     Timer1 = new Timer(this);
     Timer1->setInterval(10);
-}
-
-void TForm1::layOutWave1()
-{
-    Label1 = makeLabel(Panel1, 8, 8, 74, 16, QStringLiteral("Amplituda:"));
-    Label2 = makeLabel(Panel1, 160, 8, 96, 16, QStringLiteral("Vlnová délka:"));
-    Label3 = makeLabel(Panel1, 320, 8, 39, 16, QStringLiteral("Fáze:"));
-    Label10 = makeLabel(Panel1, 88, 8, 5, 16);
-    Label11 = makeLabel(Panel1, 261, 8, 5, 16);
-    Label12 = makeLabel(Panel1, 360, 8, 5, 16);
-    ScrollBar1 = makeBar(Panel1, {8, 32, 145, 17}, 0, 100, 0, QStringLiteral("Amplituda vlny 1"));
-    ScrollBar2 = makeBar(Panel1, {160, 32, 145, 17}, 1, 1500, 1, QStringLiteral("Vlnová délka vlny 1"));
-    ScrollBar3 = makeBar(Panel1, {312, 32, 145, 17}, 0, 100, 0, QStringLiteral("Fáze vlny 1"));
-}
-
-void TForm1::layOutWave2()
-{
-    Label4 = makeLabel(Panel2, 8, 8, 74, 16, QStringLiteral("Amplituda:"));
-    Label5 = makeLabel(Panel2, 160, 8, 96, 16, QStringLiteral("Vlnová délka:"));
-    Label6 = makeLabel(Panel2, 312, 8, 39, 16, QStringLiteral("Fáze:"));
-    Label13 = makeLabel(Panel2, 88, 8, 5, 16);
-    Label14 = makeLabel(Panel2, 264, 8, 5, 16);
-    Label15 = makeLabel(Panel2, 352, 8, 5, 16);
-    ScrollBar4 = makeBar(Panel2, {8, 32, 145, 17}, 0, 100, 0, QStringLiteral("Amplituda vlny 2"));
-    ScrollBar5 = makeBar(Panel2, {160, 32, 145, 17}, 1, 1500, 1, QStringLiteral("Vlnová délka vlny 2"));
-    ScrollBar6 = makeBar(Panel2, {312, 32, 145, 17}, 0, 100, 0, QStringLiteral("Fáze vlny 2"));
 }
 
 void TForm1::layOutMotionPanel()

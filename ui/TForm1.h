@@ -82,8 +82,6 @@ public:
 
 private:
     void createComponents();
-    void layOutWave1();
-    void layOutWave2();
     void layOutMotionPanel();
     void setTabOrder();
     void bindHandlers();
