@@ -49,6 +49,13 @@ protected:
 
     QRgb pixel(int x, int y) const { return picture().pixel(x, y) & 0xffffff; }
 
+    void showTraces(bool wave1, bool wave2, bool result)
+    {
+        form->CheckBox1->setChecked(wave1);
+        form->CheckBox2->setChecked(wave2);
+        form->CheckBox3->setChecked(result);
+    }
+
     void showActive()
     {
         form->show();
@@ -179,6 +186,14 @@ TEST_F(Window, KeysStepTheFocusedBarWithinItsRange)
     }
 }
 
+// Draws the trace as a trace routine does, with the canvas' pen as it stands.
+void drawRows(Canvas& canvas, WaveState state, Trace trace)
+{
+    computeTrace(
+        state, trace, [&](std::int32_t row) { canvas.moveTo(0, row); },
+        [&](std::int32_t x, std::int32_t row) { canvas.lineTo(x, row); });
+}
+
 // The picture a frame must show: the clear and then one pass of the three
 // routines in their final order, hidden traces in white.
 QImage expectedPicture(WaveState state, const std::array<Trace, 3>& order, const std::array<bool, 3>& shown)
@@ -191,9 +206,7 @@ QImage expectedPicture(WaveState state, const std::array<Trace, 3>& order, const
         const auto index = static_cast<std::size_t>(trace);
         canvas.pen().width = 2;
         canvas.pen().color = shown[index] ? colours[index] : QColor(Qt::white);
-        computeTrace(
-            state, trace, [&](std::int32_t row) { canvas.moveTo(0, row); },
-            [&](std::int32_t x, std::int32_t row) { canvas.lineTo(x, row); });
+        drawRows(canvas, state, trace);
         canvas.pen().width = 1;
         canvas.pen().color = Qt::black;
         canvas.moveTo(0, axisRow(state, trace));
@@ -218,9 +231,7 @@ TEST_F(Window, FramesLayTheShownTracesInOrderOverTheHiddenOnes)
     form->ScrollBar4->setPosition(37);
     form->ScrollBar6->setPosition(20);
     for (const auto& c : cases) {
-        form->CheckBox1->setChecked(c.wave1);
-        form->CheckBox2->setChecked(c.wave2);
-        form->CheckBox3->setChecked(c.result);
+        showTraces(c.wave1, c.wave2, c.result);
         frame();
         const QImage expected = expectedPicture(state, c.order, {c.wave1, c.wave2, c.result});
         EXPECT_TRUE(picture() == expected) << "boxes " << c.wave1 << c.wave2 << c.result;
@@ -241,9 +252,7 @@ QImage traceAlone(WaveState state, Trace trace)
     Canvas canvas(QSize(993, 545));
     canvas.pen().width = 2;
     canvas.pen().color = Qt::black;
-    computeTrace(
-        state, trace, [&](std::int32_t row) { canvas.moveTo(0, row); },
-        [&](std::int32_t x, std::int32_t row) { canvas.lineTo(x, row); });
+    drawRows(canvas, state, trace);
     return canvas.image();
 }
 
@@ -260,9 +269,7 @@ TEST_F(Window, WhereTracesCrossTheRightOneLiesOnTop)
     form->RadioGroup2->setItemIndex(2);
     form->ScrollBar5->setPosition(61);
     for (const auto& c : cases) {
-        form->CheckBox1->setChecked(c.wave1);
-        form->CheckBox2->setChecked(c.wave2);
-        form->CheckBox3->setChecked(c.result);
+        showTraces(c.wave1, c.wave2, c.result);
         frame();
         const QImage one = traceAlone(state, Trace::One);
         const QImage two = traceAlone(state, Trace::Two);
@@ -294,8 +301,7 @@ TEST_F(Window, WhereTracesCrossTheRightOneLiesOnTop)
 
 TEST_F(Window, WithNoTraceShownOnlyTheThreeAxesRemain)
 {
-    for (QCheckBox* box : {form->CheckBox1, form->CheckBox2, form->CheckBox3})
-        box->setChecked(false);
+    showTraces(false, false, false);
     frame();
     for (int y = 0; y < 545; ++y) {
         const bool axis = y == 67 || y == 201 || y == 411;
