@@ -1,0 +1,85 @@
+#include "BitBtn.h"
+#include "Label.h"
+#include "Panel.h"
+
+#include "ControlsTestSupport.h"
+
+#include <vector>
+
+TEST(BitBtnTest, ClickSpaceReturnAndEnterEachRunTheHandlerOnce)
+{
+    QWidget window;
+    auto* button = new BitBtn(&window);
+    button->setGeometry(8, 8, 49, 25);
+    button->setCaption(QStringLiteral("Stop"));
+    std::vector<QObject*> senders;
+    button->setOnClick([&senders](QObject* sender) { senders.push_back(sender); });
+    showActive(window);
+    button->setFocus();
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        const std::size_t before = senders.size();
+        QTest::keyClick(button, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_EQ(senders.size(), before + 1) << QTest::toString(key);
+    }
+    EXPECT_EQ(senders, std::vector<QObject*>(4, button));
+    EXPECT_EQ(button->caption(), QStringLiteral("Stop"));
+}
+
+TEST(BitBtnTest, OtherKeysRunNothing)
+{
+    QWidget window;
+    auto* button = new BitBtn(&window);
+    int clicks = 0;
+    button->setOnClick([&clicks](QObject*) { ++clicks; });
+    showActive(window);
+    button->setFocus();
+    for (const Qt::Key key : {Qt::Key_A, Qt::Key_Escape, Qt::Key_Right})
+        QTest::keyClick(button, key);
+    QTest::keyClick(button, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST(LabelTest, SizesItselfToItsCaptionKeepingItsLeftTopEdge)
+{
+    QWidget window;
+    auto* label = new Label(&window);
+    label->setGeometry(88, 8, 5, 16);
+    label->setCaption(QStringLiteral("1500"));
+    EXPECT_EQ(label->pos(), QPoint(88, 8));
+    EXPECT_EQ(label->width(), label->fontMetrics().horizontalAdvance(QStringLiteral("1500")));
+    const int narrow = label->width();
+    label->setCaption(QStringLiteral("12,875"));
+    EXPECT_GT(label->width(), narrow);
+    EXPECT_EQ(label->pos(), QPoint(88, 8));
+    EXPECT_EQ(label->caption(), QStringLiteral("12,875"));
+}
+
+TEST(LabelTest, TheCaptionItShowsAlreadyChangesNothing)
+{
+    QWidget window;
+    auto* label = new Label(&window);
+    label->setGeometry(88, 8, 5, 16);
+    label->setCaption(QString());
+    EXPECT_EQ(label->size(), QSize(5, 16));
+    label->setCaption(QStringLiteral("60"));
+    label->resize(40, 20);
+    label->setCaption(QStringLiteral("60"));
+    EXPECT_EQ(label->size(), QSize(40, 20));
+}
+
+TEST(PanelTest, ItsChildrenTakeItsPlaceInTheTabOrder)
+{
+    QWidget window;
+    auto* first = new BitBtn(&window);
+    auto* panel = new Panel(&window);
+    auto* inside = new BitBtn(panel);
+    auto* last = new BitBtn(&window);
+    showActive(window);
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), inside);
+    QTest::keyClick(inside, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), last);
+}

@@ -1,0 +1,246 @@
+#include "Canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Pixel = std::pair<int, int>; // column, row
+using Pixels = std::set<Pixel>;
+
+const QSize areaSize(993, 545);
+const QColor white(255, 255, 255);
+
+Pixels paintedPixels(const QImage& image)
+{
+    Pixels painted;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != white.rgb())
+                painted.insert({x, y});
+    return painted;
+}
+
+Pixels rectangle(int left, int top, int right, int bottom)
+{
+    Pixels pixels;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
+            pixels.insert({x, y});
+    return pixels;
+}
+
+// Painted pixels that can all be reached from the first one through edge
+// neighbours: a width-2 line has no diagonal-only joints.
+bool edgeConnected(const Pixels& pixels)
+{
+    if (pixels.empty())
+        return true;
+    Pixels reached{*pixels.begin()};
+    std::vector<Pixel> open{*pixels.begin()};
+    while (!open.empty()) {
+        const auto [x, y] = open.back();
+        open.pop_back();
+        for (const Pixel& next : {Pixel{x + 1, y}, Pixel{x - 1, y}, Pixel{x, y + 1}, Pixel{x, y - 1}})
+            if (pixels.count(next) && reached.insert(next).second)
+                open.push_back(next);
+    }
+    return reached.size() == pixels.size();
+}
+
+struct LineCase {
+    const char* name;
+    QPoint from;
+    QPoint to;
+    Pixels expected;
+};
+
+} // namespace
+
+TEST(CanvasTest, StartsWhiteAtItsSizeWithABlackPenAndAWhiteBrush)
+{
+    const Canvas canvas(areaSize);
+    EXPECT_EQ(canvas.image().size(), areaSize);
+    EXPECT_TRUE(paintedPixels(canvas.image()).empty());
+    EXPECT_EQ(canvas.pen().width, 1);
+    EXPECT_EQ(canvas.pen().color, QColor(Qt::black));
+    EXPECT_EQ(canvas.brushColor(), white);
+}
+
+TEST(CanvasTest, AnAxisCoversTheColumnsFromZeroTo992)
+{
+    Canvas canvas(areaSize);
+    canvas.moveTo(0, 67);
+    canvas.lineTo(993, 67);
+    EXPECT_EQ(paintedPixels(canvas.image()), rectangle(0, 67, 992, 67));
+}
+
+TEST(CanvasTest, OnePixelLinesLeaveOutTheirEndPoint)
+{
+    const LineCase cases[] = {
+        {"vertical down", {10, 10}, {10, 14}, rectangle(10, 10, 10, 13)},
+        {"vertical up", {10, 14}, {10, 10}, rectangle(10, 11, 10, 14)},
+        {"horizontal leftwards", {10, 5}, {3, 5}, rectangle(4, 5, 10, 5)},
+        {"diagonal", {0, 0}, {4, 4}, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}},
+        {"diagonal up-left", {4, 4}, {0, 0}, {{4, 4}, {3, 3}, {2, 2}, {1, 1}}},
+        {"steep", {0, 0}, {1, 4}, {{0, 0}, {0, 1}, {1, 2}, {1, 3}}},
+        {"shallow", {0, 0}, {4, 1}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}},
+        {"to itself", {7, 7}, {7, 7}, {}},
+    };
+    for (const LineCase& c : cases) {
+        Canvas canvas(QSize(20, 20));
+        canvas.moveTo(c.from.x(), c.from.y());
+        canvas.lineTo(c.to.x(), c.to.y());
+        EXPECT_EQ(paintedPixels(canvas.image()), c.expected) << c.name;
+    }
+}
+
+TEST(CanvasTest, LinesContinueFromWhereTheLastOneEnded)
+{
+    Canvas canvas(QSize(20, 20));
+    canvas.moveTo(2, 2);
+    canvas.lineTo(5, 2);
+    canvas.lineTo(5, 6);
+    canvas.moveTo(10, 10);
+    canvas.lineTo(10, 12);
+    Pixels expected = rectangle(2, 2, 4, 2);
+    expected.merge(rectangle(5, 2, 5, 5));
+    expected.merge(rectangle(10, 10, 10, 11));
+    EXPECT_EQ(paintedPixels(canvas.image()), expected);
+}
+
+TEST(CanvasTest, WidthTwoCoversTheNeighbourAcrossTheLine)
+{
+    const LineCase cases[] = {
+        {"horizontal", {0, 10}, {5, 10}, rectangle(0, 10, 4, 11)},
+        {"vertical", {3, 0}, {3, 4}, rectangle(3, 0, 4, 3)},
+        {"one step right", {6, 6}, {7, 6}, rectangle(6, 6, 6, 7)},
+    };
+    for (const LineCase& c : cases) {
+        Canvas canvas(QSize(20, 20));
+        canvas.pen().width = 2;
+        canvas.moveTo(c.from.x(), c.from.y());
+        canvas.lineTo(c.to.x(), c.to.y());
+        EXPECT_EQ(paintedPixels(canvas.image()), c.expected) << c.name;
+    }
+}
+
+TEST(CanvasTest, AWidthTwoTraceHasNoGapsWhereItIsSteep)
+{
+    Canvas canvas(areaSize);
+    canvas.pen().width = 2;
+    std::vector<QPoint> samples;
+    for (int x = 0; x <= 993; ++x)
+        samples.emplace_back(x, 272 - static_cast<int>(250 * std::sin(x / 7.0)));
+    canvas.moveTo(0, 272);
+    for (const QPoint& p : samples)
+        canvas.lineTo(p.x(), p.y());
+    const Pixels painted = paintedPixels(canvas.image());
+    EXPECT_TRUE(edgeConnected(painted));
+    for (const QPoint& p : samples) {
+        if (p.x() < 993) {
+            EXPECT_TRUE(painted.count({p.x(), p.y()})) << p.x();
+        }
+    }
+}
+
+TEST(CanvasTest, WhateverLiesOutsideIsClipped)
+{
+    Canvas canvas(areaSize);
+    canvas.moveTo(5, -40);
+    canvas.lineTo(5, 600);
+    canvas.moveTo(-1000, -33);
+    canvas.lineTo(2000, -33);
+    canvas.moveTo(990, 611);
+    canvas.lineTo(993, 611);
+    canvas.moveTo(992, 300);
+    canvas.lineTo(994, 310);
+    canvas.moveTo(-2'000'000'000, -2'000'000'000);
+    canvas.lineTo(2'000'000'000, 2'000'000'000);
+    Pixels expected = rectangle(5, 0, 5, 544);
+    expected.merge(rectangle(992, 300, 992, 302));
+    for (int i = 0; i < 545; ++i)
+        expected.insert({i, i});
+    EXPECT_EQ(paintedPixels(canvas.image()), expected);
+}
+
+TEST(CanvasTest, TheFiveColoursStayExact)
+{
+    const QColor colours[] = {{0, 0, 255}, {0, 128, 0}, {255, 0, 0}, {255, 255, 255}, {0, 0, 0}};
+    Canvas canvas(areaSize);
+    canvas.setBrushColor(QColor(0, 0, 0));
+    canvas.fillRect(QRect(0, 0, 993, 545));
+    int row = 10;
+    for (const QColor& colour : colours) {
+        canvas.pen().color = colour;
+        canvas.pen().width = 2;
+        canvas.moveTo(0, row);
+        canvas.lineTo(100, row + 30);
+        EXPECT_EQ(canvas.image().pixelColor(0, row), colour) << colour.name().toStdString();
+        row += 50;
+    }
+}
+
+TEST(CanvasTest, FillRectLeavesOutTheRightAndBottomEdge)
+{
+    Canvas canvas(QSize(20, 20));
+    canvas.setBrushColor(QColor(0, 0, 128));
+    canvas.fillRect(QRect(3, 4, 5, 2));
+    EXPECT_EQ(paintedPixels(canvas.image()), rectangle(3, 4, 7, 5));
+    canvas.fillRect(QRect(15, -5, 100, 10));
+    EXPECT_TRUE(paintedPixels(canvas.image()).count({19, 4}));
+    canvas.setBrushColor(white);
+    canvas.fillRect(QRect(0, 0, 20, 20));
+    EXPECT_TRUE(paintedPixels(canvas.image()).empty());
+}
+
+TEST(CanvasTest, ReportsEveryFillAndLineButNoMove)
+{
+    Canvas canvas(areaSize);
+    int changes = 0;
+    canvas.setOnChanged([&changes] { ++changes; });
+    canvas.moveTo(0, 0);
+    EXPECT_EQ(changes, 0);
+    canvas.lineTo(10, 10);
+    canvas.lineTo(10, 10);
+    canvas.lineTo(5000, 5000);
+    canvas.fillRect(QRect(0, 0, 993, 545));
+    EXPECT_EQ(changes, 4);
+}
+
+TEST(CanvasTest, AtRatioTwoAnAxisCoversTwoDeviceRows)
+{
+    Canvas canvas(areaSize, 2.0);
+    EXPECT_EQ(canvas.image().size(), areaSize * 2);
+    EXPECT_EQ(canvas.image().deviceIndependentSize().toSize(), areaSize);
+    canvas.moveTo(0, 67);
+    canvas.lineTo(993, 67);
+    EXPECT_EQ(paintedPixels(canvas.image()), rectangle(0, 134, 1985, 135));
+}
+
+TEST(CanvasTest, ANewRatioGivesAWhiteBitmapAndKeepsPenAndBrush)
+{
+    Canvas canvas(QSize(20, 20));
+    canvas.pen() = {2, QColor(255, 0, 0)};
+    canvas.setBrushColor(QColor(0, 128, 0));
+    canvas.fillRect(QRect(0, 0, 20, 20));
+    canvas.setDevicePixelRatio(2.0);
+    EXPECT_EQ(canvas.image().size(), QSize(40, 40));
+    EXPECT_TRUE(paintedPixels(canvas.image()).empty());
+    EXPECT_EQ(canvas.pen().width, 2);
+    EXPECT_EQ(canvas.brushColor(), QColor(0, 128, 0));
+}
+
+TEST(CanvasTest, WithoutABitmapDrawingThrows)
+{
+    Canvas canvas(QSize(1 << 30, 1 << 30));
+    ASSERT_TRUE(canvas.image().isNull());
+    canvas.moveTo(0, 0);
+    EXPECT_THROW(canvas.lineTo(10, 10), std::runtime_error);
+    EXPECT_THROW(canvas.fillRect(QRect(0, 0, 10, 10)), std::runtime_error);
+}
