@@ -18,3 +18,6 @@ cmake --build build-sanitize -j"$jobs"
 UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1 \
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure --timeout 600 --label-exclude 'e2e|leak'
+# The leak test turns LeakSanitizer on for itself, with tests/leak/lsan.supp.
+UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1 \
+  ctest --test-dir build-sanitize --output-on-failure --timeout 600 --label-regex leak
