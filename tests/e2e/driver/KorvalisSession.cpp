@@ -1,0 +1,108 @@
+#include "KorvalisSession.h"
+
+#include "Polling.h"
+#include "WindowLayout.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString title = QStringLiteral("Korvalis");
+
+QProcessEnvironment programEnvironment(const QString& displayName)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), displayName);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    return environment;
+}
+
+} // namespace
+
+KorvalisSession::KorvalisSession(QString program, QString displayName)
+    : program_(std::move(program))
+    , displayName_(std::move(displayName))
+    , x_(displayName_)
+    , input_(displayName_)
+{
+}
+
+bool KorvalisSession::fail(const QString& reason)
+{
+    failure_ = reason;
+    return false;
+}
+
+bool KorvalisSession::launch()
+{
+    if (!x_.isOpen())
+        return fail(QStringLiteral("cannot connect to the X display %1").arg(displayName_));
+    process_ = std::make_unique<ChildProcess>(program_, QStringList{}, programEnvironment(displayName_),
+                                              ChildProcess::Output::Forwarded);
+    if (!process_->start(10s))
+        return fail(QStringLiteral("cannot run %1").arg(program_));
+    return true;
+}
+
+bool KorvalisSession::waitUntilReady(std::chrono::milliseconds timeout)
+{
+    const qint64 pid = process_->pid();
+    const bool mapped = pollUntil(
+        [&] {
+            window_ = x_.findWindow(title, pid);
+            return window_ != 0 || !process_->isRunning();
+        },
+        timeout);
+    if (!mapped || window_ == 0)
+        return fail(QStringLiteral("no window titled \"%1\" appeared").arg(title));
+    if (!pollUntil([&] { return areaShot().showsFrame(); }, timeout))
+        return fail(QStringLiteral("the window shows no frame of the waves"));
+    if (!pollUntil([&] { return x_.inputFocus() == window_; }, timeout))
+        return fail(QStringLiteral("the window never got the keyboard"));
+    return true;
+}
+
+bool KorvalisSession::start(std::chrono::milliseconds timeout)
+{
+    return launch() && waitUntilReady(timeout);
+}
+
+QImage KorvalisSession::shot(const QRect& clientArea) const
+{
+    const QRect geometry = windowGeometry();
+    if (geometry.isEmpty())
+        return {};
+    return x_.grab(clientArea.translated(geometry.topLeft()));
+}
+
+QImage KorvalisSession::windowShot() const
+{
+    const QRect geometry = windowGeometry();
+    return geometry.isEmpty() ? QImage() : x_.grab(geometry);
+}
+
+AreaShot KorvalisSession::areaShot() const
+{
+    return AreaShot(shot(layout::drawingArea));
+}
+
+bool KorvalisSession::keys(const QStringList& names)
+{
+    return input_.keys(names) || fail(input_.failure());
+}
+
+bool KorvalisSession::click(QPoint clientPoint, int times)
+{
+    return input_.click(clientPoint + windowGeometry().topLeft(), times) || fail(input_.failure());
+}
+
+bool KorvalisSession::restPointer()
+{
+    return input_.movePointer(layout::restingPoint + windowGeometry().topLeft()) || fail(input_.failure());
+}
+
+void KorvalisSession::requestClose() const
+{
+    x_.requestClose(window_);
+}

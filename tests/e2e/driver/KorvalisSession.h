@@ -1,0 +1,54 @@
+#pragma once
+
+#include "AreaShot.h"
+#include "ChildProcess.h"
+#include "UserInput.h"
+#include "XConnection.h"
+
+#include <QImage>
+#include <QString>
+
+#include <chrono>
+#include <memory>
+
+// The program running on a display, and what a user sees of it and does with
+// it. Points and rectangles are in pixels of the window's client area, which,
+// without a window manager, is the whole window.
+class KorvalisSession {
+public:
+    KorvalisSession(QString program, QString displayName);
+
+    // Starts the program; false, with the reason in failure(), when it cannot.
+    bool launch();
+    // Waits until the window is mapped, has the keyboard and shows a frame.
+    bool waitUntilReady(std::chrono::milliseconds timeout);
+    bool start(std::chrono::milliseconds timeout);
+
+    const QString& failure() const { return failure_; }
+    ChildProcess& process() { return *process_; }
+    const XConnection& x() const { return x_; }
+    XConnection::Window window() const { return window_; }
+    QRect windowGeometry() const { return x_.geometry(window_); }
+
+    QImage shot(const QRect& clientArea) const;
+    QImage windowShot() const;
+    AreaShot areaShot() const;
+
+    bool keys(const QStringList& names);
+    bool click(QPoint clientPoint, int times = 1);
+    // Moves the pointer to a bare spot, so that no control shows it hovering.
+    bool restPointer();
+    // Closes the window as a window manager does on the user's request.
+    void requestClose() const;
+
+private:
+    bool fail(const QString& reason);
+
+    QString program_;
+    QString displayName_;
+    XConnection x_;
+    UserInput input_;
+    std::unique_ptr<ChildProcess> process_;
+    XConnection::Window window_ = 0;
+    QString failure_;
+};

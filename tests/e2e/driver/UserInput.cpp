@@ -1,0 +1,53 @@
+#include "UserInput.h"
+
+#include "ChildProcess.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Between two keys or clicks, so that each arrives as an event of its own
+// and no two clicks make a double click.
+const QString keyDelayMs = QStringLiteral("30");
+const QString clickDelayMs = QStringLiteral("150");
+
+} // namespace
+
+UserInput::UserInput(const QString& displayName)
+    : displayName_(displayName)
+{
+}
+
+bool UserInput::keys(const QStringList& names) const
+{
+    return run(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), keyDelayMs} + names);
+}
+
+bool UserInput::click(QPoint screenPoint, int times) const
+{
+    return run({QStringLiteral("mousemove"), QString::number(screenPoint.x()), QString::number(screenPoint.y()),
+                QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(times), QStringLiteral("--delay"),
+                clickDelayMs, QStringLiteral("1")});
+}
+
+bool UserInput::movePointer(QPoint screenPoint) const
+{
+    return run({QStringLiteral("mousemove"), QString::number(screenPoint.x()), QString::number(screenPoint.y())});
+}
+
+bool UserInput::run(const QStringList& arguments) const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), displayName_);
+    ChildProcess xdotool(QStringLiteral("xdotool"), arguments, environment);
+    if (!xdotool.start(5s) || !xdotool.waitForExit(10s)) {
+        failure_ = QStringLiteral("xdotool %1 did not run").arg(arguments.join(QLatin1Char(' ')));
+        return false;
+    }
+    if (!xdotool.exitedNormally() || xdotool.exitCode() != 0) {
+        failure_ = QStringLiteral("xdotool %1: %2")
+                       .arg(arguments.join(QLatin1Char(' ')), QString::fromLocal8Bit(xdotool.takeStandardError()));
+        return false;
+    }
+    return true;
+}

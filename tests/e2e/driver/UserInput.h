@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+// Keys and clicks as a user makes them, through xdotool on the given display:
+// keys go to the window that has the keyboard, clicks to the screen point.
+class UserInput {
+public:
+    explicit UserInput(const QString& displayName);
+
+    // Key names as X knows them: "Tab", "Right", "End", "space".
+    bool keys(const QStringList& names) const;
+    bool click(QPoint screenPoint, int times = 1) const;
+    bool movePointer(QPoint screenPoint) const;
+    const QString& failure() const { return failure_; }
+
+private:
+    bool run(const QStringList& arguments) const;
+
+    QString displayName_;
+    mutable QString failure_;
+};

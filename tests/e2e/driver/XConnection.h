@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+
+struct xcb_connection_t;
+struct xcb_screen_t;
+
+// What the driver asks of the X server itself: where a window is, what the
+// screen shows, which window has the keyboard, and the close request that a
+// window manager would send.
+class XConnection {
+public:
+    using Window = std::uint32_t;
+
+    explicit XConnection(const QString& displayName);
+    ~XConnection();
+    XConnection(const XConnection&) = delete;
+    XConnection& operator=(const XConnection&) = delete;
+
+    bool isOpen() const { return connection_ != nullptr; }
+
+    // The mapped top-level window of that process with that title; 0 if none.
+    Window findWindow(const QString& title, qint64 pid) const;
+    // The window's place on the screen and its size; empty when it is gone.
+    QRect geometry(Window window) const;
+    // The pixels that the screen shows in that rectangle, as 0xffRRGGBB.
+    QImage grab(const QRect& screenArea) const;
+    Window inputFocus() const;
+    bool acceptsDeleteRequest(Window window) const;
+    // The message that a window manager sends when the user closes a window.
+    void requestClose(Window window) const;
+
+private:
+    std::uint32_t atom(const char* name) const;
+    QByteArray property(Window window, std::uint32_t name, std::uint32_t type) const;
+    bool isViewable(Window window) const;
+    bool grabStrip(const QRect& strip, QImage& image, int top) const;
+
+    xcb_connection_t* connection_ = nullptr;
+    xcb_screen_t* screen_ = nullptr;
+};
