@@ -11,7 +11,8 @@
 namespace {
 
 constexpr const char* noDisplay =
-    "korvalis: nelze otevřít okno, není k dispozici žádný displej (nastavte DISPLAY nebo WAYLAND_DISPLAY)\n";
+    "korvalis: nelze otevřít okno, není nastaven žádný displej (nastavte DISPLAY nebo WAYLAND_DISPLAY)\n";
+constexpr const char* displayUnreachable = "korvalis: nelze otevřít okno, displej %s není dostupný\n";
 
 // The same picture in the sizes a desktop asks for: drawn pixel by pixel at 16
 // and 32, rendered from the scalable drawing above that.
@@ -36,7 +37,11 @@ void reportPlatformFailure(QtMsgType type, const QMessageLogContext&, const QStr
 {
     if (type != QtFatalMsg)
         return;
-    std::fputs(noDisplay, stderr);
+    const QByteArray display = qEnvironmentVariableIsEmpty("DISPLAY") ? qgetenv("WAYLAND_DISPLAY") : qgetenv("DISPLAY");
+    if (display.isEmpty())
+        std::fputs(noDisplay, stderr);
+    else
+        std::fprintf(stderr, displayUnreachable, display.constData());
     std::_Exit(EXIT_FAILURE);
 }
 
