@@ -125,6 +125,13 @@ makeWaveRow(QWidget* panel, int wave, WaveColumns columns)
     };
 }
 
+// The Stop/Start button says what a press does; a screen reader says it in words.
+void showMotionSwitch(BitBtn* button, bool running)
+{
+    button->setCaption(running ? QStringLiteral("Stop") : QStringLiteral("Start"));
+    button->setAccessibleName(running ? QStringLiteral("Zastavit pohyb vln") : QStringLiteral("Spustit pohyb vln"));
+}
+
 } // namespace
 
 TForm1::TForm1(WaveState& state)
@@ -190,7 +197,7 @@ void TForm1::layOutMotionPanel()
     RadioGroup2 = makeGroup(Panel3, {664, 8, 97, 65}, QStringLiteral("Sloučit vlny:"),
                             {QStringLiteral("1, 2, 3"), QStringLiteral("1+2, 3"), QStringLiteral("1+2+3")});
     RadioGroup2->setAccessibleName(QStringLiteral("Sloučení základních čar vln"));
-    BitBtn1 = makeButton(Panel3, {384, 16, 49, 25}, QStringLiteral("Stop"), QStringLiteral("Zastavit nebo spustit pohyb"));
+    BitBtn1 = makeButton(Panel3, {384, 16, 49, 25}, QStringLiteral("Stop"), QStringLiteral("Zastavit pohyb vln"));
     BitBtn2 = makeButton(Panel3, {440, 16, 41, 25}, QStringLiteral("Fw"), QStringLiteral("Krok vpřed"));
     BitBtn3 = makeButton(Panel3, {336, 16, 41, 25}, QStringLiteral("Rev"), QStringLiteral("Krok zpět"));
 }
@@ -234,7 +241,7 @@ void TForm1::FormCreate(QObject*)
     RadioGroup1->setItemIndex(0);
     RadioGroup2->setItemIndex(0);
     state_.running = 1;
-    BitBtn1->setCaption(QStringLiteral("Stop"));
+    showMotionSwitch(BitBtn1, true);
     state_.axis1 = 67;
     state_.axis2 = 201;
     state_.axisv = 411;
@@ -263,10 +270,10 @@ void TForm1::BitBtn1Click(QObject*)
 {
     if (state_.running == 1) {
         state_.running = 0;
-        BitBtn1->setCaption(QStringLiteral("Start"));
+        showMotionSwitch(BitBtn1, false);
     } else {
         state_.running = 1;
-        BitBtn1->setCaption(QStringLiteral("Stop"));
+        showMotionSwitch(BitBtn1, true);
     }
 }
 

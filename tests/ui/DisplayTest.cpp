@@ -298,7 +298,7 @@ TEST_F(Display, EveryControlThatTakesTheFocusHasItsOwnCzechName)
         {form->CheckBox3, "Zobrazit výslednou vlnu"},
         {form->RadioGroup1, "Směr pohybu vln"},
         {form->RadioGroup2, "Sloučení základních čar vln"},
-        {form->BitBtn1, "Zastavit nebo spustit pohyb"},
+        {form->BitBtn1, "Zastavit pohyb vln"},
         {form->BitBtn2, "Krok vpřed"},
         {form->BitBtn3, "Krok zpět"},
     };

@@ -348,6 +348,7 @@ TEST_F(Window, StopHoldsTheWavesAndStepsStillMoveThem)
     form->ScrollBar8->setPosition(4);
     QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
     EXPECT_EQ(form->BitBtn1->caption(), "Start");
+    EXPECT_EQ(form->BitBtn1->accessibleName(), "Spustit pohyb vln");
     EXPECT_EQ(state.running, 0);
     frame();
     frame();
@@ -364,6 +365,7 @@ TEST_F(Window, StopHoldsTheWavesAndStepsStillMoveThem)
 
     QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
     EXPECT_EQ(form->BitBtn1->caption(), "Stop");
+    EXPECT_EQ(form->BitBtn1->accessibleName(), "Zastavit pohyb vln");
     QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
     frame();
     EXPECT_EQ(std::vector({state.shift1, state.shift2}), std::vector({20, -8})) << "Fw adds to the next tick";
