@@ -9,6 +9,7 @@
 #include "ScrollBar.h"
 #include "TForm1.h"
 #include "Timer.h"
+#include "WindowTest.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -37,20 +38,8 @@ QRgb colour(const QImage& image, int x, int y)
     return image.pixel(x, y) & 0xffffff;
 }
 
-// The window after its start-up, its timer off, so that each test decides
-// when a frame is drawn.
-class Display : public ::testing::Test {
+class Display : public WindowTest {
 protected:
-    Display()
-        : form(std::make_unique<TForm1>(state))
-    {
-        form->runOnCreate();
-        form->Timer1->setEnabled(false);
-    }
-
-    void frame() { form->Timer1Timer(form->Timer1); }
-    const QImage& picture() const { return form->Image1->canvas().image(); }
-
     QImage frameAsDrawn()
     {
         frame();
@@ -64,23 +53,6 @@ protected:
         frame();
         return picture();
     }
-
-    void showBoxes(bool wave1, bool wave2, bool result)
-    {
-        form->CheckBox1->setChecked(wave1);
-        form->CheckBox2->setChecked(wave2);
-        form->CheckBox3->setChecked(result);
-    }
-
-    void showActive()
-    {
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-
-    WaveState state{};
-    std::unique_ptr<TForm1> form;
 };
 
 TEST_F(Display, TheWindowScalesAsAWholeAndTheDrawingAreaHasDevicePixels)
@@ -96,7 +68,7 @@ TEST_F(Display, TheWindowScalesAsAWholeAndTheDrawingAreaHasDevicePixels)
 
 TEST_F(Display, AxesAreOneLogicalPixelWideAcrossTheWholeArea)
 {
-    showBoxes(false, false, false);
+    showTraces(false, false, false);
     frame();
     const std::set<int> axisRows{134, 135, 402, 403, 822, 823}; // rows 67, 201 and 411
     for (int y = 0; y < picture().height(); ++y) {
@@ -140,7 +112,7 @@ long long count(const QImage& image, QRgb wanted)
 
 TEST_F(Display, TracesAreTwoLogicalPixelsWide)
 {
-    showBoxes(true, false, false);
+    showTraces(true, false, false);
     form->ScrollBar2->setPosition(700); // a long wave: flat segments
     const QImage doubled = frameAsDrawn();
     const QImage single = frameAtRatio(1.0);
@@ -220,7 +192,7 @@ TEST_F(Display, TheFrameIsTheSamePictureInLogicalPixelsDrawnAtDeviceResolution)
 
 TEST_F(Display, TheDrawingAreaShowsItsBitmapPixelForPixel)
 {
-    showBoxes(false, false, false);
+    showTraces(false, false, false);
     frame();
     const QImage shown = form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(1986, 1090));
@@ -322,14 +294,3 @@ TEST_F(Display, EveryControlThatTakesTheFocusHasItsOwnCzechName)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_SCALE_FACTOR", "2");
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    testing::InitGoogleTest(&argc, argv);
-    Application application(argc, argv);
-    application.initialize();
-    return RUN_ALL_TESTS();
-}

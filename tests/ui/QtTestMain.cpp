@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+// A binary built with KORVALIS_TEST_SCALE_FACTOR runs on a screen of that
+// device pixel ratio, also when started by hand.
 int main(int argc, char** argv)
 {
+#ifdef KORVALIS_TEST_SCALE_FACTOR
+    qputenv("QT_SCALE_FACTOR", KORVALIS_TEST_SCALE_FACTOR);
+#endif
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
