@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 static_assert(std::numeric_limits<long double>::digits == 64,
@@ -11,14 +14,84 @@ namespace extended {
 // 2*pi rounded to the nearest 64-bit-significand value.
 inline constexpr long double twoPi = 6.283185307179586476925286766559005768L;
 
-// Sine of an extended-precision argument with the x87 FSIN instruction: about
-// ten times faster than sinl and, for the arguments a trace meets, equal to it
-// in every row it yields.
+namespace detail {
+
+// pi/2 in pieces of at most 32 significant bits, then a 64-bit tail: k times
+// each of the first three is exact for |k| < 2^31, so the reduction keeps
+// about 150 bits of pi/2.
+inline constexpr long double halfPi1 = 0xc90fdaa2p-31L;
+inline constexpr long double halfPi2 = 0x85a308d3p-65L;
+inline constexpr long double halfPi3 = 0x98cc5170p-100L;
+inline constexpr long double halfPi4 = 0xdc1cd129024e088ap-167L;
+inline constexpr long double twoOverPi = 0xa2f9836e4e44152ap-64L;
+// Adding it rounds a value below 2^62 to an integer, left in the low bits.
+inline constexpr long double roundingShift = 0x1.8p63L;
+
+constexpr long double inverseFactorial(int n)
+{
+    long double f = 1.0L;
+    for (int i = 2; i <= n; ++i)
+        f *= i;
+    return 1.0L / f;
+}
+
+// Coefficients of the Taylor series from the highest power down to first,
+// (-1)^(n/2) / n! for n = last, last - 2, ..., first.
+template <int first, int last>
+constexpr std::array<long double, (last - first) / 2 + 1> taylor()
+{
+    std::array<long double, (last - first) / 2 + 1> c{};
+    for (int n = last, i = 0; n >= first; n -= 2, ++i)
+        c[static_cast<std::size_t>(i)] = (n / 2) % 2 ? -inverseFactorial(n) : inverseFactorial(n);
+    return c;
+}
+
+// Taylor polynomials of sin and cos on [-pi/4, pi/4]; the first omitted
+// terms are below 2^-70.
+inline constexpr auto sinCoefficients = taylor<3, 21>();
+inline constexpr auto cosCoefficients = taylor<2, 22>();
+
+template <std::size_t n>
+inline long double horner(const std::array<long double, n>& c, long double x)
+{
+    long double p = c[0];
+    for (std::size_t i = 1; i < n; ++i)
+        p = p * x + c[i];
+    return p;
+}
+
+inline long double sinPoly(long double r)
+{
+    const long double r2 = r * r;
+    return r + r * r2 * horner(sinCoefficients, r2);
+}
+
+inline long double cosPoly(long double r)
+{
+    const long double r2 = r * r;
+    return 1.0L + r2 * horner(cosCoefficients, r2);
+}
+
+} // namespace detail
+
+// Sine of an extended-precision argument: a is reduced by the nearest
+// multiple k of pi/2, then the quadrant picks sin or cos of the remainder.
+// For the arguments a trace meets (|a| below 2^31) it is accurate to a few
+// units in the last place, and several times faster than sinl or FSIN.
 inline long double sin(long double a)
 {
-    long double r;
-    asm("fsin" : "=t"(r) : "0"(a));
-    return r;
+    using namespace detail;
+    const long double shifted = a * twoOverPi + roundingShift;
+    const long double k = shifted - roundingShift;
+    const long double r = (((a - k * halfPi1) - k * halfPi2) - k * halfPi3) - k * halfPi4;
+    std::uint64_t significand;
+    std::memcpy(&significand, &shifted, sizeof significand);
+    switch (significand & 3) {
+    case 0: return sinPoly(r);
+    case 1: return cosPoly(r);
+    case 2: return -sinPoly(r);
+    default: return -cosPoly(r);
+    }
 }
 
 // Truncates toward zero through a 64-bit integer and keeps the low 32 bits.
