@@ -77,13 +77,14 @@ inline long double cosPoly(long double r)
 // Sine of an extended-precision argument: a is reduced by the nearest
 // multiple k of pi/2, then the quadrant picks sin or cos of the remainder.
 // For the arguments a trace meets (|a| below 2^31) it is accurate to a few
-// units in the last place, and several times faster than sinl or FSIN.
+// units in the last place, and faster than both sinl and the x87 FSIN.
 inline long double sin(long double a)
 {
     using namespace detail;
     const long double shifted = a * twoOverPi + roundingShift;
     const long double k = shifted - roundingShift;
     const long double r = (((a - k * halfPi1) - k * halfPi2) - k * halfPi3) - k * halfPi4;
+    // k's low bits are those of the x87 significand, stored first on x86.
     std::uint64_t significand;
     std::memcpy(&significand, &shifted, sizeof significand);
     switch (significand & 3) {

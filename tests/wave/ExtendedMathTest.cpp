@@ -29,6 +29,11 @@ TEST(ExtendedSine, AgreesWithSinlToTheLastBits)
         ASSERT_NEAR(extended::sin(a), std::sin(a), tolerance) << static_cast<double>(a);
 }
 
+TEST(ExtendedConstants, TwoPiIsTheNearestExtendedValue)
+{
+    EXPECT_EQ(extended::twoPi, 0xc90fdaa22168c235p-61L);
+}
+
 TEST(ExtendedSine, KeepsItsSignAndExactZero)
 {
     EXPECT_EQ(extended::sin(0.0L), 0.0L);
