@@ -1,6 +1,6 @@
 #include "Application.h"
-#include "TForm1.h"
 #include "WaveState.h"
+#include "WaveWindow.h"
 
 #include <QIcon>
 #include <QtGlobal>
@@ -53,7 +53,7 @@ int main(int argc, char* argv[])
         std::fputs(noDisplay, stderr);
         return EXIT_FAILURE;
     }
-    WaveState waveState{};
+    wave::WaveState waveState{};
 
     const QtMessageHandler defaultHandler = qInstallMessageHandler(reportPlatformFailure);
     Application application(argc, argv);
@@ -61,7 +61,7 @@ int main(int argc, char* argv[])
 
     application.initialize();
     application.setWindowIcon(programIcon());
-    TForm1* Form1 = nullptr;
-    application.createForm(Form1, waveState);
+    WaveWindow* mainWindow = nullptr;
+    application.createForm(mainWindow, waveState);
     return application.run();
 }

@@ -1,5 +1,5 @@
 #include "Application.h"
-#include "TForm1.h"
+#include "WaveWindow.h"
 #include "Timer.h"
 #include "WaveState.h"
 
@@ -15,15 +15,15 @@ namespace {
 // the trace routines and the readouts.
 void runFrames(benchmark::State& state, bool withCorrectivePass)
 {
-    WaveState waveState{};
-    TForm1 form(waveState);
-    form.runOnCreate();
-    form.Timer1->setEnabled(false);
-    form.CheckBox3->setChecked(!withCorrectivePass); // wave 2 shown, the sum hidden: six routine runs
+    wave::WaveState waveState{};
+    WaveWindow form(waveState);
+    form.startUp();
+    form.controls().ticker->setEnabled(false);
+    form.controls().showResult->setChecked(!withCorrectivePass); // wave 2 shown, the sum hidden: six routine runs
     waveState.shift1 = 2'000'000'000;
     waveState.shift2 = -2'000'000'000;
     for (auto _ : state)
-        form.kresba();
+        form.drawFrame();
     state.counters["routine runs"] = withCorrectivePass ? 6 : 3;
 }
 

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+using namespace wave;
+
 // The rows of a frame with a corrective pass: every trace routine runs twice,
 // 2 x (995 + 995 + 995) rows and 7,960 sines. The argument is the travel
 // offset: the sines of the arguments near 2 x 10^9 cost more than near zero.

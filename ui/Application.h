@@ -22,14 +22,14 @@ public:
 
     void initialize();
 
-    // Makes the form (its constructor lays it out and binds its handlers),
-    // runs its OnCreate handler, and makes the first form the main one.
+    // Makes the form (its constructor lays it out and connects its controls),
+    // runs its start-up, and makes the first form the main one.
     template <class F, class... A>
     void createForm(F*& ref, A&&... args)
     {
         ref = new F(std::forward<A>(args)...);
         forms_.emplace_back(ref);
-        ref->runOnCreate();
+        ref->startUp();
         if (!mainForm_)
             mainForm_ = ref;
     }

@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include <QEvent>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QWindow>
@@ -107,20 +108,21 @@ void Form::changeEvent(QEvent* event)
     QScrollArea::changeEvent(event);
 }
 
+QFrame* Form::makePanel(QWidget* parent, QRect geometry)
+{
+    auto* panel = new QFrame(parent);
+    panel->setGeometry(geometry);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->setFocusPolicy(Qt::NoFocus);
+    panel->setAutoFillBackground(true);
+    panel->setBackgroundRole(QPalette::Window);
+    return panel;
+}
+
 // The window does not scroll by keys: those that no control takes are lost,
 // as in a window without scroll bars.
 void Form::keyPressEvent(QKeyEvent* event)
 {
     event->ignore();
-}
-
-void Form::setOnCreate(Handler handler)
-{
-    onCreate_ = std::move(handler);
-}
-
-void Form::runOnCreate()
-{
-    if (onCreate_)
-        onCreate_(this);
 }

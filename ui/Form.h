@@ -1,11 +1,12 @@
 #pragma once
 
-#include "Handler.h"
 #include "NumberFormat.h"
 
 #include <QMargins>
 #include <QRect>
 #include <QScrollArea>
+
+class QFrame;
 
 // A top-level window of fixed layout. Its controls are children of client(),
 // placed with setGeometry; resizing the window moves none of them, and a
@@ -27,11 +28,15 @@ public:
     // window, so the geometry is applied again when they arrive.
     void setOuterGeometry(int left, int top, int width, int height);
 
-    void setOnCreate(Handler handler);
-    const Handler& onCreate() const { return onCreate_; }
-    void runOnCreate();
+    // Puts the start values into the controls; the application runs it once,
+    // after the form is made and before it is shown.
+    virtual void startUp() {}
 
     const NumberFormat& numberFormat() const { return numberFormat_; }
+
+    // A plain container with a raised bevel one pixel wide, in the window's
+    // silver, at the given place.
+    static QFrame* makePanel(QWidget* parent, QRect geometry);
 
 protected:
     bool event(QEvent* event) override;
@@ -48,6 +53,5 @@ private:
     QRect outerGeometry_;
     bool outerGeometryPending_ = false;
     QMargins appliedMargins_;
-    Handler onCreate_;
     NumberFormat numberFormat_;
 };

@@ -10,24 +10,24 @@ Label::Label(QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void Label::setCaption(const QString& caption)
+void Label::setText(const QString& newText)
 {
-    if (caption == text())
+    if (newText == text())
         return;
-    setText(caption);
-    fitToCaption();
+    QLabel::setText(newText);
+    fitToText();
 }
 
-void Label::fitToCaption()
+void Label::fitToText()
 {
     const QFontMetrics metrics = fontMetrics();
     resize(metrics.horizontalAdvance(text()), metrics.height());
 }
 
-// An empty label keeps the size of its layout until it gets a caption.
+// An empty label keeps the size of its layout until it gets a text.
 void Label::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange && !text().isEmpty())
-        fitToCaption();
+        fitToText();
 }

@@ -19,12 +19,7 @@ void NumberFormat::reload()
     decimalSeparator_ = separator.isEmpty() ? QStringLiteral(".") : separator;
 }
 
-QString NumberFormat::intToStr(int value) const
-{
-    return QString::number(value);
-}
-
-QString NumberFormat::floatToStr(double value) const
+QString NumberFormat::decimal(double value) const
 {
     QString text = QString::number(value, 'g', significantDigits);
     return text.replace(QLatin1Char('.'), decimalSeparator_);

@@ -11,10 +11,9 @@ public:
     void reload();
     QString decimalSeparator() const { return decimalSeparator_; }
 
-    QString intToStr(int value) const;
     // General format with 15 significant digits: positional while the
     // exponent allows, no trailing zeros, no separator for a whole number.
-    QString floatToStr(double value) const;
+    QString decimal(double value) const;
 
 private:
     QString decimalSeparator_;

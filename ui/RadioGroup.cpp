@@ -66,11 +66,6 @@ void RadioGroup::setItemIndex(int index)
         clearSelection();
 }
 
-void RadioGroup::setOnClick(Handler handler)
-{
-    onClick_ = std::move(handler);
-}
-
 void RadioGroup::select(int index)
 {
     button(index)->setChecked(true);
@@ -98,8 +93,7 @@ void RadioGroup::buttonToggled(int index, bool checked)
         return;
     itemIndex_ = index;
     updateTabStop();
-    if (onClick_)
-        onClick_(this);
+    emit itemSelected(index);
 }
 
 bool RadioGroup::eventFilter(QObject* watched, QEvent* event)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Handler.h"
-
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QStringList>
@@ -9,9 +7,9 @@
 #include <vector>
 
 // A titled box of radio buttons in one column, at most one of them selected.
-// The click handler runs once for each new selection, whether the user or the
-// code makes it, and never for re-selecting the selected item or for clearing
-// the selection.
+// itemSelected is emitted once for each new selection, whether the user or
+// the code makes it, and never for re-selecting the selected item or for
+// clearing the selection.
 // The group is one stop in the tab order: only the selected button (the first
 // while none is selected) takes the focus from Tab; the arrow keys move the
 // selection within the group.
@@ -27,8 +25,8 @@ public:
     int itemIndex() const { return itemIndex_; }
     void setItemIndex(int index);
 
-    void setOnClick(Handler handler);
-    const Handler& onClick() const { return onClick_; }
+signals:
+    void itemSelected(int index);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,5 +42,4 @@ private:
 
     std::vector<QRadioButton*> buttons_;
     int itemIndex_ = -1;
-    Handler onClick_;
 };

@@ -22,23 +22,6 @@ ScrollBar::ScrollBar(QWidget* parent)
     setPageStep(1);
     setTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QAbstractSlider::valueChanged, this, &ScrollBar::runOnChange);
-}
-
-void ScrollBar::setPosition(int position)
-{
-    setValue(position);
-}
-
-void ScrollBar::setOnChange(Handler handler)
-{
-    onChange_ = std::move(handler);
-}
-
-void ScrollBar::runOnChange()
-{
-    if (onChange_)
-        onChange_(this);
 }
 
 // QScrollBar inverts the arrow keys of a horizontal bar; the keys are mapped here

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Handler.h"
-
 #include <QPoint>
 #include <QScrollBar>
 
@@ -9,17 +7,12 @@
 // until set. It takes the keyboard focus: Left, Up and Page Up step -1, Right,
 // Down and Page Down +1, Home and End jump to the ends. A click on an arrow or
 // in the trough steps by 1, whatever the style would do with a trough click.
-// The position is always clamped into [minimum, maximum]; the change handler
-// runs exactly when the position changes, from the user or from code.
+// The value is always clamped into [minimum, maximum]; valueChanged is
+// emitted exactly when it changes, from the user or from code.
 class ScrollBar : public QScrollBar {
     Q_OBJECT
 public:
     explicit ScrollBar(QWidget* parent = nullptr);
-
-    int position() const { return value(); }
-    void setPosition(int position);
-    void setOnChange(Handler handler);
-    const Handler& onChange() const { return onChange_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -33,8 +26,5 @@ private:
     SliderAction keyAction(int key) const;
     SliderAction troughAction(QPoint pos) const;
     void stopTroughRepeat();
-    void runOnChange();
-
-    Handler onChange_;
     SliderAction troughRepeat_ = SliderNoAction;
 };

@@ -11,6 +11,7 @@ Timer::Timer(QObject* parent)
 {
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &Timer::tick);
+    update();
 }
 
 void Timer::setInterval(int milliseconds)
@@ -30,15 +31,9 @@ void Timer::setEnabled(bool enabled)
     update();
 }
 
-void Timer::setOnTimer(Handler handler)
-{
-    onTimer_ = std::move(handler);
-    update();
-}
-
 void Timer::update()
 {
-    const bool wanted = enabled_ && interval_ > 0 && onTimer_;
+    const bool wanted = enabled_ && interval_ > 0;
     if (wanted && !timer_.isActive())
         timer_.start(interval_);
     else if (!wanted)
@@ -46,15 +41,14 @@ void Timer::update()
 }
 
 // A tick that arrives while the previous one still runs (an event loop
-// started inside the handler) is dropped: ticks never nest.
+// started inside a slot) is dropped: ticks never nest.
 void Timer::tick()
 {
-    if (ticking_ || !onTimer_)
+    if (ticking_)
         return;
     ticking_ = true;
-    const Handler handler = onTimer_;
     try {
-        handler(this);
+        emit ticked();
     } catch (const std::exception& failure) {
         Application::report(failure);
     } catch (...) {

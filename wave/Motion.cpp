@@ -2,6 +2,8 @@
 
 #include "ExtendedMath.h"
 
+namespace wave {
+
 using extended::wrapAdd;
 using extended::wrapMul;
 using extended::wrapSub;
@@ -26,3 +28,5 @@ void tick(WaveState& s, std::int32_t direction) { advance(s, direction, s.runnin
 void Fw(WaveState& s, std::int32_t direction) { advance(s, direction, 1); }
 
 void Rev(WaveState& s, std::int32_t direction) { advance(s, direction, -1); }
+
+} // namespace wave

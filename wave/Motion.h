@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace wave {
+
 // The travel rules. direction is the selected item of the direction group:
 // 1 moves both waves the same way, every other value moves them towards each
 // other. A growing offset moves a wave to the left on screen.
@@ -14,3 +16,5 @@ void tick(WaveState& s, std::int32_t direction);
 void Fw(WaveState& s, std::int32_t direction);
 // One step back: undoes Fw exactly, also across the 32-bit limit.
 void Rev(WaveState& s, std::int32_t direction);
+
+} // namespace wave

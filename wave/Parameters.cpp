@@ -2,22 +2,7 @@
 
 #include "ExtendedMath.h"
 
-#include <array>
-
-namespace {
-
-struct Baselines {
-    std::int32_t axis1, axis2, axisv;
-};
-
-// Own baselines; waves 1 and 2 together above the sum; all three on the middle row.
-constexpr std::array<Baselines, 3> mergeModes{{
-    {67, 201, 411},
-    {90, 90, 365},
-    {272, 272, 272},
-}};
-
-} // namespace
+namespace wave {
 
 double radianDivisor(std::int32_t wavelength)
 {
@@ -52,3 +37,5 @@ void merge(WaveState& s, std::int32_t index)
 void setSpeed1(WaveState& s, std::int32_t position) { s.speed1 = position; }
 
 void setSpeed2(WaveState& s, std::int32_t position) { s.speed2 = position; }
+
+} // namespace wave

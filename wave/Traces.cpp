@@ -2,6 +2,8 @@
 
 #include "ExtendedMath.h"
 
+namespace wave {
+
 namespace {
 
 // sin((x + shift) / div + phase) * amp, every step rounded to extended precision.
@@ -71,3 +73,5 @@ std::int32_t axisRow(const WaveState& s, Trace trace)
     }
     return s.axisv;
 }
+
+} // namespace wave

@@ -1,16 +1,15 @@
 #pragma once
 
+#include "DrawingArea.h"
 #include "WaveState.h"
 
 #include <cstdint>
 
+namespace wave {
+
 // The three traces: trace 1 (wave 1), trace 2 (wave 2) and the resulting
 // trace, their sum. A trace is one pixel row per pixel column.
 enum class Trace { One, Two, Result };
-
-// The last sample lies one column past the 993 columns of the drawing area,
-// so that the last line reaches its right edge.
-inline constexpr std::int32_t lastSample = 993;
 
 std::int32_t row1(const WaveState& s, std::int32_t x);
 std::int32_t row2(const WaveState& s, std::int32_t x);
@@ -35,3 +34,5 @@ void computeTrace(WaveState& s, Trace trace, Start&& start, Sample&& sample)
         sample(x, last);
     }
 }
+
+} // namespace wave

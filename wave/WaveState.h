@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace wave {
+
 // The one simulation record: the parameters of both waves, the baselines of
 // the three traces, the last computed rows, the travel offsets, the speeds and
 // the run flag. Rows count from the top of the 993 x 545 drawing area,
@@ -25,3 +27,5 @@ struct WaveState {
     std::int32_t speed2 = 0;
     std::int32_t running = 0; // 1 while the waves move, 0 while they stand
 };
+
+} // namespace wave

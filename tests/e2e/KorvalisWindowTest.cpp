@@ -2,7 +2,7 @@
 #include "Parameters.h"
 #include "Polling.h"
 #include "Traces.h"
-#include "WindowLayout.h"
+#include "ScreenLayout.h"
 #include "XvfbServer.h"
 
 #include <QThread>
@@ -15,6 +15,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace layout;
+using namespace wave;
 
 constexpr auto startTimeout = 20s;
 // Long enough for a few ticks even on a busy machine; only waits that end

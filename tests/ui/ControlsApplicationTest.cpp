@@ -68,7 +68,7 @@ TEST_F(ApplicationTest, AFailingTickShowsOneBoxWhileTheTicksGoOn)
     Timer timer;
     timer.setInterval(1);
     int ticks = 0;
-    timer.setOnTimer([&ticks](QObject*) {
+    QObject::connect(&timer, &Timer::ticked, [&ticks] {
         ++ticks;
         throw std::runtime_error("Nelze kreslit");
     });
@@ -89,11 +89,11 @@ TEST_F(ApplicationTest, AFailureOfAnotherKindIsReportedToo)
 {
     QWidget window;
     auto* bar = new ScrollBar(&window);
-    bar->setOnChange([](QObject*) { throw 42; });
+    QObject::connect(bar, &ScrollBar::valueChanged, [] { throw 42; });
     showActive(window);
     bar->setFocus();
     QTest::keyClick(bar, Qt::Key_Right);
-    EXPECT_EQ(bar->position(), 1);
+    EXPECT_EQ(bar->value(), 1);
     ASSERT_NE(application().errorBox(), nullptr);
     EXPECT_FALSE(application().errorBox()->text().isEmpty());
 }
@@ -104,6 +104,8 @@ class TestForm : public Form {
 public:
     // Three bars; the one created second comes first in tab order.
     TestForm(int& creates, int& visibleAtCreate)
+        : creates_(creates)
+        , visibleAtCreate_(visibleAtCreate)
     {
         auto* second = new ScrollBar(client());
         second->setGeometry(8, 8, 145, 17);
@@ -111,13 +113,19 @@ public:
         bar->setGeometry(8, 40, 145, 17);
         (new ScrollBar(client()))->setGeometry(8, 72, 145, 17);
         setTabOrder(bar, second);
-        setOnCreate([&creates, &visibleAtCreate, this](QObject*) {
-            ++creates;
-            visibleAtCreate = isVisible();
-        });
+    }
+
+    void startUp() override
+    {
+        ++creates_;
+        visibleAtCreate_ = isVisible();
     }
 
     ScrollBar* bar;
+
+private:
+    int& creates_;
+    int& visibleAtCreate_;
 };
 
 } // namespace

@@ -1,19 +1,18 @@
-#include "BitBtn.h"
+#include "EnterButton.h"
 #include "Label.h"
-#include "Panel.h"
 
 #include "ControlsTestSupport.h"
 
 #include <vector>
 
-TEST(BitBtnTest, ClickSpaceReturnAndEnterEachRunTheHandlerOnce)
+TEST(EnterButtonTest, ClickSpaceReturnAndEnterEachClickOnce)
 {
     QWidget window;
-    auto* button = new BitBtn(&window);
+    auto* button = new EnterButton(&window);
     button->setGeometry(8, 8, 49, 25);
-    button->setCaption(QStringLiteral("Stop"));
+    button->setText(QStringLiteral("Stop"));
     std::vector<QObject*> senders;
-    button->setOnClick([&senders](QObject* sender) { senders.push_back(sender); });
+    QObject::connect(button, &EnterButton::clicked, [&senders, button] { senders.push_back(button); });
     showActive(window);
     button->setFocus();
 
@@ -24,15 +23,15 @@ TEST(BitBtnTest, ClickSpaceReturnAndEnterEachRunTheHandlerOnce)
         EXPECT_EQ(senders.size(), before + 1) << QTest::toString(key);
     }
     EXPECT_EQ(senders, std::vector<QObject*>(4, button));
-    EXPECT_EQ(button->caption(), QStringLiteral("Stop"));
+    EXPECT_EQ(button->text(), QStringLiteral("Stop"));
 }
 
-TEST(BitBtnTest, OtherKeysRunNothing)
+TEST(EnterButtonTest, OtherKeysRunNothing)
 {
     QWidget window;
-    auto* button = new BitBtn(&window);
+    auto* button = new EnterButton(&window);
     int clicks = 0;
-    button->setOnClick([&clicks](QObject*) { ++clicks; });
+    QObject::connect(button, &EnterButton::clicked, [&clicks] { ++clicks; });
     showActive(window);
     button->setFocus();
     for (const Qt::Key key : {Qt::Key_A, Qt::Key_Escape, Qt::Key_Right})
@@ -46,14 +45,14 @@ TEST(LabelTest, SizesItselfToItsCaptionKeepingItsLeftTopEdge)
     QWidget window;
     auto* label = new Label(&window);
     label->setGeometry(88, 8, 5, 16);
-    label->setCaption(QStringLiteral("1500"));
+    label->setText(QStringLiteral("1500"));
     EXPECT_EQ(label->pos(), QPoint(88, 8));
     EXPECT_EQ(label->width(), label->fontMetrics().horizontalAdvance(QStringLiteral("1500")));
     const int narrow = label->width();
-    label->setCaption(QStringLiteral("12,875"));
+    label->setText(QStringLiteral("12,875"));
     EXPECT_GT(label->width(), narrow);
     EXPECT_EQ(label->pos(), QPoint(88, 8));
-    EXPECT_EQ(label->caption(), QStringLiteral("12,875"));
+    EXPECT_EQ(label->text(), QStringLiteral("12,875"));
 }
 
 TEST(LabelTest, TheCaptionItShowsAlreadyChangesNothing)
@@ -61,21 +60,21 @@ TEST(LabelTest, TheCaptionItShowsAlreadyChangesNothing)
     QWidget window;
     auto* label = new Label(&window);
     label->setGeometry(88, 8, 5, 16);
-    label->setCaption(QString());
+    label->setText(QString());
     EXPECT_EQ(label->size(), QSize(5, 16));
-    label->setCaption(QStringLiteral("60"));
+    label->setText(QStringLiteral("60"));
     label->resize(40, 20);
-    label->setCaption(QStringLiteral("60"));
+    label->setText(QStringLiteral("60"));
     EXPECT_EQ(label->size(), QSize(40, 20));
 }
 
-TEST(PanelTest, ItsChildrenTakeItsPlaceInTheTabOrder)
+TEST(ContainerTest, ItsChildrenTakeItsPlaceInTheTabOrder)
 {
     QWidget window;
-    auto* first = new BitBtn(&window);
-    auto* panel = new Panel(&window);
-    auto* inside = new BitBtn(panel);
-    auto* last = new BitBtn(&window);
+    auto* first = new EnterButton(&window);
+    auto* panel = new QFrame(&window);
+    auto* inside = new EnterButton(panel);
+    auto* last = new EnterButton(&window);
     showActive(window);
     first->setFocus();
     QTest::keyClick(first, Qt::Key_Tab);

@@ -1,11 +1,11 @@
 #include "Form.h"
 #include "Label.h"
-#include "Panel.h"
 #include "ScrollBar.h"
 
 #include "ControlsTestSupport.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QLocale>
 #include <QScrollBar>
 
@@ -21,7 +21,7 @@ protected:
         panel->setGeometry(400, 300, 200, 100);
         first->setGeometry(8, 8, 145, 17);
         label->setGeometry(8, 40, 5, 16);
-        label->setCaption(QStringLiteral("Amplituda:"));
+        label->setText(QStringLiteral("Amplituda:"));
         inPanel->setGeometry(8, 8, 145, 17);
         form.setOuterGeometry(5, 2, 700, 500);
     }
@@ -29,7 +29,7 @@ protected:
     Form form;
     ScrollBar* first = new ScrollBar(form.client());
     Label* label = new Label(form.client());
-    Panel* panel = new Panel(form.client());
+    QFrame* panel = Form::makePanel(form.client(), {});
     ScrollBar* inPanel = new ScrollBar(panel);
 };
 
@@ -83,24 +83,16 @@ TEST_F(FormTest, KeysThatNoControlTakesDoNotScroll)
     EXPECT_EQ(form.verticalScrollBar()->value(), 0);
 }
 
-TEST_F(FormTest, TheCreateHandlerRunsWithTheFormAsSender)
-{
-    QObject* sender = nullptr;
-    form.setOnCreate([&sender](QObject* s) { sender = s; });
-    form.runOnCreate();
-    EXPECT_EQ(sender, &form);
-}
-
 TEST_F(FormTest, ALocaleChangeReloadsTheNumberFormat)
 {
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QEvent first(QEvent::LocaleChange);
     QCoreApplication::sendEvent(&form, &first);
-    EXPECT_EQ(form.numberFormat().floatToStr(1.5), QStringLiteral("1.5"));
+    EXPECT_EQ(form.numberFormat().decimal(1.5), QStringLiteral("1.5"));
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
     QEvent second(QEvent::LocaleChange);
     QCoreApplication::sendEvent(&form, &second);
-    EXPECT_EQ(form.numberFormat().floatToStr(1.5), QStringLiteral("1,5"));
+    EXPECT_EQ(form.numberFormat().decimal(1.5), QStringLiteral("1,5"));
     QLocale::setDefault(saved);
 }

@@ -40,25 +40,16 @@ TEST_F(NumberFormatTest, PhasesTakeTheDecimalSeparatorOfTheLocale)
         {-2.25, "-2,25", "-2.25"}, {0.1, "0,1", "0.1"}, {1.0 / 3, "0,333333333333333", "0.333333333333333"},
     };
     for (const FloatCase& c : cases) {
-        EXPECT_EQ(czech.floatToStr(c.value), QString::fromUtf8(c.comma)) << c.value;
-        EXPECT_EQ(english.floatToStr(c.value), QString::fromUtf8(c.fullStop)) << c.value;
+        EXPECT_EQ(czech.decimal(c.value), QString::fromUtf8(c.comma)) << c.value;
+        EXPECT_EQ(english.decimal(c.value), QString::fromUtf8(c.fullStop)) << c.value;
     }
-}
-
-TEST_F(NumberFormatTest, IntegersHaveNoGroupingInAnyLocale)
-{
-    const NumberFormat czech = formatIn(QLocale(QLocale::Czech, QLocale::Czechia));
-    EXPECT_EQ(czech.intToStr(0), QStringLiteral("0"));
-    EXPECT_EQ(czech.intToStr(1500), QStringLiteral("1500"));
-    EXPECT_EQ(czech.intToStr(-7), QStringLiteral("-7"));
-    EXPECT_EQ(czech.intToStr(INT_MIN), QStringLiteral("-2147483648"));
 }
 
 TEST_F(NumberFormatTest, ReloadReadsTheLocaleAgain)
 {
     NumberFormat format = formatIn(QLocale(QLocale::English, QLocale::UnitedStates));
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
-    EXPECT_EQ(format.floatToStr(0.125), QStringLiteral("0.125"));
+    EXPECT_EQ(format.decimal(0.125), QStringLiteral("0.125"));
     format.reload();
-    EXPECT_EQ(format.floatToStr(0.125), QStringLiteral("0,125"));
+    EXPECT_EQ(format.decimal(0.125), QStringLiteral("0,125"));
 }

@@ -26,9 +26,9 @@ protected:
         QWidget::setTabOrder(group->button(0), group->button(1));
         QWidget::setTabOrder(group->button(1), group->button(2));
         QWidget::setTabOrder(group->button(2), after);
-        group->setOnClick([this](QObject* sender) {
-            EXPECT_EQ(sender, group);
-            clicks.push_back(group->itemIndex());
+        QObject::connect(group, &RadioGroup::itemSelected, [this](int index) {
+            EXPECT_EQ(index, group->itemIndex());
+            clicks.push_back(index);
         });
     }
 
@@ -59,7 +59,7 @@ protected:
 
 } // namespace
 
-TEST_F(RadioGroupTest, SettingTheIndexRunsTheHandlerOnceBeforeItReturns)
+TEST_F(RadioGroupTest, SettingTheIndexEmitsOnceBeforeItReturns)
 {
     EXPECT_EQ(group->itemIndex(), -1);
     group->setItemIndex(0);
@@ -84,7 +84,7 @@ TEST_F(RadioGroupTest, ClearingTheSelectionUnchecksAllAndRunsNothing)
     EXPECT_EQ(clicks, std::vector<int>{1});
 }
 
-TEST_F(RadioGroupTest, UserSelectionRunsTheHandlerOnceAndReselectionNothing)
+TEST_F(RadioGroupTest, UserSelectionEmitsOnceAndReselectionNothing)
 {
     showActive(window);
     group->setItemIndex(0);

@@ -16,10 +16,10 @@ protected:
         window.resize(200, 60);
         bar->setGeometry(10, 10, 145, 17);
         bar->setRange(0, 100);
-        bar->setPosition(50);
-        bar->setOnChange([this](QObject* sender) {
-            EXPECT_EQ(sender, bar);
-            changes.push_back(bar->position());
+        bar->setValue(50);
+        QObject::connect(bar, &ScrollBar::valueChanged, [this](int value) {
+            EXPECT_EQ(value, bar->value());
+            changes.push_back(value);
         });
     }
 
@@ -31,8 +31,8 @@ protected:
         option.state |= QStyle::State_Horizontal;
         option.minimum = bar->minimum();
         option.maximum = bar->maximum();
-        option.sliderPosition = bar->position();
-        option.sliderValue = bar->position();
+        option.sliderPosition = bar->value();
+        option.sliderValue = bar->value();
         option.singleStep = bar->singleStep();
         option.pageStep = bar->pageStep();
         return option;
@@ -65,7 +65,7 @@ struct KeyCase {
 
 } // namespace
 
-TEST_F(ScrollBarTest, KeysMoveAsOnAHorizontalBarAndRunTheHandlerOnce)
+TEST_F(ScrollBarTest, KeysMoveAsOnAHorizontalBarAndEmitOnce)
 {
     showActive(window);
     bar->setFocus();
@@ -74,10 +74,10 @@ TEST_F(ScrollBarTest, KeysMoveAsOnAHorizontalBarAndRunTheHandlerOnce)
         {Qt::Key_Down, 51}, {Qt::Key_PageDown, 51}, {Qt::Key_Home, 0},    {Qt::Key_End, 100},
     };
     for (const KeyCase& c : cases) {
-        bar->setPosition(50);
+        bar->setValue(50);
         changes.clear();
         QTest::keyClick(bar, c.key);
-        EXPECT_EQ(bar->position(), c.expected) << QTest::toString(c.key);
+        EXPECT_EQ(bar->value(), c.expected) << QTest::toString(c.key);
         EXPECT_EQ(changes, std::vector<int>{c.expected}) << QTest::toString(c.key);
     }
 }
@@ -86,39 +86,39 @@ TEST_F(ScrollBarTest, StepsBeyondAnEndLeaveThePositionAndRunNothing)
 {
     showActive(window);
     bar->setFocus();
-    bar->setPosition(100);
+    bar->setValue(100);
     changes.clear();
     for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End})
         QTest::keyClick(bar, key);
     QTest::mouseClick(bar, Qt::LeftButton, {}, centreOf(QStyle::SC_ScrollBarAddLine));
-    bar->setPosition(100);
-    EXPECT_EQ(bar->position(), 100);
+    bar->setValue(100);
+    EXPECT_EQ(bar->value(), 100);
     EXPECT_TRUE(changes.empty());
-    bar->setPosition(0);
+    bar->setValue(0);
     changes.clear();
     for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_PageUp, Qt::Key_Home})
         QTest::keyClick(bar, key);
-    EXPECT_EQ(bar->position(), 0);
+    EXPECT_EQ(bar->value(), 0);
     EXPECT_TRUE(changes.empty());
 }
 
-TEST_F(ScrollBarTest, SetPositionClampsAndRunsTheHandlerOnlyOnAChange)
+TEST_F(ScrollBarTest, SetValueClampsAndEmitsOnlyOnAChange)
 {
-    bar->setPosition(150);
-    bar->setPosition(100);
-    bar->setPosition(-3);
-    bar->setPosition(0);
-    bar->setPosition(7);
+    bar->setValue(150);
+    bar->setValue(100);
+    bar->setValue(-3);
+    bar->setValue(0);
+    bar->setValue(7);
     EXPECT_EQ(changes, (std::vector<int>{100, 0, 7}));
 }
 
-TEST_F(ScrollBarTest, WithoutAHandlerThePositionStillMoves)
+TEST_F(ScrollBarTest, ANewRangeClampsTheValue)
 {
-    bar->setOnChange({});
     bar->setRange(1, 1500);
-    bar->setPosition(100);
-    EXPECT_EQ(bar->position(), 100);
-    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(changes, std::vector<int>{});
+    bar->setRange(60, 1500);
+    EXPECT_EQ(bar->value(), 60);
+    EXPECT_EQ(changes, std::vector<int>{60});
 }
 
 TEST_F(ScrollBarTest, ArrowsAndTroughStepByOne)
@@ -132,7 +132,7 @@ TEST_F(ScrollBarTest, ArrowsAndTroughStepByOne)
                  {QStyle::SC_ScrollBarAddPage, 51},
                  {QStyle::SC_ScrollBarSubPage, 49}};
     for (const auto& c : cases) {
-        bar->setPosition(50);
+        bar->setValue(50);
         changes.clear();
         const bool page = c.part == QStyle::SC_ScrollBarAddPage || c.part == QStyle::SC_ScrollBarSubPage;
         QTest::mouseClick(bar, Qt::LeftButton, {}, page ? farTroughPoint(c.part) : centreOf(c.part));
@@ -171,9 +171,9 @@ TEST_F(ScrollBarTest, TroughClickStepsByOneEvenWhereTheStyleWouldJump)
     bar->setStyle(nullptr);
 }
 
-TEST_F(ScrollBarTest, DraggingTheThumbRunsTheHandlerAtEachChange)
+TEST_F(ScrollBarTest, DraggingTheThumbEmitsAtEachChange)
 {
-    bar->setPosition(0);
+    bar->setValue(0);
     changes.clear();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -183,9 +183,9 @@ TEST_F(ScrollBarTest, DraggingTheThumbRunsTheHandlerAtEachChange)
     for (int step = 0; step < 8; ++step) {
         at += QPoint(6, 0);
         QTest::mouseMove(bar, at);
-        if (seen.empty() || seen.back() != bar->position())
-            seen.push_back(bar->position());
-        EXPECT_EQ(changes.empty() ? 0 : changes.back(), bar->position());
+        if (seen.empty() || seen.back() != bar->value())
+            seen.push_back(bar->value());
+        EXPECT_EQ(changes.empty() ? 0 : changes.back(), bar->value());
     }
     QTest::mouseRelease(bar, Qt::LeftButton, {}, at);
     EXPECT_GE(changes.size(), 4u);

@@ -2,29 +2,23 @@
 
 #include "ControlsTestSupport.h"
 
+#include <QSignalSpy>
 #include <QThread>
 
-TEST(TimerTest, TicksArriveWithTheTimerAsSender)
+TEST(TimerTest, TicksArrivePeriodically)
 {
     Timer timer;
     timer.setInterval(5);
-    int ticks = 0;
-    timer.setOnTimer([&](QObject* sender) {
-        EXPECT_EQ(sender, &timer);
-        ++ticks;
-    });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 5000));
+    QSignalSpy ticks(&timer, &Timer::ticked);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 3; }, 5000));
 }
 
-TEST(TimerTest, RunsOnlyWhileEnabledWithAnIntervalAndAHandler)
+TEST(TimerTest, RunsOnlyWhileEnabledWithAnInterval)
 {
     Timer timer;
     EXPECT_TRUE(timer.isEnabled());
-    EXPECT_FALSE(timer.isActive());
-    timer.setInterval(10);
-    EXPECT_FALSE(timer.isActive());
-    timer.setOnTimer([](QObject*) {});
     EXPECT_TRUE(timer.isActive());
+    EXPECT_EQ(timer.interval(), 1000);
     timer.setEnabled(false);
     EXPECT_FALSE(timer.isActive());
     timer.setEnabled(true);
@@ -32,19 +26,17 @@ TEST(TimerTest, RunsOnlyWhileEnabledWithAnIntervalAndAHandler)
     timer.setInterval(0);
     EXPECT_FALSE(timer.isActive());
     timer.setInterval(10);
-    timer.setOnTimer({});
-    EXPECT_FALSE(timer.isActive());
+    EXPECT_TRUE(timer.isActive());
 }
 
 TEST(TimerTest, NoTickArrivesWhileDisabled)
 {
     Timer timer;
     timer.setInterval(1);
-    int ticks = 0;
-    timer.setOnTimer([&ticks](QObject*) { ++ticks; });
+    QSignalSpy ticks(&timer, &Timer::ticked);
     timer.setEnabled(false);
     QTest::qWait(30);
-    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(ticks.count(), 0);
 }
 
 // A restarted timer would begin a whole interval anew.
@@ -54,12 +46,9 @@ TEST(TimerTest, SettingTheValuesItHasDoesNotRestartIt)
     constexpr int pause = 50;
     Timer timer;
     timer.setInterval(interval);
-    const Handler handler = [](QObject*) {};
-    timer.setOnTimer(handler);
     QThread::msleep(pause);
     timer.setInterval(interval);
     timer.setEnabled(true);
-    timer.setOnTimer(handler);
     const int remaining = timer.remainingTime();
     EXPECT_GE(remaining, 0);
     EXPECT_LE(remaining, interval - pause);
@@ -69,7 +58,6 @@ TEST(TimerTest, ANewIntervalStartsAnew)
 {
     Timer timer;
     timer.setInterval(60'000);
-    timer.setOnTimer([](QObject*) {});
     QThread::msleep(50);
     timer.setInterval(120'000);
     EXPECT_GT(timer.remainingTime(), 119'000);

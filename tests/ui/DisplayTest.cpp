@@ -2,12 +2,12 @@
 // names it gives assistive technology. The binary runs at ratio 2 throughout:
 // its main sets the scale factor before the application is made.
 #include "Application.h"
-#include "BitBtn.h"
+#include "EnterButton.h"
 #include "Canvas.h"
 #include "Image.h"
 #include "RadioGroup.h"
 #include "ScrollBar.h"
-#include "TForm1.h"
+#include "WaveWindow.h"
 #include "Timer.h"
 #include "WindowTest.h"
 
@@ -49,7 +49,7 @@ protected:
     // The same frame with the bitmap made anew at another ratio.
     QImage frameAtRatio(qreal ratio)
     {
-        form->Image1->recreateCanvas(ratio);
+        form->controls().frameView->recreateCanvas(ratio);
         frame();
         return picture();
     }
@@ -58,12 +58,12 @@ protected:
 TEST_F(Display, TheWindowScalesAsAWholeAndTheDrawingAreaHasDevicePixels)
 {
     EXPECT_EQ(form->devicePixelRatioF(), 2.0);
-    EXPECT_EQ(form->Image1->geometry(), QRect(QPoint(8, 72), area)) << "the layout stays in logical pixels";
+    EXPECT_EQ(form->controls().frameView->geometry(), QRect(QPoint(8, 72), area)) << "the layout stays in logical pixels";
     EXPECT_EQ(form->grab().size(), form->size() * 2);
     frame();
     EXPECT_EQ(picture().size(), QSize(1986, 1090));
     EXPECT_EQ(picture().devicePixelRatio(), 2.0);
-    EXPECT_EQ(form->Image1->canvas().logicalSize(), area);
+    EXPECT_EQ(form->controls().frameView->canvas().logicalSize(), area);
 }
 
 TEST_F(Display, AxesAreOneLogicalPixelWideAcrossTheWholeArea)
@@ -113,7 +113,7 @@ long long count(const QImage& image, QRgb wanted)
 TEST_F(Display, TracesAreTwoLogicalPixelsWide)
 {
     showTraces(true, false, false);
-    form->ScrollBar2->setPosition(700); // a long wave: flat segments
+    form->controls().wave1.wavelength->setValue(700); // a long wave: flat segments
     const QImage doubled = frameAsDrawn();
     const QImage single = frameAtRatio(1.0);
     const std::vector<int> singleRuns = blueRuns(single);
@@ -149,9 +149,9 @@ bool uniformBlock(const QImage& image, int left, int top)
 // pixel away.
 TEST_F(Display, TheFrameIsTheSamePictureInLogicalPixelsDrawnAtDeviceResolution)
 {
-    form->ScrollBar4->setPosition(37);
-    form->ScrollBar5->setPosition(23);
-    form->ScrollBar6->setPosition(20);
+    form->controls().wave2.amplitude->setValue(37);
+    form->controls().wave2.wavelength->setValue(23);
+    form->controls().wave2.phase->setValue(20);
     const QImage doubled = frameAsDrawn();
     const QImage single = frameAtRatio(1.0);
     ASSERT_EQ(doubled.size(), single.size() * 2);
@@ -194,7 +194,7 @@ TEST_F(Display, TheDrawingAreaShowsItsBitmapPixelForPixel)
 {
     showTraces(false, false, false);
     frame();
-    const QImage shown = form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = form->controls().frameView->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(1986, 1090));
     EXPECT_EQ(colour(shown, 0, 134), black);
     EXPECT_EQ(colour(shown, 1985, 135), black);
@@ -220,27 +220,27 @@ QImage look(QWidget* widget)
 TEST_F(Display, TheFocusIsMarkedOnEveryControlThatTakesIt)
 {
     showActive();
-    TForm1& f = *form;
+    const WindowControls& f = form->controls();
     const std::vector<std::pair<QWidget*, QWidget*>> steps{
-        {f.BitBtn3, f.ScrollBar1},
-        {f.ScrollBar1, f.ScrollBar2},
-        {f.ScrollBar2, f.ScrollBar3},
-        {f.ScrollBar3, f.ScrollBar4},
-        {f.ScrollBar4, f.ScrollBar5},
-        {f.ScrollBar5, f.ScrollBar6},
-        {f.ScrollBar6, f.CheckBox1},
-        {f.CheckBox1, f.CheckBox2},
-        {f.CheckBox2, f.CheckBox3},
-        {f.CheckBox3, f.RadioGroup1->button(0)},
-        {f.CheckBox3, f.RadioGroup1->button(1)},
-        {f.RadioGroup1->button(1), f.ScrollBar7},
-        {f.ScrollBar7, f.ScrollBar8},
-        {f.ScrollBar8, f.RadioGroup2->button(0)},
-        {f.ScrollBar8, f.RadioGroup2->button(1)},
-        {f.ScrollBar8, f.RadioGroup2->button(2)},
-        {f.RadioGroup2->button(2), f.BitBtn1},
-        {f.BitBtn1, f.BitBtn2},
-        {f.BitBtn2, f.BitBtn3},
+        {f.stepBackButton, f.wave1.amplitude},
+        {f.wave1.amplitude, f.wave1.wavelength},
+        {f.wave1.wavelength, f.wave1.phase},
+        {f.wave1.phase, f.wave2.amplitude},
+        {f.wave2.amplitude, f.wave2.wavelength},
+        {f.wave2.wavelength, f.wave2.phase},
+        {f.wave2.phase, f.showWave1},
+        {f.showWave1, f.showWave2},
+        {f.showWave2, f.showResult},
+        {f.showResult, f.directionGroup->button(0)},
+        {f.showResult, f.directionGroup->button(1)},
+        {f.directionGroup->button(1), f.speed1Bar},
+        {f.speed1Bar, f.speed2Bar},
+        {f.speed2Bar, f.baselineGroup->button(0)},
+        {f.speed2Bar, f.baselineGroup->button(1)},
+        {f.speed2Bar, f.baselineGroup->button(2)},
+        {f.baselineGroup->button(2), f.stopStartButton},
+        {f.stopStartButton, f.stepForwardButton},
+        {f.stepForwardButton, f.stepBackButton},
     };
     for (const auto& [from, to] : steps) {
         if (auto* item = qobject_cast<QRadioButton*>(to))
@@ -257,22 +257,22 @@ TEST_F(Display, TheFocusIsMarkedOnEveryControlThatTakesIt)
 TEST_F(Display, EveryControlThatTakesTheFocusHasItsOwnCzechName)
 {
     const std::map<QWidget*, QString> names{
-        {form->ScrollBar1, "Amplituda vlny 1"},
-        {form->ScrollBar2, "Vlnová délka vlny 1"},
-        {form->ScrollBar3, "Fáze vlny 1"},
-        {form->ScrollBar4, "Amplituda vlny 2"},
-        {form->ScrollBar5, "Vlnová délka vlny 2"},
-        {form->ScrollBar6, "Fáze vlny 2"},
-        {form->ScrollBar7, "Rychlost vlny 1"},
-        {form->ScrollBar8, "Rychlost vlny 2"},
-        {form->CheckBox1, "Zobrazit vlnu 1"},
-        {form->CheckBox2, "Zobrazit vlnu 2"},
-        {form->CheckBox3, "Zobrazit výslednou vlnu"},
-        {form->RadioGroup1, "Směr pohybu vln"},
-        {form->RadioGroup2, "Sloučení základních čar vln"},
-        {form->BitBtn1, "Zastavit pohyb vln"},
-        {form->BitBtn2, "Krok vpřed"},
-        {form->BitBtn3, "Krok zpět"},
+        {form->controls().wave1.amplitude, "Amplituda vlny 1"},
+        {form->controls().wave1.wavelength, "Vlnová délka vlny 1"},
+        {form->controls().wave1.phase, "Fáze vlny 1"},
+        {form->controls().wave2.amplitude, "Amplituda vlny 2"},
+        {form->controls().wave2.wavelength, "Vlnová délka vlny 2"},
+        {form->controls().wave2.phase, "Fáze vlny 2"},
+        {form->controls().speed1Bar, "Rychlost vlny 1"},
+        {form->controls().speed2Bar, "Rychlost vlny 2"},
+        {form->controls().showWave1, "Zobrazit vlnu 1"},
+        {form->controls().showWave2, "Zobrazit vlnu 2"},
+        {form->controls().showResult, "Zobrazit výslednou vlnu"},
+        {form->controls().directionGroup, "Směr pohybu vln"},
+        {form->controls().baselineGroup, "Sloučení základních čar vln"},
+        {form->controls().stopStartButton, "Zastavit pohyb vln"},
+        {form->controls().stepForwardButton, "Krok vpřed"},
+        {form->controls().stepBackButton, "Krok zpět"},
     };
     for (const auto& [widget, name] : names)
         EXPECT_EQ(accessibleName(widget).toStdString(), name.toStdString()) << widget->metaObject()->className();

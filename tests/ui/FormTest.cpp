@@ -1,12 +1,13 @@
 #include "Application.h"
-#include "BitBtn.h"
+#include "EnterButton.h"
 #include "Canvas.h"
+#include "Frame.h"
 #include "Image.h"
 #include "Label.h"
 #include "Parameters.h"
 #include "RadioGroup.h"
 #include "ScrollBar.h"
-#include "TForm1.h"
+#include "WaveWindow.h"
 #include "Timer.h"
 #include "WindowTest.h"
 
@@ -15,6 +16,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -32,20 +34,22 @@ constexpr QRgb black = 0x000000;
 constexpr QRgb blue = 0x0000ff;
 constexpr QRgb green = 0x008000;
 constexpr QRgb red = 0xff0000;
+const QSize areaSize(wave::areaWidth, wave::areaHeight);
 
 using Window = WindowTest;
+using wave::Trace;
 
 TEST_F(Window, StartUpLeavesTheStartState)
 {
-    const std::array<ScrollBar*, 8> bars{form->ScrollBar1, form->ScrollBar2, form->ScrollBar3, form->ScrollBar4,
-                                         form->ScrollBar5, form->ScrollBar6, form->ScrollBar7, form->ScrollBar8};
+    const std::array<ScrollBar*, 8> bars{form->controls().wave1.amplitude, form->controls().wave1.wavelength, form->controls().wave1.phase, form->controls().wave2.amplitude,
+                                         form->controls().wave2.wavelength, form->controls().wave2.phase, form->controls().speed1Bar, form->controls().speed2Bar};
     const std::array<int, 8> positions{60, 100, 0, 60, 100, 0, 0, 0};
     for (std::size_t i = 0; i < bars.size(); ++i)
-        EXPECT_EQ(bars[i]->position(), positions[i]) << "ScrollBar" << i + 1;
-    EXPECT_TRUE(form->CheckBox1->isChecked() && form->CheckBox2->isChecked() && form->CheckBox3->isChecked());
-    EXPECT_EQ(form->RadioGroup1->itemIndex(), 0);
-    EXPECT_EQ(form->RadioGroup2->itemIndex(), 0);
-    EXPECT_EQ(form->BitBtn1->caption(), "Stop");
+        EXPECT_EQ(bars[i]->value(), positions[i]) << "ScrollBar" << i + 1;
+    EXPECT_TRUE(form->controls().showWave1->isChecked() && form->controls().showWave2->isChecked() && form->controls().showResult->isChecked());
+    EXPECT_EQ(form->controls().directionGroup->itemIndex(), 0);
+    EXPECT_EQ(form->controls().baselineGroup->itemIndex(), 0);
+    EXPECT_EQ(form->controls().stopStartButton->text(), "Stop");
     EXPECT_EQ(state.running, 1);
     EXPECT_EQ(std::vector({state.axis1, state.axis2, state.axisv}), std::vector({67, 201, 411}));
     EXPECT_EQ(std::vector({state.shift1, state.shift2, state.speed1, state.speed2}), std::vector({0, 0, 0, 0}));
@@ -55,73 +59,70 @@ TEST_F(Window, StartUpLeavesTheStartState)
     EXPECT_TRUE(std::all_of(picture().constBits(), picture().constBits() + picture().sizeInBytes(),
                             [](uchar byte) { return byte == 0xff; }))
         << "the drawing area starts white";
-    for (const Label* readout : {form->Label10, form->Label11, form->Label12, form->Label13, form->Label14,
-                                 form->Label15, form->Label16, form->Label17})
-        EXPECT_TRUE(readout->caption().isEmpty());
+    for (const Label* readout : {form->controls().wave1.amplitudeReadout, form->controls().wave1.wavelengthReadout, form->controls().wave1.phaseReadout, form->controls().wave2.amplitudeReadout, form->controls().wave2.wavelengthReadout,
+                                 form->controls().wave2.phaseReadout, form->controls().speed1Readout, form->controls().speed2Readout})
+        EXPECT_TRUE(readout->text().isEmpty());
 }
 
-TEST(StartUp, OnlyTheMergeModeHandlerRunsAndOnlyOnce)
+TEST(StartUp, OnlyTheBaselineGroupSignalsAndOnlyOnce)
 {
-    WaveState state{};
+    wave::WaveState state{};
     state.speed1 = state.speed2 = -5;
     state.axis1 = state.axis2 = state.axisv = -1;
-    TForm1 form(state);
+    WaveWindow form(state);
     EXPECT_EQ(std::vector({state.speed1, state.speed2, state.axis1}), std::vector({-5, -5, -1}))
-        << "no handler runs while the layout is applied";
+        << "nothing is connected while the layout is applied";
 
-    std::map<std::string, int> runs;
-    const auto count = [&runs](const std::string& name, Handler handler) {
-        return [&runs, name, handler](QObject* sender) {
-            ++runs[name];
-            handler(sender);
-        };
-    };
-    form.ScrollBar7->setOnChange(count("ScrollBar7Change", form.ScrollBar7->onChange()));
-    form.ScrollBar8->setOnChange(count("ScrollBar8Change", form.ScrollBar8->onChange()));
-    form.BitBtn1->setOnClick(count("BitBtn1Click", form.BitBtn1->onClick()));
-    form.Timer1->setOnTimer(count("Timer1Timer", form.Timer1->onTimer()));
-    const Handler mergeClick = form.RadioGroup2->onClick();
-    bool runningAtClick = true;
-    form.RadioGroup2->setOnClick([&](QObject* sender) {
-        ++runs["RadioGroup2Click"];
-        runningAtClick = state.running == 1 || form.isVisible();
-        mergeClick(sender);
+    const WindowControls& c = form.controls();
+    QSignalSpy speed1(c.speed1Bar, &ScrollBar::valueChanged);
+    QSignalSpy speed2(c.speed2Bar, &ScrollBar::valueChanged);
+    QSignalSpy stopStart(c.stopStartButton, &EnterButton::clicked);
+    QSignalSpy ticks(c.ticker, &Timer::ticked);
+    QSignalSpy direction(c.directionGroup, &RadioGroup::itemSelected);
+    int baselineSelections = 0;
+    bool runningAtSelection = true;
+    // Connected after the window's own connection, so it sees the baselines set.
+    QObject::connect(c.baselineGroup, &RadioGroup::itemSelected, [&] {
+        ++baselineSelections;
+        runningAtSelection = state.running == 1 || form.isVisible();
         EXPECT_EQ(std::vector({state.axis1, state.axis2, state.axisv}), std::vector({67, 201, 411}));
     });
 
-    form.runOnCreate();
-    EXPECT_EQ(runs, (std::map<std::string, int>{{"RadioGroup2Click", 1}}));
-    EXPECT_FALSE(runningAtClick) << "it runs inside the start-up, before the window is shown";
+    form.startUp();
+    EXPECT_EQ(baselineSelections, 1);
+    EXPECT_EQ(direction.count(), 1) << "the direction group has no connection of the window's";
+    EXPECT_EQ(speed1.count() + speed2.count() + stopStart.count() + ticks.count(), 0);
+    EXPECT_FALSE(runningAtSelection) << "it runs inside the start-up, before the window is shown";
     EXPECT_EQ(std::vector({state.speed1, state.speed2}), std::vector({-5, -5}));
 }
 
 TEST(StartUp, TheProgramStartsWithTheFocusOnTheFirstAmplitudeBar)
 {
-    WaveState state{};
+    wave::WaveState state{};
     auto* application = static_cast<Application*>(QCoreApplication::instance());
-    TForm1* mainForm = nullptr;
+    WaveWindow* mainForm = nullptr;
     application->createForm(mainForm, state);
     ASSERT_EQ(application->mainForm(), mainForm);
     application->showMainForm();
     ASSERT_TRUE(QTest::qWaitForWindowActive(mainForm));
-    QTRY_COMPARE(QApplication::focusWidget(), mainForm->ScrollBar1);
+    QTRY_COMPARE(QApplication::focusWidget(), mainForm->controls().wave1.amplitude);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    EXPECT_EQ(mainForm->ScrollBar1->position(), 61);
-    mainForm->Timer1Timer(mainForm->Timer1);
-    EXPECT_EQ(mainForm->Label10->caption(), "61");
+    EXPECT_EQ(mainForm->controls().wave1.amplitude->value(), 61);
+    mainForm->onTick();
+    EXPECT_EQ(mainForm->controls().wave1.amplitudeReadout->text(), "61");
     EXPECT_EQ(state.amp1, 61);
 }
 
 TEST_F(Window, TabVisitsEveryControlInOrder)
 {
     showActive();
-    form->RadioGroup1->setItemIndex(1);
-    form->ScrollBar1->setFocus();
+    form->controls().directionGroup->setItemIndex(1);
+    form->controls().wave1.amplitude->setFocus();
     const std::vector<QWidget*> expected{
-        form->ScrollBar2,          form->ScrollBar3, form->ScrollBar4,          form->ScrollBar5,
-        form->ScrollBar6,          form->CheckBox1,  form->CheckBox2,           form->CheckBox3,
-        form->RadioGroup1->button(1), form->ScrollBar7, form->ScrollBar8, form->RadioGroup2->button(0),
-        form->BitBtn1,             form->BitBtn2,    form->BitBtn3,             form->ScrollBar1};
+        form->controls().wave1.wavelength,          form->controls().wave1.phase, form->controls().wave2.amplitude,          form->controls().wave2.wavelength,
+        form->controls().wave2.phase,          form->controls().showWave1,  form->controls().showWave2,           form->controls().showResult,
+        form->controls().directionGroup->button(1), form->controls().speed1Bar, form->controls().speed2Bar, form->controls().baselineGroup->button(0),
+        form->controls().stopStartButton,             form->controls().stepForwardButton,    form->controls().stepBackButton,             form->controls().wave1.amplitude};
     for (QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), next) << next->accessibleName().toStdString();
@@ -131,13 +132,8 @@ TEST_F(Window, TabVisitsEveryControlInOrder)
 TEST_F(Window, KeysStepTheFocusedBarWithinItsRange)
 {
     showActive();
-    int changes = 0;
-    const Handler speedChange = form->ScrollBar7->onChange();
-    form->ScrollBar7->setOnChange([&](QObject* sender) {
-        ++changes;
-        speedChange(sender);
-    });
-    form->ScrollBar7->setFocus();
+    QSignalSpy changes(form->controls().speed1Bar, &ScrollBar::valueChanged);
+    form->controls().speed1Bar->setFocus();
     const struct {
         Qt::Key key;
         int position;
@@ -147,39 +143,22 @@ TEST_F(Window, KeysStepTheFocusedBarWithinItsRange)
         {Qt::Key_Left, 59, 3}, {Qt::Key_Home, 0, 4}, {Qt::Key_Left, 0, 4},
     };
     for (const auto& step : steps) {
-        QTest::keyClick(form->ScrollBar7, step.key);
-        EXPECT_EQ(form->ScrollBar7->position(), step.position);
+        QTest::keyClick(form->controls().speed1Bar, step.key);
+        EXPECT_EQ(form->controls().speed1Bar->value(), step.position);
         EXPECT_EQ(state.speed1, step.position) << "the speed follows the bar";
-        EXPECT_EQ(changes, step.changes) << "the handler runs only when the position changes";
+        EXPECT_EQ(changes.count(), step.changes) << "the speed changes only when the position changes";
     }
 }
 
-// Draws the trace as a trace routine does, with the canvas' pen as it stands.
-void drawRows(Canvas& canvas, WaveState state, Trace trace)
+// The picture a frame must show: the clear and then one run of each trace
+// routine in the final order, hidden traces in the ground's colour.
+QImage expectedPicture(wave::WaveState state, const FrameSettings& settings, const std::array<Trace, 3>& order)
 {
-    computeTrace(
-        state, trace, [&](std::int32_t row) { canvas.moveTo(0, row); },
-        [&](std::int32_t x, std::int32_t row) { canvas.lineTo(x, row); });
-}
-
-// The picture a frame must show: the clear and then one pass of the three
-// routines in their final order, hidden traces in white.
-QImage expectedPicture(WaveState state, const std::array<Trace, 3>& order, const std::array<bool, 3>& shown)
-{
-    const std::array<QColor, 3> colours{QColor(blue), QColor(green), QColor(red)};
-    Canvas canvas(QSize(993, 545));
-    canvas.setBrushColor(Qt::white);
-    canvas.fillRect(QRect(0, 0, 993, 545));
-    for (const Trace trace : order) {
-        const auto index = static_cast<std::size_t>(trace);
-        canvas.pen().width = 2;
-        canvas.pen().color = shown[index] ? colours[index] : QColor(Qt::white);
-        drawRows(canvas, state, trace);
-        canvas.pen().width = 1;
-        canvas.pen().color = Qt::black;
-        canvas.moveTo(0, axisRow(state, trace));
-        canvas.lineTo(993, axisRow(state, trace));
-    }
+    Canvas canvas(areaSize);
+    Frame frame(state, settings, canvas);
+    frame.clear();
+    for (const Trace trace : order)
+        frame.drawTrace(trace);
     return canvas.image();
 }
 
@@ -195,13 +174,13 @@ TEST_F(Window, FramesLayTheShownTracesInOrderOverTheHiddenOnes)
         {true, false, false, {Two, Result, One}},  {true, false, true, {Two, Result, One}},
         {true, true, false, {Result, One, Two}},   {true, true, true, {One, Two, Result}},
     };
-    form->RadioGroup2->setItemIndex(2); // all three on one baseline, so that they cross
-    form->ScrollBar4->setPosition(37);
-    form->ScrollBar6->setPosition(20);
+    form->controls().baselineGroup->setItemIndex(2); // all three on one baseline, so that they cross
+    form->controls().wave2.amplitude->setValue(37);
+    form->controls().wave2.phase->setValue(20);
     for (const auto& c : cases) {
         showTraces(c.wave1, c.wave2, c.result);
         frame();
-        const QImage expected = expectedPicture(state, c.order, {c.wave1, c.wave2, c.result});
+        const QImage expected = expectedPicture(state, settings(), c.order);
         EXPECT_TRUE(picture() == expected) << "boxes " << c.wave1 << c.wave2 << c.result;
         const std::map<QRgb, bool> mustShow{{blue, c.wave1}, {green, c.wave2}, {red, c.result}};
         for (const auto& [colour, shown] : mustShow) {
@@ -214,13 +193,12 @@ TEST_F(Window, FramesLayTheShownTracesInOrderOverTheHiddenOnes)
     }
 }
 
-// The pixels that one trace covers when drawn alone, without its axis.
-QImage traceAlone(WaveState state, Trace trace)
+// The pixels that one trace covers when its routine runs alone; its axis
+// too, which the crossings leave out.
+QImage traceAlone(wave::WaveState state, const FrameSettings& settings, Trace trace)
 {
-    Canvas canvas(QSize(993, 545));
-    canvas.pen().width = 2;
-    canvas.pen().color = Qt::black;
-    drawRows(canvas, state, trace);
+    Canvas canvas(areaSize);
+    Frame(state, settings, canvas).drawTrace(trace);
     return canvas.image();
 }
 
@@ -234,14 +212,15 @@ TEST_F(Window, WhereTracesCrossTheRightOneLiesOnTop)
         {true, false, true, blue, blue, blue}, // trace 1 over the resulting trace
         {true, true, false, green, green, blue},
     };
-    form->RadioGroup2->setItemIndex(2);
-    form->ScrollBar5->setPosition(61);
+    form->controls().baselineGroup->setItemIndex(2);
+    form->controls().wave2.wavelength->setValue(61);
     for (const auto& c : cases) {
         showTraces(c.wave1, c.wave2, c.result);
         frame();
-        const QImage one = traceAlone(state, Trace::One);
-        const QImage two = traceAlone(state, Trace::Two);
-        const QImage sum = traceAlone(state, Trace::Result);
+        const FixedSettings allShown(settings().one, settings().two);
+        const QImage one = traceAlone(state, allShown, Trace::One);
+        const QImage two = traceAlone(state, allShown, Trace::Two);
+        const QImage sum = traceAlone(state, allShown, Trace::Result);
         int crossings = 0;
         for (int y = 0; y < 545; ++y) {
             if (y == 272)
@@ -297,57 +276,58 @@ TEST_F(Window, ReadoutsFollowTheDecimalSymbolOfTheLocale)
         QLocale::setDefault(c.locale);
         QEvent change(QEvent::LocaleChange);
         QApplication::sendEvent(form.get(), &change);
-        form->ScrollBar3->setPosition(c.phase);
-        form->ScrollBar6->setPosition(c.phase);
+        form->controls().wave1.phase->setValue(c.phase);
+        form->controls().wave2.phase->setValue(c.phase);
         frame();
-        EXPECT_EQ(form->Label12->caption(), c.readout);
-        EXPECT_EQ(form->Label15->caption(), c.readout);
+        EXPECT_EQ(form->controls().wave1.phaseReadout->text(), c.readout);
+        EXPECT_EQ(form->controls().wave2.phaseReadout->text(), c.readout);
     }
-    QLocale::setDefault(before);
-    form->ScrollBar2->setPosition(1500);
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
+    form->controls().wave1.wavelength->setValue(1500);
     frame();
-    EXPECT_EQ(form->Label11->caption(), "1500");
-    EXPECT_EQ(form->Label10->caption(), "60");
+    EXPECT_EQ(form->controls().wave1.wavelengthReadout->text(), "1500") << "no grouping of digits";
+    EXPECT_EQ(form->controls().wave1.amplitudeReadout->text(), "60");
+    QLocale::setDefault(before);
 }
 
 TEST_F(Window, StopHoldsTheWavesAndStepsStillMoveThem)
 {
-    form->ScrollBar7->setPosition(10);
-    form->ScrollBar8->setPosition(4);
-    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
-    EXPECT_EQ(form->BitBtn1->caption(), "Start");
-    EXPECT_EQ(form->BitBtn1->accessibleName(), "Spustit pohyb vln");
+    form->controls().speed1Bar->setValue(10);
+    form->controls().speed2Bar->setValue(4);
+    QTest::mouseClick(form->controls().stopStartButton, Qt::LeftButton);
+    EXPECT_EQ(form->controls().stopStartButton->text(), "Start");
+    EXPECT_EQ(form->controls().stopStartButton->accessibleName(), "Spustit pohyb vln");
     EXPECT_EQ(state.running, 0);
     frame();
     frame();
     EXPECT_EQ(std::vector({state.shift1, state.shift2}), std::vector({0, 0}));
 
     const QImage before = picture();
-    QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(form->controls().stepForwardButton, Qt::LeftButton);
     EXPECT_EQ(std::vector({state.shift1, state.shift2}), std::vector({10, -4})) << "Fw moves at once";
     EXPECT_TRUE(picture() == before) << "the picture changes at the next tick";
     frame();
     EXPECT_FALSE(picture() == before);
-    QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
+    QTest::mouseClick(form->controls().stepBackButton, Qt::LeftButton);
     EXPECT_EQ(std::vector({state.shift1, state.shift2}), std::vector({0, 0}));
 
-    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
-    EXPECT_EQ(form->BitBtn1->caption(), "Stop");
-    EXPECT_EQ(form->BitBtn1->accessibleName(), "Zastavit pohyb vln");
-    QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(form->controls().stopStartButton, Qt::LeftButton);
+    EXPECT_EQ(form->controls().stopStartButton->text(), "Stop");
+    EXPECT_EQ(form->controls().stopStartButton->accessibleName(), "Zastavit pohyb vln");
+    QTest::mouseClick(form->controls().stepForwardButton, Qt::LeftButton);
     frame();
     EXPECT_EQ(std::vector({state.shift1, state.shift2}), std::vector({20, -8})) << "Fw adds to the next tick";
 }
 
 TEST_F(Window, NewDirectionReversesWaveTwoFromWhereItStands)
 {
-    form->ScrollBar7->setPosition(3);
-    form->ScrollBar8->setPosition(5);
+    form->controls().speed1Bar->setValue(3);
+    form->controls().speed2Bar->setValue(5);
     frame();
     frame();
     EXPECT_EQ(std::vector({state.shift1, state.shift2}), std::vector({6, -10}));
-    QTest::mouseClick(form->RadioGroup2->button(0), Qt::LeftButton); // the selected item: nothing happens
-    form->RadioGroup1->setItemIndex(1);
+    QTest::mouseClick(form->controls().baselineGroup->button(0), Qt::LeftButton); // the selected item: nothing happens
+    form->controls().directionGroup->setItemIndex(1);
     frame();
     EXPECT_EQ(std::vector({state.shift1, state.shift2}), std::vector({9, -5}));
 }
@@ -357,15 +337,11 @@ TEST_F(Window, NewDirectionReversesWaveTwoFromWhereItStands)
 TEST_F(Window, AFailureDuringATickIsShownOnceWhileTheTicksGoOn)
 {
     auto* application = static_cast<Application*>(QCoreApplication::instance());
-    int ticks = 0;
-    const Handler tickHandler = form->Timer1->onTimer();
-    form->Timer1->setOnTimer([&](QObject* sender) {
-        ++ticks;
-        tickHandler(sender);
-    });
-    form->ScrollBar7->setPosition(1);
-    form->Image1->recreateCanvas(1e6);
-    form->Timer1->setEnabled(true);
+    // At speed 1 the offset of wave 1 counts the ticks, failed or not.
+    const std::int32_t& ticks = state.shift1;
+    form->controls().speed1Bar->setValue(1);
+    form->controls().frameView->recreateCanvas(1e6);
+    form->controls().ticker->setEnabled(true);
 
     QTRY_VERIFY(application->errorBox() != nullptr);
     QTRY_VERIFY(ticks >= 10);
@@ -386,7 +362,7 @@ TEST_F(Window, AFailureDuringATickIsShownOnceWhileTheTicksGoOn)
     EXPECT_EQ(openBoxes(), 1) << "the next failure after closing is shown";
 
     application->errorBox()->close();
-    form->Image1->recreateCanvas(1.0);
+    form->controls().frameView->recreateCanvas(1.0);
     const int before = ticks;
     QTRY_VERIFY(ticks > before + 2);
     EXPECT_EQ(application->errorBox(), nullptr);
@@ -397,29 +373,29 @@ TEST_F(Window, AFailureDuringATickIsShownOnceWhileTheTicksGoOn)
 // readout before the next control of its row.
 TEST_F(Window, CaptionsAndReadoutsFitTheLayout)
 {
-    for (ScrollBar* wavelength : {form->ScrollBar2, form->ScrollBar5})
-        wavelength->setPosition(1500);
-    for (ScrollBar* phase : {form->ScrollBar3, form->ScrollBar6})
-        phase->setPosition(99); // 12.375, the longest phase text
-    for (ScrollBar* speed : {form->ScrollBar7, form->ScrollBar8})
-        speed->setPosition(60);
+    for (ScrollBar* wavelength : {form->controls().wave1.wavelength, form->controls().wave2.wavelength})
+        wavelength->setValue(1500);
+    for (ScrollBar* phase : {form->controls().wave1.phase, form->controls().wave2.phase})
+        phase->setValue(99); // 12.375, the longest phase text
+    for (ScrollBar* speed : {form->controls().speed1Bar, form->controls().speed2Bar})
+        speed->setValue(60);
     frame();
     const auto right = [](const QWidget* w) { return w->x() + w->sizeHint().width(); };
     const struct {
         const QWidget* left;
         const QWidget* next;
     } rows[] = {
-        {form->Label1, form->Label10}, {form->Label10, form->Label2}, {form->Label2, form->Label11},
-        {form->Label11, form->Label3}, {form->Label3, form->Label12}, {form->Label4, form->Label13},
-        {form->Label13, form->Label5}, {form->Label5, form->Label14}, {form->Label14, form->Label6},
-        {form->Label6, form->Label15}, {form->Label7, form->ScrollBar7}, {form->Label8, form->ScrollBar8},
-        {form->Label16, form->CheckBox1}, {form->Label17, form->CheckBox2},
+        {form->controls().wave1.amplitudeCaption, form->controls().wave1.amplitudeReadout}, {form->controls().wave1.amplitudeReadout, form->controls().wave1.wavelengthCaption}, {form->controls().wave1.wavelengthCaption, form->controls().wave1.wavelengthReadout},
+        {form->controls().wave1.wavelengthReadout, form->controls().wave1.phaseCaption}, {form->controls().wave1.phaseCaption, form->controls().wave1.phaseReadout}, {form->controls().wave2.amplitudeCaption, form->controls().wave2.amplitudeReadout},
+        {form->controls().wave2.amplitudeReadout, form->controls().wave2.wavelengthCaption}, {form->controls().wave2.wavelengthCaption, form->controls().wave2.wavelengthReadout}, {form->controls().wave2.wavelengthReadout, form->controls().wave2.phaseCaption},
+        {form->controls().wave2.phaseCaption, form->controls().wave2.phaseReadout}, {form->controls().speed1Caption, form->controls().speed1Bar}, {form->controls().speed2Caption, form->controls().speed2Bar},
+        {form->controls().speed1Readout, form->controls().showWave1}, {form->controls().speed2Readout, form->controls().showWave2},
     };
     constexpr int gap = 4;
     for (const auto& row : rows)
         EXPECT_LE(right(row.left) + gap, row.next->x())
             << row.left->property("text").toString().toStdString() << " runs into the next control";
-    for (const Label* readout : {form->Label12, form->Label15})
+    for (const Label* readout : {form->controls().wave1.phaseReadout, form->controls().wave2.phaseReadout})
         EXPECT_LE(right(readout), 465 - 2) << "the phase readout stays inside its panel";
 }
 

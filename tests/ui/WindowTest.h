@@ -1,10 +1,13 @@
 #pragma once
 
 #include "Canvas.h"
+#include "FrameSettings.h"
 #include "Image.h"
-#include "TForm1.h"
+#include "ScrollBar.h"
+#include "WaveWindow.h"
 #include "Timer.h"
 #include "WaveState.h"
+#include "WindowControls.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,23 +22,34 @@
 class WindowTest : public ::testing::Test {
 protected:
     WindowTest()
-        : form(std::make_unique<TForm1>(state))
+        : form(std::make_unique<WaveWindow>(state))
     {
-        form->runOnCreate();
-        form->Timer1->setEnabled(false);
+        form->startUp();
+        form->controls().ticker->setEnabled(false);
     }
 
-    void frame() { form->Timer1Timer(form->Timer1); }
+    void frame() { form->onTick(); }
 
-    const QImage& picture() const { return form->Image1->canvas().image(); }
+    const QImage& picture() const { return form->controls().frameView->canvas().image(); }
 
     QRgb pixel(int x, int y) const { return picture().pixel(x, y) & 0xffffff; }
 
+    // The settings that the window's bars and boxes give at this moment.
+    FixedSettings settings() const
+    {
+        const WindowControls& c = form->controls();
+        const auto wave = [](const WaveControls& w) {
+            return WaveSettings{w.amplitude->value(), w.wavelength->value(), w.phase->value()};
+        };
+        return {wave(c.wave1), wave(c.wave2),
+                {c.showWave1->isChecked(), c.showWave2->isChecked(), c.showResult->isChecked()}};
+    }
+
     void showTraces(bool wave1, bool wave2, bool result)
     {
-        form->CheckBox1->setChecked(wave1);
-        form->CheckBox2->setChecked(wave2);
-        form->CheckBox3->setChecked(result);
+        form->controls().showWave1->setChecked(wave1);
+        form->controls().showWave2->setChecked(wave2);
+        form->controls().showResult->setChecked(result);
     }
 
     void showActive()
@@ -45,6 +59,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
-    WaveState state{};
-    std::unique_ptr<TForm1> form;
+    wave::WaveState state{};
+    std::unique_ptr<WaveWindow> form;
 };

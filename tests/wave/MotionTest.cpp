@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+using namespace wave;
+
 namespace {
 
 constexpr std::int32_t int32Max = std::numeric_limits<std::int32_t>::max();

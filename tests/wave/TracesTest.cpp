@@ -8,6 +8,8 @@
 #include <limits>
 #include <vector>
 
+using namespace wave;
+
 namespace {
 
 constexpr std::int32_t int32Max = std::numeric_limits<std::int32_t>::max();

@@ -4,7 +4,7 @@
 #include "Polling.h"
 #include "ProcessUsage.h"
 #include "Wave1Locator.h"
-#include "WindowLayout.h"
+#include "ScreenLayout.h"
 #include "XvfbServer.h"
 
 #include <QElapsedTimer>

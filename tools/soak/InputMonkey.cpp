@@ -1,9 +1,9 @@
 #include "InputMonkey.h"
 
-#include "BitBtn.h"
+#include "EnterButton.h"
 #include "RadioGroup.h"
 #include "ScrollBar.h"
-#include "TForm1.h"
+#include "WaveWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -47,16 +47,16 @@ QRect partRect(const ScrollBar& bar, QStyle::SubControl part)
 } // namespace
 
 // Weights of the kinds of action: bar clicks, thumb drags, keys, control clicks.
-InputMonkey::InputMonkey(TForm1& form, std::uint64_t seed)
+InputMonkey::InputMonkey(WaveWindow& form, std::uint64_t seed)
     : form_(form)
     , window_(form.windowHandle())
     , random_(seed)
     , kind_({30, 10, 40, 20})
-    , bars_{form.ScrollBar1, form.ScrollBar2, form.ScrollBar3, form.ScrollBar4,
-            form.ScrollBar5, form.ScrollBar6, form.ScrollBar7, form.ScrollBar8}
-    , clickables_{form.CheckBox1, form.CheckBox2, form.CheckBox3, form.BitBtn1, form.BitBtn2, form.BitBtn3}
+    , bars_{form.controls().wave1.amplitude, form.controls().wave1.wavelength, form.controls().wave1.phase, form.controls().wave2.amplitude,
+            form.controls().wave2.wavelength, form.controls().wave2.phase, form.controls().speed1Bar, form.controls().speed2Bar}
+    , clickables_{form.controls().showWave1, form.controls().showWave2, form.controls().showResult, form.controls().stopStartButton, form.controls().stepForwardButton, form.controls().stepBackButton}
 {
-    for (const RadioGroup* group : {form.RadioGroup1, form.RadioGroup2})
+    for (const RadioGroup* group : {form.controls().directionGroup, form.controls().baselineGroup})
         for (int i = 0; i < group->count(); ++i)
             clickables_.push_back(group->button(i));
 }

@@ -10,7 +10,7 @@
 class QWidget;
 class QWindow;
 class ScrollBar;
-class TForm1;
+class WaveWindow;
 
 // Plays a careless user of the window: each act() is one random action,
 // chosen by a seeded generator so that a run can be repeated: a click on a
@@ -21,7 +21,7 @@ class TForm1;
 // pointer or to the one with the focus.
 class InputMonkey {
 public:
-    InputMonkey(TForm1& form, std::uint64_t seed);
+    InputMonkey(WaveWindow& form, std::uint64_t seed);
 
     void act();
     long long eventsSent() const { return events_; }
@@ -40,7 +40,7 @@ private:
     void move(const QWidget& widget, QPoint at);
     void release(const QWidget& widget, QPoint at);
 
-    TForm1& form_;
+    WaveWindow& form_;
     QWindow* window_;
     std::mt19937_64 random_;
     std::discrete_distribution<int> kind_;

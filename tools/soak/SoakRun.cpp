@@ -1,7 +1,7 @@
 #include "SoakRun.h"
 
 #include "ResidentMemory.h"
-#include "TForm1.h"
+#include "WaveWindow.h"
 #include "Timer.h"
 
 #include <algorithm>
@@ -17,7 +17,7 @@ constexpr std::chrono::milliseconds longestWarmUp = std::chrono::minutes(1);
 
 } // namespace
 
-SoakRun::SoakRun(TForm1& form, const WaveState& state, const SoakOptions& options)
+SoakRun::SoakRun(WaveWindow& form, const wave::WaveState& state, const SoakOptions& options)
     : form_(form)
     , options_(options)
     , monkey_(form, options.seed)
@@ -33,11 +33,7 @@ SoakRun::SoakRun(TForm1& form, const WaveState& state, const SoakOptions& option
 // that start-up and the first frames take is not counted as growth.
 void SoakRun::start()
 {
-    const Handler tick = form_.Timer1->onTimer();
-    form_.Timer1->setOnTimer([this, tick](QObject* sender) {
-        ++report_.ticks;
-        tick(sender);
-    });
+    connect(form_.controls().ticker, &Timer::ticked, this, [this] { ++report_.ticks; });
     const auto warmUp = std::min(longestWarmUp, options_.duration / 2);
     report_.warmUpSeconds = std::chrono::duration<double>(warmUp).count();
     QTimer::singleShot(warmUp, Qt::PreciseTimer, this, &SoakRun::endWarmUp);

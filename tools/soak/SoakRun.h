@@ -11,8 +11,10 @@
 
 #include <vector>
 
-class TForm1;
+class WaveWindow;
+namespace wave {
 struct WaveState;
+}
 
 // Runs the window under random user input for the given time while its own
 // timer ticks: counts the ticks, checks the state every two seconds, samples
@@ -20,7 +22,7 @@ struct WaveState;
 class SoakRun : public QObject {
     Q_OBJECT
 public:
-    SoakRun(TForm1& form, const WaveState& state, const SoakOptions& options);
+    SoakRun(WaveWindow& form, const wave::WaveState& state, const SoakOptions& options);
 
     // Starts the input and the checks; they work once the event loop runs.
     void start();
@@ -34,7 +36,7 @@ private:
     void endWarmUp();
     void finish();
 
-    TForm1& form_;
+    WaveWindow& form_;
     SoakOptions options_;
     InputMonkey monkey_;
     StateCheck stateCheck_;

@@ -1,10 +1,10 @@
 #include "StateCheck.h"
 
 #include "Application.h"
-#include "BitBtn.h"
+#include "EnterButton.h"
 #include "RadioGroup.h"
 #include "ScrollBar.h"
-#include "TForm1.h"
+#include "WaveWindow.h"
 #include "WaveState.h"
 
 #include <QCheckBox>
@@ -23,7 +23,7 @@ std::string text(const QString& string)
 
 } // namespace
 
-StateCheck::StateCheck(const TForm1& form, const WaveState& state)
+StateCheck::StateCheck(const WaveWindow& form, const wave::WaveState& state)
     : form_(form)
     , state_(state)
 {
@@ -44,13 +44,13 @@ std::vector<std::string> StateCheck::violations() const
 std::vector<int> StateCheck::settings() const
 {
     std::vector<int> values;
-    for (const ScrollBar* bar : {form_.ScrollBar1, form_.ScrollBar2, form_.ScrollBar3, form_.ScrollBar4,
-                                 form_.ScrollBar5, form_.ScrollBar6, form_.ScrollBar7, form_.ScrollBar8})
-        values.push_back(bar->position());
-    for (const QCheckBox* box : {form_.CheckBox1, form_.CheckBox2, form_.CheckBox3})
+    for (const ScrollBar* bar : {form_.controls().wave1.amplitude, form_.controls().wave1.wavelength, form_.controls().wave1.phase, form_.controls().wave2.amplitude,
+                                 form_.controls().wave2.wavelength, form_.controls().wave2.phase, form_.controls().speed1Bar, form_.controls().speed2Bar})
+        values.push_back(bar->value());
+    for (const QCheckBox* box : {form_.controls().showWave1, form_.controls().showWave2, form_.controls().showResult})
         values.push_back(box->isChecked() ? 1 : 0);
-    values.push_back(form_.RadioGroup1->itemIndex());
-    values.push_back(form_.RadioGroup2->itemIndex());
+    values.push_back(form_.controls().directionGroup->itemIndex());
+    values.push_back(form_.controls().baselineGroup->itemIndex());
     values.push_back(state_.running);
     return values;
 }
@@ -62,13 +62,13 @@ void StateCheck::checkBars(std::vector<std::string>& found) const
         const ScrollBar* bar;
         int min, max;
     } bars[] = {
-        {"ScrollBar1", form_.ScrollBar1, 0, 100}, {"ScrollBar2", form_.ScrollBar2, 1, 1500},
-        {"ScrollBar3", form_.ScrollBar3, 0, 100}, {"ScrollBar4", form_.ScrollBar4, 0, 100},
-        {"ScrollBar5", form_.ScrollBar5, 1, 1500}, {"ScrollBar6", form_.ScrollBar6, 0, 100},
-        {"ScrollBar7", form_.ScrollBar7, 0, 60},  {"ScrollBar8", form_.ScrollBar8, 0, 60},
+        {"amplitude of wave 1", form_.controls().wave1.amplitude, 0, 100}, {"wavelength of wave 1", form_.controls().wave1.wavelength, 1, 1500},
+        {"phase of wave 1", form_.controls().wave1.phase, 0, 100}, {"amplitude of wave 2", form_.controls().wave2.amplitude, 0, 100},
+        {"wavelength of wave 2", form_.controls().wave2.wavelength, 1, 1500}, {"phase of wave 2", form_.controls().wave2.phase, 0, 100},
+        {"speed of wave 1", form_.controls().speed1Bar, 0, 60},  {"speed of wave 2", form_.controls().speed2Bar, 0, 60},
     };
     for (const auto& b : bars) {
-        const int position = b.bar->position();
+        const int position = b.bar->value();
         if (b.bar->minimum() != b.min || b.bar->maximum() != b.max)
             found.push_back(std::string(b.name) + " range " + std::to_string(b.bar->minimum()) + " ... "
                             + std::to_string(b.bar->maximum()));
@@ -82,7 +82,7 @@ void StateCheck::checkGroups(std::vector<std::string>& found) const
     const struct {
         std::string name;
         const RadioGroup* group;
-    } groups[] = {{"RadioGroup1", form_.RadioGroup1}, {"RadioGroup2", form_.RadioGroup2}};
+    } groups[] = {{"direction group", form_.controls().directionGroup}, {"baseline group", form_.controls().baselineGroup}};
     for (const auto& [name, group] : groups) {
         const int index = group->itemIndex();
         if (index < 0 || index >= group->count()) {
@@ -101,11 +101,11 @@ void StateCheck::checkMotion(std::vector<std::string>& found) const
     if (state_.running != 0 && state_.running != 1)
         found.push_back("running " + std::to_string(state_.running));
     const QString caption = state_.running == 1 ? QStringLiteral("Stop") : QStringLiteral("Start");
-    if (form_.BitBtn1->caption() != caption)
-        found.push_back("caption " + text(form_.BitBtn1->caption()) + " with running "
+    if (form_.controls().stopStartButton->text() != caption)
+        found.push_back("caption " + text(form_.controls().stopStartButton->text()) + " with running "
                         + std::to_string(state_.running));
-    if (state_.speed1 != form_.ScrollBar7->position() || state_.speed2 != form_.ScrollBar8->position())
+    if (state_.speed1 != form_.controls().speed1Bar->value() || state_.speed2 != form_.controls().speed2Bar->value())
         found.push_back("speeds " + std::to_string(state_.speed1) + ", " + std::to_string(state_.speed2)
-                        + " against bars " + std::to_string(form_.ScrollBar7->position()) + ", "
-                        + std::to_string(form_.ScrollBar8->position()));
+                        + " against bars " + std::to_string(form_.controls().speed1Bar->value()) + ", "
+                        + std::to_string(form_.controls().speed2Bar->value()));
 }

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
-class TForm1;
+class WaveWindow;
+namespace wave {
 struct WaveState;
+}
 
 // The rules that no user input may break: every scroll bar keeps its range
 // and stays inside it, each radio group has a valid item selected, the run
@@ -12,7 +14,7 @@ struct WaveState;
 // speed bars, and no error box is open.
 class StateCheck {
 public:
-    StateCheck(const TForm1& form, const WaveState& state);
+    StateCheck(const WaveWindow& form, const wave::WaveState& state);
 
     // One line for each broken rule; empty when all hold.
     std::vector<std::string> violations() const;
@@ -25,6 +27,6 @@ private:
     void checkGroups(std::vector<std::string>& found) const;
     void checkMotion(std::vector<std::string>& found) const;
 
-    const TForm1& form_;
-    const WaveState& state_;
+    const WaveWindow& form_;
+    const wave::WaveState& state_;
 };

@@ -3,7 +3,7 @@
 #include "Application.h"
 #include "SoakOptions.h"
 #include "SoakRun.h"
-#include "TForm1.h"
+#include "WaveWindow.h"
 #include "WaveState.h"
 
 #include <QtGlobal>
@@ -26,11 +26,11 @@ int main(int argc, char* argv[])
                 qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ? "default" : qgetenv("QT_QPA_PLATFORM").constData());
     std::fflush(stdout);
 
-    WaveState waveState{};
+    wave::WaveState waveState{};
     int qtArgc = 1;
     Application application(qtArgc, argv);
     application.initialize();
-    TForm1* Form1 = nullptr;
+    WaveWindow* Form1 = nullptr;
     application.createForm(Form1, waveState);
 
     SoakRun run(*Form1, waveState, *options);

@@ -1,19 +1,18 @@
 #pragma once
 
+#include "Parameters.h"
+#include "WindowLayout.h"
+
 #include <QPoint>
-#include <QRect>
 #include <QRgb>
 
-// Where the window and its controls are, in pixels of the window's client
-// area unless said otherwise, and the colours of what it shows.
+// What the driver looks for on the screen: the window's places, in pixels of
+// its client area, and the colours the window shows.
 namespace layout {
 
-inline constexpr QRect windowOnScreen{5, 2, 1014, 734};
-inline constexpr QRect drawingArea{8, 72, 993, 545};
-
-inline constexpr int axis1 = 67;
-inline constexpr int axis2 = 201;
-inline constexpr int axisv = 411;
+inline constexpr int axis1 = wave::mergeModes[0].axis1;
+inline constexpr int axis2 = wave::mergeModes[0].axis2;
+inline constexpr int axisv = wave::mergeModes[0].axisv;
 
 // Rows of the drawing area that only one trace reaches at the start settings
 // (amplitudes up to 61, merge mode "1, 2, 3"), its axis included.
@@ -23,7 +22,7 @@ struct Band {
 };
 inline constexpr Band wave1Band{0, 135};
 inline constexpr Band wave2Band{135, 280};
-inline constexpr Band resultBand{280, 545};
+inline constexpr Band resultBand{280, wave::areaHeight};
 
 inline constexpr QRgb blue = 0xff0000ff;
 inline constexpr QRgb green = 0xff008000;
@@ -32,11 +31,10 @@ inline constexpr QRgb white = 0xffffffff;
 inline constexpr QRgb black = 0xff000000;
 inline constexpr QRgb silver = 0xffc0c0c0;
 
-// The motion panel sits at 8, 620; the speed bar of wave 1 at 64, 32 in it,
-// 121 × 17, with its right arrow at its right end.
-inline constexpr QPoint speed1RightArrow{8 + 64 + 121 - 5, 620 + 32 + 8};
-inline constexpr QRect stopButton{8 + 384, 620 + 16, 49, 25};
-inline constexpr QRect forwardButton{8 + 440, 620 + 16, 41, 25};
+// The right arrow of the speed bar of wave 1 sits at its right end.
+inline constexpr QPoint speed1RightArrow = inMotionPanel(speed1Bar).topRight() + QPoint(-4, 8);
+inline constexpr QRect stopButton = inMotionPanel(stopStartButton);
+inline constexpr QRect forwardButton = inMotionPanel(stepForwardButton);
 
 // A point of the bare window, where the pointer rests without touching a control.
 inline constexpr QPoint restingPoint{1007, 720};

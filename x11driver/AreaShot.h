@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowLayout.h"
+#include "ScreenLayout.h"
 
 #include <QImage>
 

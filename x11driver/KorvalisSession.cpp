@@ -1,7 +1,7 @@
 #include "KorvalisSession.h"
 
 #include "Polling.h"
-#include "WindowLayout.h"
+#include "ScreenLayout.h"
 
 namespace {
 

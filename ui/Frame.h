@@ -1,0 +1,48 @@
+#pragma once
+
+#include "FrameSettings.h"
+#include "Traces.h"
+#include "WaveState.h"
+
+#include <QColor>
+
+class Canvas;
+
+// The colours of trace 1, trace 2 and the resulting trace.
+struct TraceColours {
+    QColor one;
+    QColor two;
+    QColor result;
+};
+
+inline const TraceColours standardColours{QColor(0, 0, 255), QColor(0, 128, 0), QColor(255, 0, 0)};
+
+// Draws one frame of the drawing area into a canvas: the clear, the three
+// trace routines with their axes, and the corrective pass that puts the shown
+// traces over the hidden ones. Coordinates are those of the drawing area; a
+// canvas of another device pixel ratio gets the same picture at its ratio.
+//
+// The routines of waves 1 and 2 first read their bars into the state
+// (params1, params2), and every routine stores its rows into y1, y2 or yv as
+// it computes them, so a frame leaves the state as the window's frame does.
+class Frame {
+public:
+    Frame(wave::WaveState& state, const FrameSettings& settings, Canvas& canvas,
+          const TraceColours& colours = standardColours);
+
+    // The whole frame.
+    void draw();
+    // Fills the area with the ground colour.
+    void clear();
+    // One trace routine: the trace in its colour, or in the ground's colour
+    // while it is hidden, then its axis over it.
+    void drawTrace(wave::Trace trace);
+
+private:
+    QColor colour(wave::Trace trace) const;
+
+    wave::WaveState& state_;
+    const FrameSettings& settings_;
+    Canvas& canvas_;
+    const TraceColours& colours_;
+};
