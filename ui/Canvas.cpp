@@ -114,6 +114,16 @@ void Canvas::fillRect(const QRect& rect)
     changed();
 }
 
+void Canvas::paintOver(const std::function<void(QPainter&)>& paint)
+{
+    requireImage();
+    {
+        QPainter painter(&image_);
+        paint(painter);
+    }
+    changed();
+}
+
 void Canvas::moveTo(int x, int y)
 {
     position_ = {x, y};

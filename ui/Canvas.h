@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -42,7 +43,10 @@ public:
     // Makes the bitmap anew, white, at the new ratio; pen, brush and position stay.
     void setDevicePixelRatio(qreal devicePixelRatio);
 
-    // Called after every fillRect and lineTo.
+    // Lets a QPainter draw over the bitmap, in logical pixels.
+    void paintOver(const std::function<void(QPainter&)>& paint);
+
+    // Called after every fillRect, lineTo and paintOver.
     void setOnChanged(std::function<void()> onChanged);
 
 private:

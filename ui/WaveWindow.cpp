@@ -3,6 +3,7 @@
 #include "Canvas.h"
 #include "EnterButton.h"
 #include "Frame.h"
+#include "FrameOverlay.h"
 #include "Image.h"
 #include "Label.h"
 #include "Motion.h"
@@ -15,6 +16,9 @@
 #include <QCheckBox>
 #include <QFont>
 #include <QFrame>
+#include <QMenu>
+#include <QPainter>
+#include <QShortcut>
 
 #include <vector>
 
@@ -103,6 +107,7 @@ WaveWindow::WaveWindow(wave::WaveState& state)
     createControls();
     setTabOrder();
     connectControls();
+    createContextMenu();
 }
 
 void WaveWindow::createControls()
@@ -211,6 +216,31 @@ void WaveWindow::connectControls()
     connect(c.ticker, &Timer::ticked, this, &WaveWindow::onTick);
 }
 
+void WaveWindow::createContextMenu()
+{
+    contextMenu_ = new QMenu(this);
+    contextMenu_->setAccessibleName(QStringLiteral("Nabídka kreslicí plochy"));
+    Image* area = controls_.frameView;
+    area->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(area, &Image::customContextMenuRequested, this, &WaveWindow::openContextMenu);
+    const QPoint centre = area->rect().center();
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, [this, centre] { openContextMenu(centre); });
+    }
+}
+
+void WaveWindow::openContextMenu(QPoint areaPoint)
+{
+    if (!contextMenu_->isEmpty())
+        contextMenu_->popup(controls_.frameView->mapToGlobal(areaPoint));
+}
+
+void WaveWindow::addOverlay(const FrameOverlay* overlay)
+{
+    overlays_.push_back(overlay);
+}
+
 // Selecting the first baseline mode sets the baselines at once, through the
 // group's own connection: the only slot that runs inside another.
 void WaveWindow::startUp()
@@ -241,7 +271,17 @@ void WaveWindow::onTick()
 void WaveWindow::drawFrame()
 {
     Frame(state_, *this, controls_.frameView->canvas()).draw();
+    paintOverlays();
     writeReadouts();
+    emit frameDrawn();
+}
+
+void WaveWindow::paintOverlays()
+{
+    for (const FrameOverlay* overlay : overlays_)
+        if (overlay->isActive())
+            controls_.frameView->canvas().paintOver(
+                [this, overlay](QPainter& painter) { overlay->paint(painter, state_); });
 }
 
 void WaveWindow::writeReadouts()

@@ -5,6 +5,11 @@
 #include "WaveState.h"
 #include "WindowControls.h"
 
+#include <vector>
+
+class FrameOverlay;
+class QMenu;
+
 // The main window: two panels with the settings of each wave, the drawing
 // area, and a panel with the speeds, the visibility boxes, the direction and
 // baseline groups and the motion buttons. It holds no simulation state of its
@@ -22,6 +27,24 @@ public:
     // Puts the start values into the controls and the state.
     void startUp() override;
 
+    const wave::WaveState& state() const { return state_; }
+    // The settings that the bars and boxes give at this moment.
+    const FrameSettings& settings() const { return *this; }
+
+    // The drawing area's context menu: a right click on the area, the Menu
+    // key or Shift+F10 anywhere in the window opens it. Tools add their
+    // actions to it; while it is empty it does not open.
+    QMenu* contextMenu() const { return contextMenu_; }
+    // Opens the menu at a point of the drawing area.
+    void openContextMenu(QPoint areaPoint);
+    // Tools that draw over every frame, in the order they are added.
+    void addOverlay(const FrameOverlay* overlay);
+
+signals:
+    // Emitted after the frame of every tick: views that follow the picture
+    // redraw from here.
+    void frameDrawn();
+
 public slots:
     // One timer tick: the waves advance, then the frame is drawn.
     void onTick();
@@ -33,6 +56,8 @@ public slots:
 
 private:
     void createControls();
+    void createContextMenu();
+    void paintOverlays();
     void createWavePanel(QFrame* panel, int wave, WaveControls& controls);
     void createMotionPanel();
     void setTabOrder();
@@ -47,4 +72,6 @@ private:
 
     wave::WaveState& state_;
     WindowControls controls_;
+    QMenu* contextMenu_ = nullptr;
+    std::vector<const FrameOverlay*> overlays_;
 };
