@@ -3,8 +3,9 @@
 #include "Application.h"
 #include "SoakOptions.h"
 #include "SoakRun.h"
-#include "WaveWindow.h"
 #include "WaveState.h"
+#include "WaveWindow.h"
+#include "XvfbServer.h"
 
 #include <QtGlobal>
 
@@ -20,20 +21,28 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "korvalis_soak: %s\n%s\n", error.c_str(), SoakOptions::usage());
         return 2;
     }
-    std::printf("seed %llu, %lld s, %d actions per second, platform %s\n",
+    // The window runs on X11, on a virtual screen of its own.
+    XvfbServer screen;
+    if (!screen.start()) {
+        std::fprintf(stderr, "korvalis_soak: %s\n", qPrintable(screen.failure()));
+        return 2;
+    }
+    qputenv("DISPLAY", screen.displayName().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    std::printf("seed %llu, %lld s, %d actions per second, display %s\n",
                 static_cast<unsigned long long>(options->seed),
                 static_cast<long long>(options->duration.count() / 1000), options->actionsPerSecond,
-                qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ? "default" : qgetenv("QT_QPA_PLATFORM").constData());
+                qPrintable(screen.displayName()));
     std::fflush(stdout);
 
     wave::WaveState waveState{};
     int qtArgc = 1;
     Application application(qtArgc, argv);
     application.initialize();
-    WaveWindow* Form1 = nullptr;
-    application.createForm(Form1, waveState);
+    WaveWindow* window = nullptr;
+    application.createForm(window, waveState);
 
-    SoakRun run(*Form1, waveState, *options);
+    SoakRun run(*window, waveState, *options);
     run.start();
     application.run();
 
