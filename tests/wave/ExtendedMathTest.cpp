@@ -29,6 +29,22 @@ TEST(ExtendedSine, AgreesWithSinlToTheLastBits)
         ASSERT_NEAR(extended::sin(a), std::sin(a), tolerance) << static_cast<double>(a);
 }
 
+// The cosine shares the sine's reduction: it agrees with cosl as closely,
+// also beside multiples of pi/2, where it passes through zero.
+TEST(ExtendedCosine, AgreesWithCoslToTheLastBits)
+{
+    constexpr long double tolerance = 0x1p-60L;
+    const long double halfPi = std::acos(-1.0L) / 2;
+    for (std::int64_t k = 1; k < (std::int64_t{1} << 31); k = k * 7 + 3) {
+        const long double nearMultiple = static_cast<long double>(k) * halfPi;
+        for (const long double a : {nearMultiple, std::nextafter(nearMultiple, 0.0L), -nearMultiple})
+            EXPECT_NEAR(extended::cos(a), std::cos(a), tolerance) << "k " << k;
+    }
+    for (long double a = -1.9e9L; a < 1.9e9L; a += 9.87654321e6L)
+        ASSERT_NEAR(extended::cos(a), std::cos(a), tolerance) << static_cast<double>(a);
+    EXPECT_EQ(extended::cos(0.0L), 1.0L);
+}
+
 TEST(ExtendedConstants, TwoPiIsTheNearestExtendedValue)
 {
     EXPECT_EQ(extended::twoPi, 0xc90fdaa22168c235p-61L);
