@@ -4,25 +4,28 @@
 
 namespace {
 
-// sin((x + shift) / div + phase) * amp, every step rounded to extended precision.
-long double deflection(std::int32_t x, std::int32_t shift, double div, double phase, std::int32_t amp)
+// (x + shift) / div + phase, every step rounded to extended precision.
+long double argument(std::int32_t x, std::int32_t shift, double div, double phase)
 {
     const long double s = extended::wrapAdd(x, shift);
-    const long double a = s / static_cast<long double>(div) + static_cast<long double>(phase);
-    return extended::sin(a) * static_cast<long double>(amp);
+    return s / static_cast<long double>(div) + static_cast<long double>(phase);
 }
 
 long double deflection1(const WaveState& s, std::int32_t x)
 {
-    return deflection(x, s.shift1, s.div1, s.phase1, s.amp1);
+    return extended::sin(argument1(s, x)) * static_cast<long double>(s.amp1);
 }
 
 long double deflection2(const WaveState& s, std::int32_t x)
 {
-    return deflection(x, s.shift2, s.div2, s.phase2, s.amp2);
+    return extended::sin(argument2(s, x)) * static_cast<long double>(s.amp2);
 }
 
 } // namespace
+
+long double argument1(const WaveState& s, std::int32_t x) { return argument(x, s.shift1, s.div1, s.phase1); }
+
+long double argument2(const WaveState& s, std::int32_t x) { return argument(x, s.shift2, s.div2, s.phase2); }
 
 std::int32_t row1(const WaveState& s, std::int32_t x)
 {

@@ -12,6 +12,12 @@ enum class Trace { One, Two, Result };
 // so that the last line reaches its right edge.
 inline constexpr std::int32_t lastSample = 993;
 
+// The argument of the sine of wave 1 (2) at column x, in radians:
+// (x + shift) / div + phase, with x + shift wrapping as 32-bit integers, in
+// extended precision exactly as the rows use it.
+long double argument1(const WaveState& s, std::int32_t x);
+long double argument2(const WaveState& s, std::int32_t x);
+
 std::int32_t row1(const WaveState& s, std::int32_t x);
 std::int32_t row2(const WaveState& s, std::int32_t x);
 std::int32_t rowv(const WaveState& s, std::int32_t x);
