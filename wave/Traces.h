@@ -22,6 +22,15 @@ std::int32_t row1(const WaveState& s, std::int32_t x);
 std::int32_t row2(const WaveState& s, std::int32_t x);
 std::int32_t rowv(const WaveState& s, std::int32_t x);
 
+// The rows of all three traces at x, each equal to row1, row2 and rowv, from
+// one sine per wave.
+struct RowsAt {
+    std::int32_t one;
+    std::int32_t two;
+    std::int32_t result;
+};
+RowsAt rowsAt(const WaveState& s, std::int32_t x);
+
 std::int32_t row(const WaveState& s, Trace trace, std::int32_t x);
 std::int32_t& lastRow(WaveState& s, Trace trace);
 std::int32_t axisRow(const WaveState& s, Trace trace);
