@@ -72,6 +72,35 @@ inline long double cosPoly(long double r)
     return 1.0L + r2 * horner(cosCoefficients, r2);
 }
 
+// a reduced by the nearest multiple k of pi/2: the remainder r and k's low
+// two bits, the quadrant.
+struct Reduced {
+    long double r;
+    std::uint64_t quadrant;
+};
+
+inline Reduced reduce(long double a)
+{
+    const long double shifted = a * twoOverPi + roundingShift;
+    const long double k = shifted - roundingShift;
+    const long double r = (((a - k * halfPi1) - k * halfPi2) - k * halfPi3) - k * halfPi4;
+    // k's low bits are those of the x87 significand, stored first on x86.
+    std::uint64_t significand;
+    std::memcpy(&significand, &shifted, sizeof significand);
+    return {r, significand & 3};
+}
+
+// sin(q * pi/2 + r) from the polynomials of r.
+inline long double sinInQuadrant(long double r, std::uint64_t q)
+{
+    switch (q & 3) {
+    case 0: return sinPoly(r);
+    case 1: return cosPoly(r);
+    case 2: return -sinPoly(r);
+    default: return -cosPoly(r);
+    }
+}
+
 } // namespace detail
 
 // Sine of an extended-precision argument: a is reduced by the nearest
@@ -80,19 +109,16 @@ inline long double cosPoly(long double r)
 // units in the last place, and faster than both sinl and the x87 FSIN.
 inline long double sin(long double a)
 {
-    using namespace detail;
-    const long double shifted = a * twoOverPi + roundingShift;
-    const long double k = shifted - roundingShift;
-    const long double r = (((a - k * halfPi1) - k * halfPi2) - k * halfPi3) - k * halfPi4;
-    // k's low bits are those of the x87 significand, stored first on x86.
-    std::uint64_t significand;
-    std::memcpy(&significand, &shifted, sizeof significand);
-    switch (significand & 3) {
-    case 0: return sinPoly(r);
-    case 1: return cosPoly(r);
-    case 2: return -sinPoly(r);
-    default: return -cosPoly(r);
-    }
+    const detail::Reduced x = detail::reduce(a);
+    return detail::sinInQuadrant(x.r, x.quadrant);
+}
+
+// Cosine with the same reduction and accuracy: cos a = sin(a + pi/2), one
+// quadrant further on.
+inline long double cos(long double a)
+{
+    const detail::Reduced x = detail::reduce(a);
+    return detail::sinInQuadrant(x.r, x.quadrant + 1);
 }
 
 // Truncates toward zero through a 64-bit integer and keeps the low 32 bits.

@@ -10,8 +10,6 @@ using extended::wrapSub;
 
 namespace {
 
-constexpr std::int32_t sameDirection = 1;
-
 // Moves both offsets by their speeds times factor; wave 2 against wave 1
 // unless both travel the same way.
 void advance(WaveState& s, std::int32_t direction, std::int32_t factor)

@@ -10,6 +10,10 @@ namespace wave {
 // 1 moves both waves the same way, every other value moves them towards each
 // other. A growing offset moves a wave to the left on screen.
 
+// The items of the direction group.
+inline constexpr std::int32_t towardsEachOther = 0;
+inline constexpr std::int32_t sameDirection = 1;
+
 // One timer tick: each offset advances by its speed times running.
 void tick(WaveState& s, std::int32_t direction);
 // One step forward, as a running tick, whether running or not.

@@ -6,42 +6,57 @@ namespace wave {
 
 namespace {
 
-// sin((x + shift) / div + phase) * amp, every step rounded to extended precision.
-long double deflection(std::int32_t x, std::int32_t shift, double div, double phase, std::int32_t amp)
+// (x + shift) / div + phase, every step rounded to extended precision.
+long double argument(std::int32_t x, std::int32_t shift, double div, double phase)
 {
     const long double s = extended::wrapAdd(x, shift);
-    const long double a = s / static_cast<long double>(div) + static_cast<long double>(phase);
-    return extended::sin(a) * static_cast<long double>(amp);
+    return s / static_cast<long double>(div) + static_cast<long double>(phase);
 }
 
 long double deflection1(const WaveState& s, std::int32_t x)
 {
-    return deflection(x, s.shift1, s.div1, s.phase1, s.amp1);
+    return extended::sin(argument1(s, x)) * static_cast<long double>(s.amp1);
 }
 
 long double deflection2(const WaveState& s, std::int32_t x)
 {
-    return deflection(x, s.shift2, s.div2, s.phase2, s.amp2);
+    return extended::sin(argument2(s, x)) * static_cast<long double>(s.amp2);
+}
+
+// Rows grow downwards: a deflection, truncated toward zero, lies above the axis.
+std::int32_t rowOf(std::int32_t axis, long double deflection)
+{
+    return extended::wrapSub(axis, extended::truncate(deflection));
 }
 
 } // namespace
 
+long double argument1(const WaveState& s, std::int32_t x) { return argument(x, s.shift1, s.div1, s.phase1); }
+
+long double argument2(const WaveState& s, std::int32_t x) { return argument(x, s.shift2, s.div2, s.phase2); }
+
 std::int32_t row1(const WaveState& s, std::int32_t x)
 {
-    return extended::wrapSub(s.axis1, extended::truncate(deflection1(s, x)));
+    return rowOf(s.axis1, deflection1(s, x));
 }
 
 std::int32_t row2(const WaveState& s, std::int32_t x)
 {
-    return extended::wrapSub(s.axis2, extended::truncate(deflection2(s, x)));
+    return rowOf(s.axis2, deflection2(s, x));
 }
 
 // The sum is truncated once, so it may differ by a row from the sum of the
 // truncated deflections of traces 1 and 2.
 std::int32_t rowv(const WaveState& s, std::int32_t x)
 {
-    const long double sum = deflection1(s, x) + deflection2(s, x);
-    return extended::wrapSub(s.axisv, extended::truncate(sum));
+    return rowOf(s.axisv, deflection1(s, x) + deflection2(s, x));
+}
+
+RowsAt rowsAt(const WaveState& s, std::int32_t x)
+{
+    const long double p1 = deflection1(s, x);
+    const long double p2 = deflection2(s, x);
+    return {rowOf(s.axis1, p1), rowOf(s.axis2, p2), rowOf(s.axisv, p1 + p2)};
 }
 
 std::int32_t row(const WaveState& s, Trace trace, std::int32_t x)

@@ -11,9 +11,24 @@ namespace wave {
 // trace, their sum. A trace is one pixel row per pixel column.
 enum class Trace { One, Two, Result };
 
+// The argument of the sine of wave 1 (2) at column x, in radians:
+// (x + shift) / div + phase, with x + shift wrapping as 32-bit integers, in
+// extended precision exactly as the rows use it.
+long double argument1(const WaveState& s, std::int32_t x);
+long double argument2(const WaveState& s, std::int32_t x);
+
 std::int32_t row1(const WaveState& s, std::int32_t x);
 std::int32_t row2(const WaveState& s, std::int32_t x);
 std::int32_t rowv(const WaveState& s, std::int32_t x);
+
+// The rows of all three traces at x, each equal to row1, row2 and rowv, from
+// one sine per wave.
+struct RowsAt {
+    std::int32_t one;
+    std::int32_t two;
+    std::int32_t result;
+};
+RowsAt rowsAt(const WaveState& s, std::int32_t x);
 
 std::int32_t row(const WaveState& s, Trace trace, std::int32_t x);
 std::int32_t& lastRow(WaveState& s, Trace trace);
