@@ -1,6 +1,7 @@
 #include "ProjectorView.h"
 
 #include "DrawingArea.h"
+#include "FrameOverlay.h"
 #include "FramePicture.h"
 #include "PictureSnapshot.h"
 #include "WaveWindow.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -53,6 +55,7 @@ void ProjectorView::open()
 void ProjectorView::setStyle(const TraceStyle& style)
 {
     style_ = style;
+    drawn_.reset();
 }
 
 ProjectorView::Layout ProjectorView::layoutFor(QSize viewSize)
@@ -75,8 +78,10 @@ ProjectorView::Layout ProjectorView::layoutFor(QSize viewSize)
 void ProjectorView::prepareCanvas()
 {
     const qreal ratio = currentLayout().scale * devicePixelRatioF();
-    if (!canvas_ || canvas_->devicePixelRatio() != ratio)
+    if (!canvas_ || canvas_->devicePixelRatio() != ratio) {
         canvas_ = std::make_unique<Canvas>(QSize(wave::areaWidth, wave::areaHeight), ratio);
+        drawn_.reset();
+    }
 }
 
 void ProjectorView::redraw()
@@ -85,7 +90,10 @@ void ProjectorView::redraw()
         return;
     prepareCanvas();
     const PictureSnapshot snapshot = PictureSnapshot::of(window_);
+    if (showsAlready(snapshot))
+        return;
     FramePicture(snapshot, style_, window_.overlays()).draw(*canvas_);
+    drawn_ = snapshot;
     const QStringList parts = snapshot.settingsParts();
     const QStringList lines{parts.mid(0, bandLines).join(QStringLiteral("; ")),
                             parts.mid(bandLines).join(QStringLiteral("; "))};
@@ -95,6 +103,23 @@ void ProjectorView::redraw()
     }
     lines_ = lines;
     update();
+}
+
+// The same state and settings give the same rows and so the same frame; an
+// overlay may draw from anything, so with one active every frame is drawn.
+bool ProjectorView::showsAlready(const PictureSnapshot& snapshot) const
+{
+    for (const FrameOverlay* overlay : window_.overlays())
+        if (overlay->isActive())
+            return false;
+    if (!drawn_)
+        return false;
+    const auto fields = [](const PictureSnapshot& p) {
+        const wave::WaveState& s = p.state;
+        return std::tie(s.div1, s.div2, s.amp1, s.amp2, s.phase1, s.phase2, s.axis1, s.axis2, s.axisv, s.shift1,
+                        s.shift2, p.settings.shown, p.speed1, p.speed2, p.direction, p.baselines);
+    };
+    return fields(*drawn_) == fields(snapshot);
 }
 
 // The frame's bitmap goes to the screen pixel for pixel; only the pixels

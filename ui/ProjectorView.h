@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "PictureSnapshot.h"
 #include "TracePalette.h"
 
 #include <QRect>
@@ -8,6 +9,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class WaveWindow;
 
@@ -45,7 +47,8 @@ signals:
     void closed();
 
 public slots:
-    // Draws the frame from the main window's state and settings as they stand.
+    // Draws the frame from the main window's state and settings as they
+    // stand, unless it shows that frame already and no overlay is active.
     void redraw();
 
 protected:
@@ -58,8 +61,11 @@ private:
     void prepareCanvas();
     void openMenu(QPoint at);
 
+    bool showsAlready(const PictureSnapshot& snapshot) const;
+
     WaveWindow& window_;
     TraceStyle style_;
+    std::optional<PictureSnapshot> drawn_;
     std::unique_ptr<Canvas> canvas_;
     QStringList lines_;
 };

@@ -33,6 +33,13 @@ QStringList tabs(int count)
     return QStringList(count, tab);
 }
 
+// "Výsledná vlna" unticked, then both speeds to their maximum.
+QStringList busyKeys()
+{
+    return tabs(8) + QStringList{QStringLiteral("space")} + tabs(2)
+           + QStringList{QStringLiteral("End"), tab, QStringLiteral("End")};
+}
+
 double seconds(const QElapsedTimer& clock)
 {
     return static_cast<double>(clock.nsecsElapsed()) / 1e9;
@@ -136,9 +143,7 @@ Usage busyUsage(const QString& program, std::chrono::seconds span, QString& fail
     std::unique_ptr<KorvalisSession> session;
     if (!startSession(server, session, program, failure))
         return {};
-    const QStringList keys = tabs(8) + QStringList{QStringLiteral("space")} + tabs(2)
-                             + QStringList{QStringLiteral("End"), tab, QStringLiteral("End")};
-    if (!session->keys(keys)) {
+    if (!session->keys(busyKeys())) {
         failure = session->failure();
         return {};
     }
@@ -155,6 +160,40 @@ Usage busyUsage(const QString& program, std::chrono::seconds span, QString& fail
         return {};
     }
     return usageOver(session->process().pid(), server.pid(), span);
+}
+
+ProjectorUsage projectorUsage(const QString& program, std::chrono::seconds span, QString& failure)
+{
+    XvfbServer server(QSize(1920, 1080));
+    std::unique_ptr<KorvalisSession> session;
+    if (!startSession(server, session, program, failure))
+        return {};
+    if (!session->keys(busyKeys())) {
+        failure = session->failure();
+        return {};
+    }
+    ProjectorUsage usage;
+    usage.windowAlone = usageOver(session->process().pid(), server.pid(), span);
+    if (!session->keys({QStringLiteral("F11")})) {
+        failure = session->failure();
+        return {};
+    }
+    // Left of the main window the screen is black until the view's silver bar
+    // covers it.
+    const QRect besideWindow(0, 500, 2, 1);
+    const bool shown = pollUntil(
+        [&] { return session->x().grab(besideWindow).pixel(0, 0) == qRgb(192, 192, 192); }, 5s);
+    if (!shown) {
+        failure = QStringLiteral("F11 did not open the projector view");
+        return {};
+    }
+    usage.withProjector = usageOver(session->process().pid(), server.pid(), span);
+    if (!session->keys({QStringLiteral("ctrl+space")})) {
+        failure = session->failure();
+        return {};
+    }
+    usage.withProjectorStopped = usageOver(session->process().pid(), server.pid(), span);
+    return usage;
 }
 
 StartupSeries startup(const QString& program, int runs, QString& failure)
