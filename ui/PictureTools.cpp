@@ -31,15 +31,15 @@ const QString svgFilter = QStringLiteral("Kresba SVG (*.svg)");
 // The keys of the controls themselves, which the window leaves to them, and
 // the keys of the menu and the projector view that are not actions.
 const std::vector<KeysDialog::Row> controlKeys{
-    {QStringLiteral("Tab, Shift+Tab"), QStringLiteral("další nebo předchozí ovládací prvek")},
+    {QStringLiteral("Tab, Shift+Tab"), QStringLiteral("Další nebo předchozí ovládací prvek")},
     {QStringLiteral("šipka vlevo, šipka vpravo, šipka nahoru, šipka dolů"),
-     QStringLiteral("posuvník: o 1 dolů nebo nahoru; skupina voleb: jiná volba")},
-    {QStringLiteral("Page Up, Page Down"), QStringLiteral("posuvník: o 1 dolů nebo nahoru")},
-    {QStringLiteral("Home, End"), QStringLiteral("posuvník: na nejmenší nebo největší hodnotu")},
-    {QStringLiteral("mezerník"), QStringLiteral("zaškrtávací pole: zaškrtne nebo zruší; tlačítko: stiskne")},
-    {QStringLiteral("Enter"), QStringLiteral("tlačítko: stiskne")},
-    {QStringLiteral("klávesa nabídky, Shift+F10"), QStringLiteral("otevře nabídku kreslicí plochy")},
-    {QStringLiteral("Esc"), QStringLiteral("zavře promítání, nabídku nebo okno s dialogem")},
+     QStringLiteral("Posuvník: o 1 dolů nebo nahoru; skupina voleb: jiná volba")},
+    {QStringLiteral("Page Up, Page Down"), QStringLiteral("Posuvník: o 1 dolů nebo nahoru")},
+    {QStringLiteral("Home, End"), QStringLiteral("Posuvník: na nejmenší nebo největší hodnotu")},
+    {QStringLiteral("mezerník"), QStringLiteral("Zaškrtávací pole: zaškrtne nebo zruší; tlačítko: stiskne")},
+    {QStringLiteral("Enter"), QStringLiteral("Tlačítko: stiskne")},
+    {QStringLiteral("klávesa nabídky, Shift+F10"), QStringLiteral("Otevřít nabídku kreslicí plochy")},
+    {QStringLiteral("Esc"), QStringLiteral("Zavřít promítání, nabídku nebo dialog")},
 };
 
 QString plainText(const QAction* action)
