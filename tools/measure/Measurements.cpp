@@ -92,6 +92,34 @@ bool startSession(XvfbServer& server, std::unique_ptr<KorvalisSession>& session,
     return true;
 }
 
+bool pressKeys(KorvalisSession& session, const QStringList& keys, QString& failure)
+{
+    if (session.keys(keys))
+        return true;
+    failure = session.failure();
+    return false;
+}
+
+// Starts the program and waits until the keys of busyKeys() have hidden the
+// resulting trace and set both waves in motion.
+bool startBusy(XvfbServer& server, std::unique_ptr<KorvalisSession>& session, const QString& program,
+               QString& failure)
+{
+    if (!startSession(server, session, program, failure) || !pressKeys(*session, busyKeys(), failure))
+        return false;
+    const AreaShot before = session->areaShot();
+    const bool settled = pollUntil(
+        [&] {
+            const AreaShot now = session->areaShot();
+            return now.count(layout::red, layout::resultBand) == 0 && !before.sameBand(now, layout::wave1Band)
+                   && !before.sameBand(now, layout::wave2Band);
+        },
+        5s);
+    if (!settled)
+        failure = QStringLiteral("the keys did not hide the resulting trace and set both waves in motion");
+    return settled;
+}
+
 } // namespace
 
 TickRate tickRate(const QString& program, std::chrono::seconds span, QString& failure)
@@ -141,24 +169,8 @@ Usage busyUsage(const QString& program, std::chrono::seconds span, QString& fail
 {
     XvfbServer server;
     std::unique_ptr<KorvalisSession> session;
-    if (!startSession(server, session, program, failure))
+    if (!startBusy(server, session, program, failure))
         return {};
-    if (!session->keys(busyKeys())) {
-        failure = session->failure();
-        return {};
-    }
-    const AreaShot before = session->areaShot();
-    const bool settled = pollUntil(
-        [&] {
-            const AreaShot now = session->areaShot();
-            return now.count(layout::red, layout::resultBand) == 0 && !before.sameBand(now, layout::wave1Band)
-                   && !before.sameBand(now, layout::wave2Band);
-        },
-        5s);
-    if (!settled) {
-        failure = QStringLiteral("the keys did not hide the resulting trace and set both waves in motion");
-        return {};
-    }
     return usageOver(session->process().pid(), server.pid(), span);
 }
 
@@ -166,18 +178,12 @@ ProjectorUsage projectorUsage(const QString& program, std::chrono::seconds span,
 {
     XvfbServer server(QSize(1920, 1080));
     std::unique_ptr<KorvalisSession> session;
-    if (!startSession(server, session, program, failure))
+    if (!startBusy(server, session, program, failure))
         return {};
-    if (!session->keys(busyKeys())) {
-        failure = session->failure();
-        return {};
-    }
     ProjectorUsage usage;
     usage.windowAlone = usageOver(session->process().pid(), server.pid(), span);
-    if (!session->keys({QStringLiteral("F11")})) {
-        failure = session->failure();
+    if (!pressKeys(*session, {QStringLiteral("F11")}, failure))
         return {};
-    }
     // Left of the main window the screen is black until the view's silver bar
     // covers it.
     const QRect besideWindow(0, 500, 2, 1);
@@ -188,10 +194,8 @@ ProjectorUsage projectorUsage(const QString& program, std::chrono::seconds span,
         return {};
     }
     usage.withProjector = usageOver(session->process().pid(), server.pid(), span);
-    if (!session->keys({QStringLiteral("ctrl+space")})) {
-        failure = session->failure();
+    if (!pressKeys(*session, {QStringLiteral("ctrl+space")}, failure))
         return {};
-    }
     usage.withProjectorStopped = usageOver(session->process().pid(), server.pid(), span);
     return usage;
 }
