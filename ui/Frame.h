@@ -6,6 +6,9 @@
 
 #include <QColor>
 
+#include <array>
+#include <vector>
+
 class Canvas;
 
 // The colours of trace 1, trace 2 and the resulting trace.
@@ -16,6 +19,17 @@ struct TraceColours {
 };
 
 inline const TraceColours standardColours{QColor(0, 0, 255), QColor(0, 128, 0), QColor(255, 0, 0)};
+
+// How a shown trace's line looks: its width in logical pixels and a dash
+// pattern, lengths along the trace in logical pixels that alternate between
+// drawn and left out. An empty pattern draws the line solid.
+struct TraceLine {
+    int width = 2;
+    std::vector<int> dashes;
+};
+
+// The lines of trace 1, trace 2 and the resulting trace.
+using TraceLines = std::array<TraceLine, 3>;
 
 // Draws one frame of the drawing area into a canvas: the clear, the three
 // trace routines with their axes, and the corrective pass that puts the shown
@@ -38,6 +52,14 @@ public:
     // while it is hidden, then its axis over it.
     void drawTrace(wave::Trace trace);
 
+    // The traces' widths and dash patterns; unless set, every trace is a solid
+    // line 2 pixels wide. A hidden trace is drawn solid at its width.
+    void setTraceLines(const TraceLines& lines) { lines_ = lines; }
+
+    // The trace routines in the order draw() runs them; a trace routine that
+    // runs again draws over what the earlier ones drew.
+    static std::vector<wave::Trace> routineOrder(const FrameSettings& settings);
+
 private:
     QColor colour(wave::Trace trace) const;
 
@@ -45,4 +67,5 @@ private:
     const FrameSettings& settings_;
     Canvas& canvas_;
     const TraceColours& colours_;
+    TraceLines lines_;
 };

@@ -270,7 +270,7 @@ void WaveWindow::onTick()
 
 void WaveWindow::drawFrame()
 {
-    Frame(state_, *this, controls_.frameView->canvas()).draw();
+    Frame(state_, *this, controls_.frameView->canvas(), traceColours_).draw();
     paintOverlays();
     writeReadouts();
     emit frameDrawn();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Form.h"
+#include "Frame.h"
 #include "FrameSettings.h"
 #include "WaveState.h"
 #include "WindowControls.h"
@@ -39,6 +40,11 @@ public:
     void openContextMenu(QPoint areaPoint);
     // Tools that draw over every frame, in the order they are added.
     void addOverlay(const FrameOverlay* overlay);
+    const std::vector<const FrameOverlay*>& overlays() const { return overlays_; }
+
+    // The colours of the traces from the next frame on.
+    void setTraceColours(const TraceColours& colours) { traceColours_ = colours; }
+    const TraceColours& traceColours() const { return traceColours_; }
 
 signals:
     // Emitted after the frame of every tick: views that follow the picture
@@ -74,4 +80,5 @@ private:
     WindowControls controls_;
     QMenu* contextMenu_ = nullptr;
     std::vector<const FrameOverlay*> overlays_;
+    TraceColours traceColours_ = standardColours;
 };

@@ -69,6 +69,21 @@ bool measureStartup(const QString& program)
     return true;
 }
 
+bool measureProjector(const QString& program)
+{
+    QString failure;
+    const measure::ProjectorUsage usage = measure::projectorUsage(program, span, failure);
+    if (!report(failure))
+        return false;
+    std::printf("(d) screen 1920 x 1080, settings of (b): the main window alone\n");
+    printUsage(usage.windowAlone);
+    std::printf("    with the projector view (F11) open\n");
+    printUsage(usage.withProjector);
+    std::printf("    with the projector view open and the waves stopped (Ctrl+Space)\n");
+    printUsage(usage.withProjectorStopped);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -76,6 +91,10 @@ int main(int argc, char** argv)
     const QCoreApplication application(argc, argv);
     const QString program = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(KORVALIS_PROGRAM);
     std::printf("Measuring %s\n", qPrintable(program));
-    const bool measured = measureTicks(program) && measureBusy(program) && measureStartup(program);
+    const bool projectorOnly = argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("--projector");
+    if (projectorOnly)
+        return measureProjector(program) ? EXIT_SUCCESS : EXIT_FAILURE;
+    const bool measured =
+        measureTicks(program) && measureBusy(program) && measureStartup(program) && measureProjector(program);
     return measured ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -33,6 +33,13 @@ QStringList tabs(int count)
     return QStringList(count, tab);
 }
 
+// "Výsledná vlna" unticked, then both speeds to their maximum.
+QStringList busyKeys()
+{
+    return tabs(8) + QStringList{QStringLiteral("space")} + tabs(2)
+           + QStringList{QStringLiteral("End"), tab, QStringLiteral("End")};
+}
+
 double seconds(const QElapsedTimer& clock)
 {
     return static_cast<double>(clock.nsecsElapsed()) / 1e9;
@@ -85,6 +92,34 @@ bool startSession(XvfbServer& server, std::unique_ptr<KorvalisSession>& session,
     return true;
 }
 
+bool pressKeys(KorvalisSession& session, const QStringList& keys, QString& failure)
+{
+    if (session.keys(keys))
+        return true;
+    failure = session.failure();
+    return false;
+}
+
+// Starts the program and waits until the keys of busyKeys() have hidden the
+// resulting trace and set both waves in motion.
+bool startBusy(XvfbServer& server, std::unique_ptr<KorvalisSession>& session, const QString& program,
+               QString& failure)
+{
+    if (!startSession(server, session, program, failure) || !pressKeys(*session, busyKeys(), failure))
+        return false;
+    const AreaShot before = session->areaShot();
+    const bool settled = pollUntil(
+        [&] {
+            const AreaShot now = session->areaShot();
+            return now.count(layout::red, layout::resultBand) == 0 && !before.sameBand(now, layout::wave1Band)
+                   && !before.sameBand(now, layout::wave2Band);
+        },
+        5s);
+    if (!settled)
+        failure = QStringLiteral("the keys did not hide the resulting trace and set both waves in motion");
+    return settled;
+}
+
 } // namespace
 
 TickRate tickRate(const QString& program, std::chrono::seconds span, QString& failure)
@@ -134,27 +169,35 @@ Usage busyUsage(const QString& program, std::chrono::seconds span, QString& fail
 {
     XvfbServer server;
     std::unique_ptr<KorvalisSession> session;
-    if (!startSession(server, session, program, failure))
+    if (!startBusy(server, session, program, failure))
         return {};
-    const QStringList keys = tabs(8) + QStringList{QStringLiteral("space")} + tabs(2)
-                             + QStringList{QStringLiteral("End"), tab, QStringLiteral("End")};
-    if (!session->keys(keys)) {
-        failure = session->failure();
-        return {};
-    }
-    const AreaShot before = session->areaShot();
-    const bool settled = pollUntil(
-        [&] {
-            const AreaShot now = session->areaShot();
-            return now.count(layout::red, layout::resultBand) == 0 && !before.sameBand(now, layout::wave1Band)
-                   && !before.sameBand(now, layout::wave2Band);
-        },
-        5s);
-    if (!settled) {
-        failure = QStringLiteral("the keys did not hide the resulting trace and set both waves in motion");
-        return {};
-    }
     return usageOver(session->process().pid(), server.pid(), span);
+}
+
+ProjectorUsage projectorUsage(const QString& program, std::chrono::seconds span, QString& failure)
+{
+    XvfbServer server(QSize(1920, 1080));
+    std::unique_ptr<KorvalisSession> session;
+    if (!startBusy(server, session, program, failure))
+        return {};
+    ProjectorUsage usage;
+    usage.windowAlone = usageOver(session->process().pid(), server.pid(), span);
+    if (!pressKeys(*session, {QStringLiteral("F11")}, failure))
+        return {};
+    // Left of the main window the screen is black until the view's silver bar
+    // covers it.
+    const QRect besideWindow(0, 500, 2, 1);
+    const bool shown = pollUntil(
+        [&] { return session->x().grab(besideWindow).pixel(0, 0) == qRgb(192, 192, 192); }, 5s);
+    if (!shown) {
+        failure = QStringLiteral("F11 did not open the projector view");
+        return {};
+    }
+    usage.withProjector = usageOver(session->process().pid(), server.pid(), span);
+    if (!pressKeys(*session, {QStringLiteral("ctrl+space")}, failure))
+        return {};
+    usage.withProjectorStopped = usageOver(session->process().pid(), server.pid(), span);
+    return usage;
 }
 
 StartupSeries startup(const QString& program, int runs, QString& failure)

@@ -40,6 +40,15 @@ TickRate tickRate(const QString& program, std::chrono::seconds span, QString& fa
 // Both speeds at 60 and "Výsledná vlna" unticked, so that a corrective pass
 // runs in every frame.
 Usage busyUsage(const QString& program, std::chrono::seconds span, QString& failure);
+// On a screen of 1920 x 1080, with the settings of busyUsage: the main window
+// alone, and with the projector view (F11) open over it; then with the waves
+// stopped (Ctrl+Space), when the view has nothing new to draw.
+struct ProjectorUsage {
+    Usage windowAlone;
+    Usage withProjector;
+    Usage withProjectorStopped;
+};
+ProjectorUsage projectorUsage(const QString& program, std::chrono::seconds span, QString& failure);
 // From starting the process to the first whole frame on the screen.
 StartupSeries startup(const QString& program, int runs, QString& failure);
 
