@@ -39,7 +39,7 @@ TEST_F(Tools, TheMenuOpensFromTheAreaAndTheKeysOnlyWithActions)
     } ways[] = {
         {"right click",
          [&] {
-             QContextMenuEvent click(QContextMenuEvent::Mouse, {30, 40});
+             QContextMenuEvent click(QContextMenuEvent::Mouse, {30, 40}, form->controls().frameView->mapToGlobal(QPoint(30, 40)));
              QApplication::sendEvent(form->controls().frameView, &click);
          }},
         {"Shift+F10", [&] { QTest::keyClick(form->controls().wave1.amplitude, Qt::Key_F10, Qt::ShiftModifier); }},
