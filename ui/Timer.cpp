@@ -55,6 +55,7 @@ void Timer::tick()
     const Handler handler = onTimer_;
     try {
         handler(this);
+        Application::reportTickSucceeded();
     } catch (const std::exception& failure) {
         Application::report(failure);
     } catch (...) {

@@ -9,7 +9,8 @@
 // time. It ticks while it is enabled, its interval is above 0 and a handler
 // is bound. Setting a property to the value it has changes nothing, so a
 // running timer is never restarted by it. A failure that escapes the handler
-// is reported by the application, and the next tick runs as usual.
+// is reported by the application, and the next tick runs as usual; a handler
+// that returns tells the application that a tick succeeded.
 class Timer : public QObject {
     Q_OBJECT
 public:
