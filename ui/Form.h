@@ -22,9 +22,10 @@ public:
     QSize layoutSize() const;
     void setLayoutSize(QSize size);
 
-    // Places the window's frame at left, top with the given outer size. The
-    // frame's margins are known only once a window manager has framed the
-    // window, so the geometry is applied again when they arrive.
+    // Places the window's frame at left, top with the given outer size, within
+    // the screen's available area. The frame's margins are known only once a
+    // window manager has framed the window, so the geometry is applied again
+    // when they arrive.
     void setOuterGeometry(int left, int top, int width, int height);
 
     void setOnCreate(Handler handler);
@@ -40,6 +41,7 @@ protected:
 
 private:
     QMargins frameMargins() const;
+    QRect fittedOuterGeometry() const;
     void applyOuterGeometry();
     void fitClient();
 
