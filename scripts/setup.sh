@@ -8,7 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev qt6-qpa-plugins fonts-liberation
   xvfb xauth xdotool x11-utils x11-apps imagemagick librsvg2-bin libxcb1-dev
-  desktop-file-utils appstream dpkg-dev file valgrind
+  desktop-file-utils appstream dpkg-dev file valgrind openbox
 )
 
 missing=()
