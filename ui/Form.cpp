@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPalette>
 #include <QScreen>
+#include <QScrollBar>
 #include <QWindow>
 
 #include <algorithm>
@@ -35,6 +36,8 @@ Form::Form(QWidget* parent)
     client_->setAutoFillBackground(true);
     client_->setBackgroundRole(QPalette::Window);
     setWidget(client_);
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()})
+        bar->setContextMenuPolicy(Qt::NoContextMenu);
 }
 
 QSize Form::layoutSize() const

@@ -9,8 +9,8 @@
 
 // A top-level window of fixed layout. Its controls are children of client(),
 // placed with setGeometry; resizing the window moves none of them, and a
-// window smaller than its layout shows scroll bars. The background of the
-// window and of its controls is silver.
+// window smaller than its layout shows scroll bars, which have no context
+// menu. The background of the window and of its controls is silver.
 class Form : public QScrollArea {
     Q_OBJECT
 public:
