@@ -68,6 +68,13 @@ TEST_F(ApplicationTest, TheErrorBoxShowsTheMessageWithAFullStopUnderTheTitle)
     }
 }
 
+// A desktop ties the window to its menu entry by this name where it cannot
+// go by the window's class.
+TEST_F(ApplicationTest, TheDesktopFileNameIsTheMenuEntrys)
+{
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("cz.korvalis.Korvalis"));
+}
+
 TEST_F(ApplicationTest, AFailingTickShowsOneBoxWhileTheTicksGoOn)
 {
     Timer timer;
