@@ -46,6 +46,16 @@ int motionPanelBottom(const QImage& window)
 
 enum class Desktop { Bare, WindowManager };
 
+const char* nameOf(Desktop desktop)
+{
+    return desktop == Desktop::Bare ? "Bare" : "WindowManager";
+}
+
+void PrintTo(Desktop desktop, std::ostream* out)
+{
+    *out << nameOf(desktop);
+}
+
 // A screen of 800 × 600, smaller than the window's layout, with or without
 // a window manager that frames the window with a title bar.
 class SmallScreenTest : public testing::TestWithParam<Desktop> {
@@ -117,8 +127,6 @@ TEST_P(SmallScreenTest, TheWindowFitsTheScreenAndScrollsToTheMotionPanel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, SmallScreenTest, testing::Values(Desktop::Bare, Desktop::WindowManager),
-                         [](const testing::TestParamInfo<Desktop>& info) {
-                             return info.param == Desktop::Bare ? "Bare" : "WindowManager";
-                         });
+                         [](const testing::TestParamInfo<Desktop>& info) { return nameOf(info.param); });
 
 } // namespace
