@@ -1,64 +1,73 @@
 #include "Application.h"
+#include "CommandLine.h"
 #include "PictureTools.h"
+#include "StartupMessages.h"
 #include "WaveState.h"
 #include "WaveWindow.h"
 
 #include <QIcon>
-#include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-constexpr const char* noDisplay =
-    "korvalis: nelze otevřít okno, není nastaven žádný displej (nastavte DISPLAY nebo WAYLAND_DISPLAY)\n";
-constexpr const char* displayUnreachable = "korvalis: nelze otevřít okno, displej %s není dostupný\n";
+constexpr const char* help = "Použití: korvalis [--help | --version]\n"
+                             "\n"
+                             "Výuková pomůcka: jak se sčítají dvě postupné vlny. Program otevře své okno\n"
+                             "a ovládá se jen v něm; jiné argumenty nebere.\n"
+                             "\n"
+                             "  --help     vypíše tuto nápovědu a skončí\n"
+                             "  --version  vypíše verzi programu a skončí\n";
 
-// The same picture in the sizes a desktop asks for: drawn pixel by pixel at 16
-// and 32, rendered from the scalable drawing above that.
+constexpr int usageFailure = 2;
+
+// The window's icon is the picture drawn pixel by pixel in the 16-colour
+// palette, in the two sizes it is drawn in.
 QIcon programIcon()
 {
     QIcon icon;
-    for (const char* file : {":/icons/korvalis-16.xpm", ":/icons/korvalis-32.xpm", ":/icons/korvalis-48.png",
-                             ":/icons/korvalis-256.png"})
+    for (const char* file : {":/icons/korvalis-16.xpm", ":/icons/korvalis-32.xpm"})
         icon.addFile(QString::fromLatin1(file));
     return icon;
 }
 
-bool displayNamed()
+// Answers --help and --version, refuses any other argument; -1 when the
+// program is to run.
+int answer(const CommandLine& commandLine)
 {
-    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
-        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
-// A display that is named but cannot be reached makes Qt give up with a fatal
-// message of several lines; say it in one instead.
-void reportPlatformFailure(QtMsgType type, const QMessageLogContext&, const QString&)
-{
-    if (type != QtFatalMsg)
-        return;
-    const QByteArray display = qEnvironmentVariableIsEmpty("DISPLAY") ? qgetenv("WAYLAND_DISPLAY") : qgetenv("DISPLAY");
-    if (display.isEmpty())
-        std::fputs(noDisplay, stderr);
-    else
-        std::fprintf(stderr, displayUnreachable, display.constData());
-    std::_Exit(EXIT_FAILURE);
+    switch (commandLine.action()) {
+    case CommandLine::Action::Help:
+        std::fputs(help, stdout);
+        return EXIT_SUCCESS;
+    case CommandLine::Action::Version:
+        std::fputs("korvalis " KORVALIS_VERSION "\n", stdout);
+        return EXIT_SUCCESS;
+    case CommandLine::Action::Refuse:
+        std::fprintf(stderr, "korvalis: neznámý argument „%s“ (program bere jen --help a --version)\n",
+                     commandLine.refused().c_str());
+        return usageFailure;
+    case CommandLine::Action::Run:
+        break;
+    }
+    return -1;
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (!displayNamed()) {
-        std::fputs(noDisplay, stderr);
+    if (const int status = answer(CommandLine(argc, argv)); status >= 0)
+        return status;
+    if (!StartupMessages::displayNamed())
         return EXIT_FAILURE;
-    }
     wave::WaveState waveState{};
 
-    const QtMessageHandler defaultHandler = qInstallMessageHandler(reportPlatformFailure);
-    Application application(argc, argv);
-    qInstallMessageHandler(defaultHandler);
+    // Qt sees only the program's name: no option of its own changes the window.
+    int qtArgc = 1;
+    StartupMessages startupMessages;
+    Application application(qtArgc, argv);
+    startupMessages.finish();
 
     application.initialize();
     application.setWindowIcon(programIcon());

@@ -11,9 +11,7 @@ const char* const unknownFailure = "Nastala neznámá chyba";
 
 QString sentence(const QString& message)
 {
-    const bool ended = message.endsWith(QLatin1Char('.')) || message.endsWith(QLatin1Char('!'))
-                       || message.endsWith(QLatin1Char('?'));
-    return ended ? message : message + QLatin1Char('.');
+    return message.endsWith(QLatin1Char('.')) ? message : message + QLatin1Char('.');
 }
 
 } // namespace
@@ -78,22 +76,27 @@ QMessageBox* Application::errorBox() const
     return errorBox_ && errorBox_->isVisible() ? errorBox_.data() : nullptr;
 }
 
-// The box is window-modal and opened without an event loop of its own, so
-// the failed handler returns at once and the timer keeps ticking; a failure
-// that repeats meanwhile is not shown again.
+// The box is opened without an event loop of its own, so the failed handler
+// returns at once and the timer keeps ticking; a failure that repeats
+// meanwhile is not shown again. The box stays above the main form but does
+// not block it, so that the main form can always be closed.
 void Application::handleException(const std::exception& failure)
 {
-    if (errorBox())
+    const QString message = sentence(QString::fromUtf8(failure.what()));
+    if (errorBox() || message == lastMessage_)
         return;
-    auto* box = new QMessageBox(QMessageBox::Critical, title(), sentence(QString::fromUtf8(failure.what())),
-                                QMessageBox::Ok, mainForm_);
+    auto* box = new QMessageBox(QMessageBox::Critical, title(), message, QMessageBox::Ok, mainForm_);
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
     errorBox_ = box;
-    if (mainForm_)
-        box->open();
-    else
-        box->show();
+    lastMessage_ = message;
+    box->show();
+}
+
+void Application::tickSucceeded()
+{
+    lastMessage_.clear();
 }
 
 void Application::report(const std::exception& failure)
@@ -107,6 +110,12 @@ void Application::report(const std::exception& failure)
 void Application::reportUnknown()
 {
     report(std::runtime_error(unknownFailure));
+}
+
+void Application::reportTickSucceeded()
+{
+    if (auto* application = qobject_cast<Application*>(instance()))
+        application->tickSucceeded();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -43,14 +43,18 @@ public:
     QWidget* mainForm() const { return mainForm_; }
 
     QString title() const;
-    // Shows the failure's message in an error box, unless one is open already.
+    // Shows the failure's message in an error box, unless one is open already
+    // or the same message was shown last and no tick has succeeded since.
     void handleException(const std::exception& failure);
+    // A tick ran without a failure: the next failure is shown, whatever it says.
+    void tickSucceeded();
     // The open error box, or null.
     QMessageBox* errorBox() const;
 
     // Hand a failure caught in a handler to the running application.
     static void report(const std::exception& failure);
     static void reportUnknown();
+    static void reportTickSucceeded();
 
     bool notify(QObject* receiver, QEvent* event) override;
 
@@ -60,4 +64,5 @@ private:
     std::vector<QPointer<Form>> forms_;
     QPointer<Form> mainForm_;
     QPointer<QMessageBox> errorBox_;
+    QString lastMessage_;
 };

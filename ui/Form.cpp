@@ -2,9 +2,14 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QScreen>
+#include <QScrollBar>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -32,6 +37,8 @@ Form::Form(QWidget* parent)
     client_->setAutoFillBackground(true);
     client_->setBackgroundRole(QPalette::Window);
     setWidget(client_);
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()})
+        bar->setContextMenuPolicy(Qt::NoContextMenu);
 }
 
 QSize Form::layoutSize() const
@@ -71,13 +78,29 @@ QMargins Form::frameMargins() const
     return window ? window->frameMargins() : QMargins();
 }
 
+// A window that fits the screen's available area keeps its place and size;
+// one that does not is moved and cut down to it, and scrolls.
+QRect Form::fittedOuterGeometry() const
+{
+    const QScreen* target = QGuiApplication::screenAt(outerGeometry_.topLeft());
+    if (!target)
+        target = screen();
+    if (!target)
+        return outerGeometry_;
+    const QRect available = target->availableGeometry();
+    QRect fitted(outerGeometry_.topLeft(), outerGeometry_.size().boundedTo(available.size()));
+    fitted.moveLeft(std::clamp(fitted.left(), available.left(), available.right() + 1 - fitted.width()));
+    fitted.moveTop(std::clamp(fitted.top(), available.top(), available.bottom() + 1 - fitted.height()));
+    return fitted;
+}
+
 void Form::applyOuterGeometry()
 {
     const QMargins margins = frameMargins();
+    const QRect outer = fittedOuterGeometry();
     appliedMargins_ = margins;
-    move(outerGeometry_.topLeft());
-    resize(outerGeometry_.width() - margins.left() - margins.right(),
-           outerGeometry_.height() - margins.top() - margins.bottom());
+    move(outer.topLeft());
+    resize(outer.width() - margins.left() - margins.right(), outer.height() - margins.top() - margins.bottom());
     if (!margins.isNull())
         outerGeometryPending_ = false;
 }

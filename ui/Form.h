@@ -10,8 +10,8 @@ class QFrame;
 
 // A top-level window of fixed layout. Its controls are children of client(),
 // placed with setGeometry; resizing the window moves none of them, and a
-// window smaller than its layout shows scroll bars. The background of the
-// window and of its controls is silver.
+// window smaller than its layout shows scroll bars, which have no context
+// menu. The background of the window and of its controls is silver.
 class Form : public QScrollArea {
     Q_OBJECT
 public:
@@ -23,9 +23,10 @@ public:
     QSize layoutSize() const;
     void setLayoutSize(QSize size);
 
-    // Places the window's frame at left, top with the given outer size. The
-    // frame's margins are known only once a window manager has framed the
-    // window, so the geometry is applied again when they arrive.
+    // Places the window's frame at left, top with the given outer size, within
+    // the screen's available area. The frame's margins are known only once a
+    // window manager has framed the window, so the geometry is applied again
+    // when they arrive.
     void setOuterGeometry(int left, int top, int width, int height);
 
     // Puts the start values into the controls; the application runs it once,
@@ -45,6 +46,7 @@ protected:
 
 private:
     QMargins frameMargins() const;
+    QRect fittedOuterGeometry() const;
     void applyOuterGeometry();
     void fitClient();
 

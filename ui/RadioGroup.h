@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QImage>
 #include <QRadioButton>
 #include <QStringList>
 
+#include <memory>
+#include <utility>
 #include <vector>
+
+class QStyleOptionGroupBox;
 
 // A titled box of radio buttons in one column, at most one of them selected.
 // itemSelected is emitted once for each new selection, whether the user or
@@ -13,10 +18,13 @@
 // The group is one stop in the tab order: only the selected button (the first
 // while none is selected) takes the focus from Tab; the arrow keys move the
 // selection within the group.
+// Inside its frame the group shows the colour of the window; the radio circles
+// stand evenly spread there, none touching another or the frame.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
     explicit RadioGroup(QWidget* parent = nullptr);
+    ~RadioGroup() override;
 
     void setItems(const QStringList& items);
     int count() const { return static_cast<int>(buttons_.size()); }
@@ -31,15 +39,21 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    class CircleStyle;
+
     void select(int index);
     void clearSelection();
     void buttonToggled(int index, bool checked);
     bool moveSelection(QObject* focused, int key);
     void updateTabStop();
     void layOutButtons();
+    QImage frameImage(const QStyleOptionGroupBox& option, qreal ratio) const;
+    std::pair<int, int> insideRows(const QStyleOptionGroupBox& option) const;
 
+    std::unique_ptr<CircleStyle> circleStyle_;
     std::vector<QRadioButton*> buttons_;
     int itemIndex_ = -1;
 };

@@ -22,6 +22,8 @@ ScrollBar::ScrollBar(QWidget* parent)
     setPageStep(1);
     setTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    // Qt's menu of jumps, in English, would move the bar as no other input does.
+    setContextMenuPolicy(Qt::NoContextMenu);
 }
 
 // QScrollBar inverts the arrow keys of a horizontal bar; the keys are mapped here
@@ -74,11 +76,16 @@ QAbstractSlider::SliderAction ScrollBar::troughAction(QPoint pos) const
 }
 
 // Some styles make a click in the trough jump to the click; here it always
-// steps by the page step and repeats while the button is held.
+// steps by the page step and repeats while the button is held, until the
+// thumb reaches the pointer. Only the left button moves the bar: the middle
+// button's jump to the pointer is not taken either.
 void ScrollBar::mousePressEvent(QMouseEvent* event)
 {
-    const bool plainLeftPress = event->button() == Qt::LeftButton && event->buttons() == Qt::LeftButton
-                                && event->modifiers() == Qt::NoModifier;
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    const bool plainLeftPress = event->buttons() == Qt::LeftButton && event->modifiers() == Qt::NoModifier;
     const SliderAction action = plainLeftPress ? troughAction(event->position().toPoint()) : SliderNoAction;
     if (action == SliderNoAction) {
         QScrollBar::mousePressEvent(event);
@@ -87,20 +94,36 @@ void ScrollBar::mousePressEvent(QMouseEvent* event)
     if (focusPolicy() & Qt::ClickFocus)
         setFocus(Qt::MouseFocusReason);
     troughRepeat_ = action;
-    triggerAction(action);
+    troughPointer_ = event->position().toPoint();
     setRepeatAction(action, repeatDelay, repeatInterval);
+    triggerAction(action);
     event->accept();
 }
 
+// Paging stops while the pointer is off the part it pressed, the thumb
+// included, and goes on once the pointer is on that part again.
 void ScrollBar::mouseMoveEvent(QMouseEvent* event)
 {
     if (troughRepeat_ == SliderNoAction) {
         QScrollBar::mouseMoveEvent(event);
         return;
     }
-    const bool onPressedPart = troughAction(event->position().toPoint()) == troughRepeat_;
-    setRepeatAction(onPressedPart ? troughRepeat_ : SliderNoAction, repeatDelay, repeatInterval);
+    troughPointer_ = event->position().toPoint();
+    const bool onPressedPart = troughAction(troughPointer_) == troughRepeat_;
+    if (onPressedPart && repeatAction() == SliderNoAction)
+        setRepeatAction(troughRepeat_, repeatInterval, repeatInterval);
+    else if (!onPressedPart)
+        setRepeatAction(SliderNoAction);
     event->accept();
+}
+
+// A still pointer sends no moves: each step checks whether the thumb has
+// reached it.
+void ScrollBar::sliderChange(SliderChange change)
+{
+    QScrollBar::sliderChange(change);
+    if (troughRepeat_ != SliderNoAction && troughAction(troughPointer_) != troughRepeat_)
+        setRepeatAction(SliderNoAction);
 }
 
 void ScrollBar::mouseReleaseEvent(QMouseEvent* event)

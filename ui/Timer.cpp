@@ -49,6 +49,7 @@ void Timer::tick()
     ticking_ = true;
     try {
         emit ticked();
+        Application::reportTickSucceeded();
     } catch (const std::exception& failure) {
         Application::report(failure);
     } catch (...) {

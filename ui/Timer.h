@@ -7,7 +7,8 @@
 // It ticks while it is enabled and its interval is above 0. Setting a
 // property to the value it has changes nothing, so a running timer is never
 // restarted by it. A failure that escapes a slot of ticked() is reported by
-// the application, and the next tick runs as usual.
+// the application, and the next tick runs as usual; a tick whose slots all
+// return tells the application that a tick succeeded.
 class Timer : public QObject {
     Q_OBJECT
 public:

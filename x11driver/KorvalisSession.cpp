@@ -45,7 +45,7 @@ bool KorvalisSession::launch()
     return true;
 }
 
-bool KorvalisSession::waitUntilReady(std::chrono::milliseconds timeout)
+bool KorvalisSession::waitForWindow(std::chrono::milliseconds timeout)
 {
     const qint64 pid = process_->pid();
     const bool mapped = pollUntil(
@@ -54,8 +54,13 @@ bool KorvalisSession::waitUntilReady(std::chrono::milliseconds timeout)
             return window_ != 0 || !process_->isRunning();
         },
         timeout);
-    if (!mapped || window_ == 0)
-        return fail(QStringLiteral("no window titled \"%1\" appeared").arg(title));
+    return (mapped && window_ != 0) || fail(QStringLiteral("no window titled \"%1\" appeared").arg(title));
+}
+
+bool KorvalisSession::waitUntilReady(std::chrono::milliseconds timeout)
+{
+    if (!waitForWindow(timeout))
+        return false;
     if (!pollUntil([&] { return areaShot().showsFrame(); }, timeout))
         return fail(QStringLiteral("the window shows no frame of the waves"));
     if (!pollUntil([&] { return x_.inputFocus() == window_; }, timeout))
@@ -95,6 +100,11 @@ bool KorvalisSession::keys(const QStringList& names)
 bool KorvalisSession::click(QPoint clientPoint, int times)
 {
     return input_.click(clientPoint + windowGeometry().topLeft(), times) || fail(input_.failure());
+}
+
+bool KorvalisSession::scroll(QPoint clientPoint, int notches)
+{
+    return input_.scroll(clientPoint + windowGeometry().topLeft(), notches) || fail(input_.failure());
 }
 
 bool KorvalisSession::restPointer()

@@ -20,6 +20,8 @@ public:
 
     // Starts the program; false, with the reason in failure(), when it cannot.
     bool launch();
+    // Waits until the window is mapped.
+    bool waitForWindow(std::chrono::milliseconds timeout);
     // Waits until the window is mapped, has the keyboard and shows a frame.
     bool waitUntilReady(std::chrono::milliseconds timeout);
     bool start(std::chrono::milliseconds timeout);
@@ -36,6 +38,8 @@ public:
 
     bool keys(const QStringList& names);
     bool click(QPoint clientPoint, int times = 1);
+    // Turns the mouse wheel over that point, towards the user for positive notches.
+    bool scroll(QPoint clientPoint, int notches);
     // Moves the pointer to a bare spot, so that no control shows it hovering.
     bool restPointer();
     // Closes the window as a window manager does on the user's request.

@@ -2,6 +2,8 @@
 
 #include "ChildProcess.h"
 
+#include <cstdlib>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -28,6 +30,14 @@ bool UserInput::click(QPoint screenPoint, int times) const
     return run({QStringLiteral("mousemove"), QString::number(screenPoint.x()), QString::number(screenPoint.y()),
                 QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(times), QStringLiteral("--delay"),
                 clickDelayMs, QStringLiteral("1")});
+}
+
+// X reports the wheel as buttons 4 (up) and 5 (down).
+bool UserInput::scroll(QPoint screenPoint, int notches) const
+{
+    return run({QStringLiteral("mousemove"), QString::number(screenPoint.x()), QString::number(screenPoint.y()),
+                QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(std::abs(notches)),
+                QStringLiteral("--delay"), keyDelayMs, notches > 0 ? QStringLiteral("5") : QStringLiteral("4")});
 }
 
 bool UserInput::movePointer(QPoint screenPoint) const

@@ -13,6 +13,8 @@ public:
     // Key names as X knows them: "Tab", "Right", "End", "space".
     bool keys(const QStringList& names) const;
     bool click(QPoint screenPoint, int times = 1) const;
+    // Turns the wheel there: positive notches scroll down, negative up.
+    bool scroll(QPoint screenPoint, int notches) const;
     bool movePointer(QPoint screenPoint) const;
     const QString& failure() const { return failure_; }
 

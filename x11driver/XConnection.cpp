@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -18,7 +19,8 @@ ReplyPtr<Reply> owned(Reply* reply)
     return ReplyPtr<Reply>(reply, &std::free);
 }
 
-constexpr std::uint32_t propertyLengthLimit = 1024;
+// Room for the window's icons up to 256 pixels square.
+constexpr std::uint32_t iconLengthLimit = 1 << 20;
 constexpr int stripBytes = 128 * 1024;
 
 } // namespace
@@ -47,10 +49,11 @@ std::uint32_t XConnection::atom(const char* name) const
     return reply ? reply->atom : std::uint32_t{XCB_ATOM_NONE};
 }
 
-QByteArray XConnection::property(Window window, std::uint32_t name, std::uint32_t type) const
+QByteArray XConnection::property(Window window, std::uint32_t name, std::uint32_t type,
+                                 std::uint32_t longLength) const
 {
     const auto reply = owned(xcb_get_property_reply(
-        connection_, xcb_get_property(connection_, 0, window, name, type, 0, propertyLengthLimit), nullptr));
+        connection_, xcb_get_property(connection_, 0, window, name, type, 0, longLength), nullptr));
     if (!reply || reply->type == XCB_ATOM_NONE)
         return {};
     return QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
@@ -66,24 +69,98 @@ bool XConnection::isViewable(Window window) const
 
 XConnection::Window XConnection::findWindow(const QString& title, qint64 pid) const
 {
-    const auto tree = owned(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, screen_->root), nullptr));
+    const QList<Window> found = findWindows(title, pid);
+    return found.isEmpty() ? 0 : found.first();
+}
+
+QList<XConnection::Window> XConnection::findWindows(const QString& title, qint64 pid) const
+{
+    QList<Window> found;
+    findWindowsBelow(screen_->root, title, pid, found);
+    return found;
+}
+
+// Depth first: a window manager's frame holds the program's window below it.
+void XConnection::findWindowsBelow(Window parent, const QString& title, qint64 pid, QList<Window>& found) const
+{
+    const auto tree = owned(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, parent), nullptr));
     if (!tree)
-        return 0;
+        return;
     const Window* children = xcb_query_tree_children(tree.get());
     const int count = xcb_query_tree_children_length(tree.get());
     const std::uint32_t pidAtom = atom("_NET_WM_PID");
     for (int i = 0; i < count; ++i) {
         const Window window = children[i];
-        if (!isViewable(window) || QString::fromUtf8(property(window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING)) != title)
+        if (!isViewable(window))
             continue;
-        const QByteArray ownerPid = property(window, pidAtom, XCB_ATOM_CARDINAL);
-        std::uint32_t owner = 0;
-        if (ownerPid.size() == sizeof owner)
-            std::memcpy(&owner, ownerPid.constData(), sizeof owner);
-        if (owner == pid)
-            return window;
+        if (QString::fromUtf8(property(window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING)) == title) {
+            const QByteArray ownerPid = property(window, pidAtom, XCB_ATOM_CARDINAL);
+            std::uint32_t owner = 0;
+            if (ownerPid.size() == sizeof owner)
+                std::memcpy(&owner, ownerPid.constData(), sizeof owner);
+            if (owner == pid)
+                found.append(window);
+        }
+        findWindowsBelow(window, title, pid, found);
     }
-    return 0;
+}
+
+XConnection::Window XConnection::parent(Window window) const
+{
+    const auto tree = owned(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr));
+    return tree ? tree->parent : 0;
+}
+
+QRect XConnection::frameGeometry(Window window) const
+{
+    Window topLevel = window;
+    for (Window above = parent(window); above != 0 && above != screen_->root; above = parent(above))
+        topLevel = above;
+    return geometry(topLevel);
+}
+
+QSize XConnection::screenSize() const
+{
+    return {screen_->width_in_pixels, screen_->height_in_pixels};
+}
+
+bool XConnection::hasWindowManager() const
+{
+    return !property(screen_->root, atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW).isEmpty();
+}
+
+QStringList XConnection::windowClass(Window window) const
+{
+    const QByteArray names = property(window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING);
+    QStringList strings;
+    for (const QByteArray& name : names.split('\0'))
+        strings.append(QString::fromLatin1(name));
+    if (!strings.isEmpty() && strings.last().isEmpty())
+        strings.removeLast();
+    return strings;
+}
+
+// Each picture is its width and height and then its pixels, row by row, as
+// 32-bit ARGB values; the property holds them as longs of 32 bits.
+QList<QImage> XConnection::windowIcons(Window window) const
+{
+    const QByteArray data = property(window, atom("_NET_WM_ICON"), XCB_ATOM_CARDINAL, iconLengthLimit);
+    std::vector<std::uint32_t> longs(static_cast<std::size_t>(data.size()) / 4);
+    std::memcpy(longs.data(), data.constData(), longs.size() * 4);
+    QList<QImage> icons;
+    for (std::size_t at = 0; at + 2 <= longs.size();) {
+        const std::uint32_t width = longs[at];
+        const std::uint32_t height = longs[at + 1];
+        at += 2;
+        if (width == 0 || height == 0 || width > 1024 || height > 1024 || at + std::size_t{width} * height > longs.size())
+            break;
+        QImage icon(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32);
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x)
+                icon.setPixel(x, y, longs[at++]);
+        icons.append(icon);
+    }
+    return icons;
 }
 
 QRect XConnection::geometry(Window window) const

@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QImage>
 #include <QRect>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -24,10 +26,23 @@ public:
 
     bool isOpen() const { return connection_ != nullptr; }
 
-    // The mapped top-level window of that process with that title; 0 if none.
+    // The mapped top-level window of that process with that title, also when a
+    // window manager has put it into a frame; 0 if none.
     Window findWindow(const QString& title, qint64 pid) const;
+    // Every such window, in the order of the tree.
+    QList<Window> findWindows(const QString& title, qint64 pid) const;
     // The window's place on the screen and its size; empty when it is gone.
     QRect geometry(Window window) const;
+    // The same of the window's frame: of the window itself when no window
+    // manager framed it.
+    QRect frameGeometry(Window window) const;
+    QSize screenSize() const;
+    // Whether a window manager runs on the screen.
+    bool hasWindowManager() const;
+    // The two strings of WM_CLASS: the instance name and the class name.
+    QStringList windowClass(Window window) const;
+    // The pictures of _NET_WM_ICON, in their order there.
+    QList<QImage> windowIcons(Window window) const;
     // The pixels that the screen shows in that rectangle, as 0xffRRGGBB.
     QImage grab(const QRect& screenArea) const;
     Window inputFocus() const;
@@ -37,7 +52,10 @@ public:
 
 private:
     std::uint32_t atom(const char* name) const;
-    QByteArray property(Window window, std::uint32_t name, std::uint32_t type) const;
+    QByteArray property(Window window, std::uint32_t name, std::uint32_t type,
+                        std::uint32_t longLength = 1024) const;
+    void findWindowsBelow(Window parent, const QString& title, qint64 pid, QList<Window>& found) const;
+    Window parent(Window window) const;
     bool isViewable(Window window) const;
     bool grabStrip(const QRect& strip, QImage& image, int top) const;
 

@@ -43,6 +43,7 @@ TEST_P(NoDisplayTest, SaysSoOnOneLineAndFails)
     if (GetParam().platformNamed)
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
 
+    const QString display = environment.value(QStringLiteral("DISPLAY"));
     ChildProcess program(QStringLiteral(KORVALIS_PROGRAM), {}, environment);
     ASSERT_TRUE(program.start(10s));
     ASSERT_TRUE(program.waitForExit(30s));
@@ -56,6 +57,9 @@ TEST_P(NoDisplayTest, SaysSoOnOneLineAndFails)
     EXPECT_FALSE(line.trimmed().isEmpty());
     EXPECT_FALSE(line.contains('\n')) << error.toStdString();
     EXPECT_TRUE(line.startsWith("korvalis: ")) << error.toStdString();
+    const QString expected = display.isEmpty() ? QStringLiteral("není nastaven žádný displej")
+                                               : QStringLiteral("displej %1 není dostupný").arg(display);
+    EXPECT_TRUE(QString::fromUtf8(line).contains(expected)) << error.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, NoDisplayTest,

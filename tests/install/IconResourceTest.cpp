@@ -19,12 +19,10 @@ void PrintTo(const IconCase& icon, std::ostream* out)
     *out << icon.path;
 }
 
-// The pictures drawn pixel by pixel come first.
-const std::array<IconCase, 4> icons{{
+// The window's icon: the pictures drawn pixel by pixel.
+const std::array<IconCase, 2> icons{{
     {":/icons/korvalis-16.xpm", 16},
     {":/icons/korvalis-32.xpm", 32},
-    {":/icons/korvalis-48.png", 48},
-    {":/icons/korvalis-256.png", 256},
 }};
 
 // The standard 16-colour palette.
@@ -77,6 +75,6 @@ TEST_P(PixelArtIcon, UsesTheSixteenColoursAndAOneBitMask)
 }
 
 INSTANTIATE_TEST_SUITE_P(Icons, IconResource, testing::ValuesIn(icons));
-INSTANTIATE_TEST_SUITE_P(Icons, PixelArtIcon, testing::ValuesIn(icons.begin(), icons.begin() + 2));
+INSTANTIATE_TEST_SUITE_P(Icons, PixelArtIcon, testing::ValuesIn(icons));
 
 } // namespace

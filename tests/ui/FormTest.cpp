@@ -358,10 +358,10 @@ TEST_F(Window, AFailureDuringATickIsShownOnceWhileTheTicksGoOn)
     EXPECT_GE(state.shift1, 10) << "the ticks go on";
 
     box->close();
-    QTRY_VERIFY(application->errorBox() != nullptr);
-    EXPECT_EQ(openBoxes(), 1) << "the next failure after closing is shown";
+    const int closedAt = ticks;
+    QTRY_VERIFY(ticks > closedAt + 2);
+    EXPECT_EQ(openBoxes(), 0) << "the same failure is not shown again before a tick succeeds";
 
-    application->errorBox()->close();
     form->controls().frameView->recreateCanvas(1.0);
     const int before = ticks;
     QTRY_VERIFY(ticks > before + 2);
