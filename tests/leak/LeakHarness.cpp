@@ -54,8 +54,11 @@ int main(int argc, char* argv[])
         ++ticks;
         if (ticks % 100 == 0)
             changeSetting(*form, ticks);
-        if (ticks == ticksToRun)
+        if (ticks == ticksToRun) {
+            // A tick could still arrive before the loop sees the close.
+            form->controls().ticker->setEnabled(false);
             form->close();
+        }
     });
     application.run();
 
