@@ -30,12 +30,29 @@ Canvas& Image::canvas()
 void Image::recreateCanvas(qreal devicePixelRatio)
 {
     canvas().setDevicePixelRatio(devicePixelRatio);
+    ++revision_;
     update();
+}
+
+void Image::drawAndUpdate(const std::function<QRegion()>& draw)
+{
+    drawingPart_ = true;
+    QRegion changed;
+    try {
+        changed = draw();
+    } catch (...) {
+        drawingPart_ = false;
+        canvasChanged();
+        throw;
+    }
+    drawingPart_ = false;
+    update(changed);
 }
 
 void Image::canvasChanged()
 {
-    if (updatePending_)
+    ++revision_;
+    if (drawingPart_ || updatePending_)
         return;
     updatePending_ = true;
     update();
