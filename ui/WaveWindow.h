@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DrawnFrame.h"
 #include "Form.h"
 #include "FrameSettings.h"
 #include "WaveState.h"
@@ -7,6 +8,7 @@
 
 #include <vector>
 
+class Frame;
 class FrameOverlay;
 class QMenu;
 
@@ -48,7 +50,9 @@ signals:
 public slots:
     // One timer tick: the waves advance, then the frame is drawn.
     void onTick();
-    // Draws one frame into the drawing area and writes the readouts.
+    // Draws one frame into the drawing area and writes the readouts. A frame
+    // the same as the one on screen is not drawn again: only the state is
+    // left as its drawing would leave it.
     void drawFrame();
     void toggleMotion();
     void stepForward();
@@ -57,6 +61,8 @@ public slots:
 private:
     void createControls();
     void createContextMenu();
+    void drawChangedFrame(Frame& frame, const FrameInputs& inputs);
+    bool hasActiveOverlay() const;
     void paintOverlays();
     void createWavePanel(QFrame* panel, int wave, WaveControls& controls);
     void createMotionPanel();
@@ -74,4 +80,5 @@ private:
     WindowControls controls_;
     QMenu* contextMenu_ = nullptr;
     std::vector<const FrameOverlay*> overlays_;
+    DrawnFrame drawnFrame_;
 };
