@@ -87,8 +87,15 @@ void Image::paintEvent(QPaintEvent* event)
         painter.fillRect(event->rect(), Qt::white);
         return;
     }
-    painter.drawImage(QPoint(0, 0), canvas_->image());
-    const QRegion uncovered = QRegion(event->rect()) - QRect(QPoint(0, 0), canvas_->logicalSize());
+    // One rectangle at a time: a copy clipped to a rectangle is a plain blit,
+    // one clipped to a region of several rectangles takes the painter's
+    // general path, which costs several times as much.
+    for (const QRect& rect : event->region()) {
+        painter.setClipRect(rect);
+        painter.drawImage(QPoint(0, 0), canvas_->image());
+    }
+    painter.setClipping(false);
+    const QRegion uncovered = event->region() - QRect(QPoint(0, 0), canvas_->logicalSize());
     for (const QRect& rect : uncovered)
         painter.fillRect(rect, Qt::white);
 }
