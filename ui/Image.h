@@ -10,8 +10,9 @@
 
 // The drawing area: it shows the off-screen bitmap of its canvas pixel for
 // pixel. Drawing on the canvas only marks the area for repainting, once per
-// frame; the repaint comes when the event loop runs, so only whole frames
-// reach the screen.
+// frame, or only the region that a frame drawn through drawAndUpdate names;
+// the repaint comes when the event loop runs, so only whole frames reach the
+// screen.
 class Image : public QWidget {
     Q_OBJECT
 public:
