@@ -1,9 +1,12 @@
 #include "Application.h"
-#include "WaveWindow.h"
+#include "Image.h"
+#include "ScrollBar.h"
 #include "Timer.h"
 #include "WaveState.h"
+#include "WaveWindow.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -11,29 +14,85 @@
 
 namespace {
 
-// One whole frame of the window, drawn into its off-screen bitmap: the clear,
-// the trace routines and the readouts.
-void runFrames(benchmark::State& state, bool withCorrectivePass)
+// The pictures of the window: the start settings, or the worst one, whose
+// traces are near-vertical lines from edge to edge of their bands.
+struct Picture {
+    int amplitude;
+    int wavelength;
+    bool resultShown; // hidden: wave 2 shown, the sum hidden, six routine runs
+    int speed;
+};
+
+constexpr Picture allShown{60, 100, true, 60};
+constexpr Picture correctivePass{60, 100, false, 60};
+constexpr Picture worst{100, 1, false, 60};
+constexpr Picture still{60, 100, true, 0};
+
+void setUp(WaveWindow& form, wave::WaveState& waveState, const Picture& picture)
+{
+    form.startUp();
+    const WindowControls& c = form.controls();
+    c.ticker->setEnabled(false);
+    for (const WaveControls* wave : {&c.wave1, &c.wave2}) {
+        wave->amplitude->setValue(picture.amplitude);
+        wave->wavelength->setValue(picture.wavelength);
+    }
+    c.showResult->setChecked(picture.resultShown);
+    c.speed1Bar->setValue(picture.speed);
+    c.speed2Bar->setValue(picture.speed);
+    waveState.shift1 = 2'000'000'000;
+    waveState.shift2 = -2'000'000'000;
+}
+
+// Ticks of the window into its off-screen bitmap: the advance, then the frame
+// and the readouts, or the check that finds the frame unchanged. A moving
+// picture advances both waves by 60 columns a tick, so that every tick draws.
+void runTicks(benchmark::State& state, const Picture& picture, qreal ratio = 1)
 {
     wave::WaveState waveState{};
     WaveWindow form(waveState);
-    form.startUp();
-    form.controls().ticker->setEnabled(false);
-    form.controls().showResult->setChecked(!withCorrectivePass); // wave 2 shown, the sum hidden: six routine runs
-    waveState.shift1 = 2'000'000'000;
-    waveState.shift2 = -2'000'000'000;
+    setUp(form, waveState, picture);
+    if (ratio != 1)
+        form.controls().frameView->recreateCanvas(ratio);
+    form.onTick();
     for (auto _ : state)
-        form.drawFrame();
-    state.counters["routine runs"] = withCorrectivePass ? 6 : 3;
+        form.onTick();
+    state.counters["routine runs"] = picture.speed == 0 ? 0 : picture.resultShown ? 3 : 6;
 }
 
-void BM_FrameAllShown(benchmark::State& state) { runFrames(state, false); }
-void BM_FrameWithCorrectivePass(benchmark::State& state) { runFrames(state, true); }
+// The same ticks on a shown window, each followed by the repaint of the
+// drawing area into the window's backing store.
+void runTicksOnScreen(benchmark::State& state, const Picture& picture)
+{
+    wave::WaveState waveState{};
+    WaveWindow form(waveState);
+    setUp(form, waveState, picture);
+    form.show();
+    form.onTick();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        form.onTick();
+        QCoreApplication::processEvents();
+    }
+}
+
+void BM_FrameAllShown(benchmark::State& state) { runTicks(state, allShown); }
+void BM_FrameWithCorrectivePass(benchmark::State& state) { runTicks(state, correctivePass); }
+void BM_FrameWorst(benchmark::State& state) { runTicks(state, worst, static_cast<qreal>(state.range(0))); }
+void BM_StillTick(benchmark::State& state) { runTicks(state, still); }
+void BM_StillTickOnScreen(benchmark::State& state) { runTicksOnScreen(state, still); }
+void BM_MovingTickOnScreen(benchmark::State& state) { runTicksOnScreen(state, allShown); }
+void BM_WorstTickOnScreen(benchmark::State& state) { runTicksOnScreen(state, worst); }
 
 } // namespace
 
 BENCHMARK(BM_FrameAllShown)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameWithCorrectivePass)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWorst)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StillTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StillTickOnScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MovingTickOnScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorstTickOnScreen)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

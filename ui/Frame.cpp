@@ -4,7 +4,11 @@
 #include "DashedLine.h"
 #include "Parameters.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -54,13 +58,7 @@ void Frame::draw()
 // costs and erases what it crosses; its axis is drawn either way.
 void Frame::drawTrace(Trace trace)
 {
-    if (trace == Trace::One) {
-        const WaveSettings wave = settings_.wave1();
-        wave::params1(state_, wave.amplitude, wave.wavelength, wave.phase);
-    } else if (trace == Trace::Two) {
-        const WaveSettings wave = settings_.wave2();
-        wave::params2(state_, wave.amplitude, wave.wavelength, wave.phase);
-    }
+    readParameters(trace);
     const bool shown = settings_.isShown(trace);
     const TraceLine& line = lines_[static_cast<std::size_t>(trace)];
     canvas_.pen() = {line.width, shown ? colour(trace) : ground};
@@ -79,6 +77,66 @@ void Frame::drawTrace(Trace trace)
     const std::int32_t axis = wave::axisRow(state_, trace);
     canvas_.moveTo(0, axis);
     canvas_.lineTo(wave::areaWidth, axis);
+}
+
+void Frame::readParameters(Trace trace)
+{
+    if (trace == Trace::One) {
+        const WaveSettings wave = settings_.wave1();
+        wave::params1(state_, wave.amplitude, wave.wavelength, wave.phase);
+    } else if (trace == Trace::Two) {
+        const WaveSettings wave = settings_.wave2();
+        wave::params2(state_, wave.amplitude, wave.wavelength, wave.phase);
+    }
+}
+
+// The last run of every routine computes its rows from the same state, so its
+// last row is the row of the last sample.
+void Frame::refreshState()
+{
+    for (const Trace trace : {Trace::One, Trace::Two, Trace::Result}) {
+        readParameters(trace);
+        wave::lastRow(state_, trace) = wave::row(state_, trace, wave::lastSample);
+    }
+}
+
+QRegion Frame::extent() const
+{
+    QRegion extent;
+    for (const Trace trace : {Trace::One, Trace::Two, Trace::Result}) {
+        if (settings_.isShown(trace))
+            extent += traceBand(trace);
+        const std::int64_t axis = wave::axisRow(state_, trace);
+        extent += band(axis, axis + axisWidth);
+    }
+    return extent;
+}
+
+// A deflection is at most the amplitude (both amplitudes for the sum), and
+// truncation keeps it so; a segment covers the rows between its ends and the
+// pen's width below. Rows that wrap past the 32-bit limit may be anywhere.
+QRect Frame::traceBand(Trace trace) const
+{
+    const std::int64_t amplitude1 = trace == Trace::Two ? 0 : std::llabs(settings_.wave1().amplitude);
+    const std::int64_t amplitude2 = trace == Trace::One ? 0 : std::llabs(settings_.wave2().amplitude);
+    const std::int64_t reach = amplitude1 + amplitude2;
+    const std::int64_t axis = wave::axisRow(state_, trace);
+    const std::int64_t top = axis - reach;
+    const std::int64_t bottom = axis + reach;
+    using Limits = std::numeric_limits<std::int32_t>;
+    if (top < Limits::min() || bottom > Limits::max())
+        return QRect(QPoint(0, 0), canvas_.logicalSize());
+    return band(top, bottom + lines_[static_cast<std::size_t>(trace)].width);
+}
+
+// The rows from top to bottom (excluded) with a row to spare on either side,
+// across the whole area and within it.
+QRect Frame::band(std::int64_t top, std::int64_t bottom) const
+{
+    const std::int64_t height = canvas_.logicalSize().height();
+    const std::int64_t from = std::clamp<std::int64_t>(top - 1, 0, height);
+    const std::int64_t to = std::clamp<std::int64_t>(bottom + 1, 0, height);
+    return QRect(0, static_cast<int>(from), canvas_.logicalSize().width(), static_cast<int>(to - from));
 }
 
 QColor Frame::colour(Trace trace) const

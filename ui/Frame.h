@@ -5,6 +5,7 @@
 #include "WaveState.h"
 
 #include <QColor>
+#include <QRegion>
 
 #include <array>
 #include <vector>
@@ -60,8 +61,21 @@ public:
     // runs again draws over what the earlier ones drew.
     static std::vector<wave::Trace> routineOrder(const FrameSettings& settings);
 
+    // Leaves the state as draw() leaves it, without drawing: the parameters
+    // read from the bars and the last rows of the three traces.
+    void refreshState();
+    // Where the frame's picture may differ from the ground: bands across the
+    // whole area holding the rows that the shown traces can reach and the
+    // axes, a row to spare on either side for the rounding at fractional
+    // device pixel ratios. A hidden trace, in the ground's colour, leaves
+    // nothing outside them.
+    QRegion extent() const;
+
 private:
     QColor colour(wave::Trace trace) const;
+    void readParameters(wave::Trace trace);
+    QRect band(std::int64_t top, std::int64_t bottom) const;
+    QRect traceBand(wave::Trace trace) const;
 
     wave::WaveState& state_;
     const FrameSettings& settings_;

@@ -12,6 +12,8 @@ struct WaveSettings {
     std::int32_t amplitude = 0;
     std::int32_t wavelength = 1;
     std::int32_t phase = 0;
+
+    friend bool operator==(const WaveSettings&, const WaveSettings&) = default;
 };
 
 // What a frame reads from the window's controls. A frame asks at the moment

@@ -30,12 +30,29 @@ Canvas& Image::canvas()
 void Image::recreateCanvas(qreal devicePixelRatio)
 {
     canvas().setDevicePixelRatio(devicePixelRatio);
+    ++revision_;
     update();
+}
+
+void Image::drawAndUpdate(const std::function<QRegion()>& draw)
+{
+    drawingPart_ = true;
+    QRegion changed;
+    try {
+        changed = draw();
+    } catch (...) {
+        drawingPart_ = false;
+        canvasChanged();
+        throw;
+    }
+    drawingPart_ = false;
+    update(changed);
 }
 
 void Image::canvasChanged()
 {
-    if (updatePending_)
+    ++revision_;
+    if (drawingPart_ || updatePending_)
         return;
     updatePending_ = true;
     update();
@@ -70,8 +87,15 @@ void Image::paintEvent(QPaintEvent* event)
         painter.fillRect(event->rect(), Qt::white);
         return;
     }
-    painter.drawImage(QPoint(0, 0), canvas_->image());
-    const QRegion uncovered = QRegion(event->rect()) - QRect(QPoint(0, 0), canvas_->logicalSize());
+    // One rectangle at a time: a copy clipped to a rectangle is a plain blit,
+    // one clipped to a region of several rectangles takes the painter's
+    // general path, which costs several times as much.
+    for (const QRect& rect : event->region()) {
+        painter.setClipRect(rect);
+        painter.drawImage(QPoint(0, 0), canvas_->image());
+    }
+    painter.setClipping(false);
+    const QRegion uncovered = event->region() - QRect(QPoint(0, 0), canvas_->logicalSize());
     for (const QRect& rect : uncovered)
         painter.fillRect(rect, Qt::white);
 }

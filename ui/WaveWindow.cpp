@@ -20,6 +20,8 @@
 #include <QPainter>
 #include <QShortcut>
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 using wave::Trace;
@@ -270,10 +272,41 @@ void WaveWindow::onTick()
 
 void WaveWindow::drawFrame()
 {
-    Frame(state_, *this, controls_.frameView->canvas(), traceColours_).draw();
-    paintOverlays();
+    Frame frame(state_, *this, controls_.frameView->canvas(), traceColours_);
+    const FrameInputs inputs = FrameInputs::of(state_, *this);
+    if (hasActiveOverlay() || !drawnFrame_.shows(inputs, *controls_.frameView))
+        drawChangedFrame(frame, inputs);
+    else
+        frame.refreshState();
     writeReadouts();
     emit frameDrawn();
+}
+
+// The new frame differs from the bitmap only where either of them has
+// anything but ground; a frame that fails is forgotten, and the whole area is
+// repainted. Overlays repaint the whole area too, and leave a frame that is
+// not known.
+void WaveWindow::drawChangedFrame(Frame& frame, const FrameInputs& inputs)
+{
+    Image* view = controls_.frameView;
+    const std::optional<QRegion> before = drawnFrame_.extentOn(*view);
+    drawnFrame_.forget();
+    QRegion extent;
+    view->drawAndUpdate([&frame, &before, &extent, view] {
+        frame.draw();
+        extent = frame.extent();
+        return before ? *before + extent : QRegion(view->rect());
+    });
+    if (hasActiveOverlay())
+        paintOverlays();
+    else
+        drawnFrame_.remember(inputs, *view, extent);
+}
+
+bool WaveWindow::hasActiveOverlay() const
+{
+    return std::any_of(overlays_.begin(), overlays_.end(),
+                       [](const FrameOverlay* overlay) { return overlay->isActive(); });
 }
 
 void WaveWindow::paintOverlays()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DrawnFrame.h"
 #include "Form.h"
 #include "Frame.h"
 #include "FrameSettings.h"
@@ -8,6 +9,7 @@
 
 #include <vector>
 
+class Frame;
 class FrameOverlay;
 class QMenu;
 
@@ -43,7 +45,12 @@ public:
     const std::vector<const FrameOverlay*>& overlays() const { return overlays_; }
 
     // The colours of the traces from the next frame on.
-    void setTraceColours(const TraceColours& colours) { traceColours_ = colours; }
+    // New colours show at the next tick, which draws the frame anew.
+    void setTraceColours(const TraceColours& colours)
+    {
+        traceColours_ = colours;
+        drawnFrame_.forget();
+    }
     const TraceColours& traceColours() const { return traceColours_; }
 
 signals:
@@ -54,7 +61,9 @@ signals:
 public slots:
     // One timer tick: the waves advance, then the frame is drawn.
     void onTick();
-    // Draws one frame into the drawing area and writes the readouts.
+    // Draws one frame into the drawing area and writes the readouts. A frame
+    // the same as the one on screen is not drawn again: only the state is
+    // left as its drawing would leave it.
     void drawFrame();
     void toggleMotion();
     void stepForward();
@@ -63,6 +72,8 @@ public slots:
 private:
     void createControls();
     void createContextMenu();
+    void drawChangedFrame(Frame& frame, const FrameInputs& inputs);
+    bool hasActiveOverlay() const;
     void paintOverlays();
     void createWavePanel(QFrame* panel, int wave, WaveControls& controls);
     void createMotionPanel();
@@ -81,4 +92,5 @@ private:
     QMenu* contextMenu_ = nullptr;
     std::vector<const FrameOverlay*> overlays_;
     TraceColours traceColours_ = standardColours;
+    DrawnFrame drawnFrame_;
 };

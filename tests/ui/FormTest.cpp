@@ -102,6 +102,9 @@ TEST(StartUp, TheProgramStartsWithTheFocusOnTheFirstAmplitudeBar)
     auto* application = static_cast<Application*>(QCoreApplication::instance());
     WaveWindow* mainForm = nullptr;
     application->createForm(mainForm, state);
+    // Gone with the test, so that its ticking timer never reaches the state
+    // of a test that has ended.
+    const std::unique_ptr<WaveWindow> owned(mainForm);
     ASSERT_EQ(application->mainForm(), mainForm);
     application->showMainForm();
     ASSERT_TRUE(QTest::qWaitForWindowActive(mainForm));

@@ -63,7 +63,10 @@ TEST_F(Tools, AnOverlayDrawsOverTheFrameOnlyWhileActive)
     frame();
     EXPECT_EQ(pixel(1, 1), 0x010203u);
     EXPECT_EQ(pixel(5, 1), 0xffffffu);
-    EXPECT_EQ(drawn.count(), 2);
+    overlay.active = false;
+    frame();
+    EXPECT_EQ(pixel(1, 1), 0xffffffu) << "the next frame is drawn without it, though nothing else changed";
+    EXPECT_EQ(drawn.count(), 3);
 }
 
 } // namespace
