@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "PhysicsTools.h"
 #include "WaveState.h"
 #include "WaveWindow.h"
 
@@ -63,5 +64,6 @@ int main(int argc, char* argv[])
     application.setWindowIcon(programIcon());
     WaveWindow* mainWindow = nullptr;
     application.createForm(mainWindow, waveState);
+    new PhysicsTools(*mainWindow); // a child of the window
     return application.run();
 }

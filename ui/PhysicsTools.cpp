@@ -1,0 +1,31 @@
+#include "PhysicsTools.h"
+
+#include "RadioGroup.h"
+#include "WaveWindow.h"
+
+#include <QAction>
+#include <QMenu>
+
+PhysicsTools::PhysicsTools(WaveWindow& window)
+    : QObject(&window)
+    , window_(window)
+    , envelope_([&window] { return window.controls().directionGroup->itemIndex(); })
+{
+    QMenu* menu = window_.contextMenu();
+    if (!menu->isEmpty())
+        menu->addSeparator();
+    addEnvelope();
+}
+
+// The key works in the whole window, so the action is the window's too.
+void PhysicsTools::addEnvelope()
+{
+    envelopeAction_ = window_.contextMenu()->addAction(QStringLiteral("Obálka výsledné vlny"));
+    envelopeAction_->setCheckable(true);
+    envelopeAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    envelopeAction_->setShortcutContext(Qt::WindowShortcut);
+    envelopeAction_->setToolTip(QStringLiteral("Obálka výsledné vlny; při stojatém vlnění i uzly a kmitny"));
+    window_.addAction(envelopeAction_);
+    connect(envelopeAction_, &QAction::toggled, this, [this](bool on) { envelope_.setShown(on); });
+    window_.addOverlay(&envelope_);
+}
