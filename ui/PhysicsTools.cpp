@@ -1,5 +1,6 @@
 #include "PhysicsTools.h"
 
+#include "ProbeTool.h"
 #include "RadioGroup.h"
 #include "WaveWindow.h"
 
@@ -15,6 +16,7 @@ PhysicsTools::PhysicsTools(WaveWindow& window)
     if (!menu->isEmpty())
         menu->addSeparator();
     addEnvelope();
+    addProbe();
 }
 
 // The key works in the whole window, so the action is the window's too.
@@ -28,4 +30,17 @@ void PhysicsTools::addEnvelope()
     window_.addAction(envelopeAction_);
     connect(envelopeAction_, &QAction::toggled, this, [this](bool on) { envelope_.setShown(on); });
     window_.addOverlay(&envelope_);
+}
+
+void PhysicsTools::addProbe()
+{
+    probe_ = new ProbeTool(window_);
+    QMenu* menu = window_.contextMenu();
+    probeHereAction_ = menu->addAction(QStringLiteral("Sonda zde"));
+    probeHereAction_->setToolTip(QStringLiteral("Časový průběh výchylek v tomto sloupci (také Ctrl+klepnutí)"));
+    connect(probeHereAction_, &QAction::triggered, probe_, [this] { probe_->place(probe_->menuColumn()); });
+    removeProbeAction_ = menu->addAction(QStringLiteral("Odebrat sondu"));
+    removeProbeAction_->setEnabled(false);
+    connect(removeProbeAction_, &QAction::triggered, probe_, &ProbeTool::remove);
+    connect(probe_, &ProbeTool::presenceChanged, removeProbeAction_, &QAction::setEnabled);
 }

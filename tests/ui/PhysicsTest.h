@@ -3,6 +3,7 @@
 #include "Envelope.h"
 #include "EnvelopeOverlay.h"
 #include "PhysicsTools.h"
+#include "ProbeLine.h"
 #include "RadioGroup.h"
 #include "WindowTest.h"
 
@@ -66,6 +67,23 @@ private:
 
     std::vector<Span> spans_;
 };
+
+// The frame begins a trace's line to the next sample at the sample's row:
+// that pixel has the trace's colour, unless an axis or an overlay covers it,
+// and so has one of the pen's other pixels, below or to the right.
+inline bool beginsLineAt(const QImage& picture, int x, int row, QRgb colour)
+{
+    const auto at = [&](int px, int py) {
+        return px < picture.width() && py >= 0 && py < picture.height() ? picture.pixel(px, py) & 0xffffff : 0xffffffu;
+    };
+    const auto covered = [&](int px, int py) {
+        const QRgb c = at(px, py);
+        return c == 0x000000 || c == grey || c == (ProbeLine::colour.rgb() & 0xffffff);
+    };
+    const auto shown = [&](int px, int py) { return at(px, py) == colour || covered(px, py); };
+    return shown(x, row) && (shown(x, row + 1) || shown(x + 1, row))
+        && (at(x, row) == colour || at(x, row + 1) == colour || at(x + 1, row) == colour || covered(x + 1, row));
+}
 
 // The band of the samples whose lines reach column x: a line from one sample
 // to the next lies between their rows, and the frame's pen, two pixels wide
