@@ -64,6 +64,6 @@ int main(int argc, char* argv[])
     application.setWindowIcon(programIcon());
     WaveWindow* mainWindow = nullptr;
     application.createForm(mainWindow, waveState);
-    new PhysicsTools(*mainWindow); // a child of the window
+    new PhysicsTools(*mainWindow, waveState); // a child of the window
     return application.run();
 }

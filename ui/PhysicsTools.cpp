@@ -2,12 +2,13 @@
 
 #include "ProbeTool.h"
 #include "RadioGroup.h"
+#include "ScenarioMenu.h"
 #include "WaveWindow.h"
 
 #include <QAction>
 #include <QMenu>
 
-PhysicsTools::PhysicsTools(WaveWindow& window)
+PhysicsTools::PhysicsTools(WaveWindow& window, wave::WaveState& state)
     : QObject(&window)
     , window_(window)
     , envelope_([&window] { return window.controls().directionGroup->itemIndex(); })
@@ -17,6 +18,8 @@ PhysicsTools::PhysicsTools(WaveWindow& window)
         menu->addSeparator();
     addEnvelope();
     addProbe();
+    scenarioMenu_ = new ScenarioMenu(window_, state, menu);
+    menu->addMenu(scenarioMenu_);
 }
 
 // The key works in the whole window, so the action is the window's too.

@@ -5,6 +5,7 @@
 #include "PhysicsTools.h"
 #include "ProbeLine.h"
 #include "RadioGroup.h"
+#include "ScenarioMenu.h"
 #include "WindowTest.h"
 
 #include <QAction>
@@ -169,8 +170,17 @@ inline std::vector<std::int32_t> marks(const EnvelopeOverlay::Shape& shape)
 class PhysicsTest : public WindowTest {
 protected:
     PhysicsTest()
-        : tools(new PhysicsTools(*form))
+        : tools(new PhysicsTools(*form, state))
     {
+    }
+
+    QAction* scenarioItem(const QString& name) const
+    {
+        for (QAction* item : tools->scenarioMenu()->actions())
+            if (item->text() == name)
+                return item;
+        ADD_FAILURE() << "no set-up " << name.toStdString();
+        return nullptr;
     }
 
     std::int32_t direction() const { return form->controls().directionGroup->itemIndex(); }
