@@ -24,14 +24,14 @@ std::int32_t clampColumn(std::int32_t column) { return std::clamp(column, 0, wav
 ProbeTool::ProbeTool(WaveWindow& window)
     : QObject(&window)
     , window_(window)
+    , area_(window.controls().frameView)
     , probeWindow_(new ProbeWindow(window))
-    , menuColumn_(window.controls().frameView->rect().center().x())
+    , menuColumn_(area_->rect().center().x())
 {
     window_.addOverlay(&line_);
-    Image* area = window_.controls().frameView;
-    area->installEventFilter(this);
-    connect(window_.contextMenu(), &QMenu::aboutToShow, this, [this, area] {
-        menuColumn_ = clickedColumn_.value_or(area->rect().center().x());
+    area_->installEventFilter(this);
+    connect(window_.contextMenu(), &QMenu::aboutToShow, this, [this] {
+        menuColumn_ = clickedColumn_.value_or(area_->rect().center().x());
         clickedColumn_.reset();
     });
     connect(probeWindow_, &ProbeWindow::columnChosen, this, &ProbeTool::place);
@@ -49,7 +49,7 @@ void ProbeTool::place(std::int32_t column)
     probeWindow_->setColumn(*line_.column());
     if (!probeWindow_->isVisible())
         showBesideMainWindow();
-    window_.controls().frameView->setMouseTracking(true);
+    area_->setMouseTracking(true);
     if (added)
         emit presenceChanged(true);
 }
@@ -61,9 +61,8 @@ void ProbeTool::remove()
     line_.setColumn(std::nullopt);
     dragging_ = false;
     probeWindow_->hide();
-    Image* area = window_.controls().frameView;
-    area->setMouseTracking(false);
-    area->unsetCursor();
+    area_->setMouseTracking(false);
+    area_->unsetCursor();
     emit presenceChanged(false);
 }
 
@@ -87,9 +86,11 @@ void ProbeTool::showBesideMainWindow()
     probeWindow_->refresh();
 }
 
+// It may see the area's last events while the window is being destroyed,
+// so it touches only the area.
 bool ProbeTool::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != window_.controls().frameView)
+    if (watched != area_)
         return false;
     if (event->type() == QEvent::ContextMenu) {
         clickedColumn_ = clampColumn(static_cast<QContextMenuEvent*>(event)->pos().x());
@@ -131,9 +132,8 @@ bool ProbeTool::mouseEvent(QEvent* event)
 
 void ProbeTool::setHoverCursor(bool nearLine)
 {
-    Image* area = window_.controls().frameView;
     if (nearLine)
-        area->setCursor(Qt::SizeHorCursor);
+        area_->setCursor(Qt::SizeHorCursor);
     else
-        area->unsetCursor();
+        area_->unsetCursor();
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 
+class Image;
 class ProbeWindow;
 class WaveWindow;
 
@@ -47,6 +48,7 @@ private:
     void setHoverCursor(bool nearLine);
 
     WaveWindow& window_;
+    Image* const area_;
     ProbeLine line_;
     QPointer<ProbeWindow> probeWindow_;
     bool dragging_ = false;
