@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -44,8 +45,10 @@ void BM_EnvelopeOverlay(benchmark::State& state)
 BENCHMARK(BM_EnvelopeOverlay)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // What the probe window does after each frame: the series of 500 ticks x 3
-// traces at x0, the numbers and the figures; with the argument 1 also the
-// repaint of its plot.
+// traces at x0, the numbers and the figures; with the first argument 1 also
+// the redrawing of its plot. The second argument 1 takes the fastest waves,
+// whose plot is mostly long vertical lines; 0 the start settings at speeds
+// 2 and 3.
 void BM_ProbeWindowTick(benchmark::State& state)
 {
     wave::WaveState waveState{};
@@ -53,8 +56,15 @@ void BM_ProbeWindowTick(benchmark::State& state)
     form.startUp();
     form.controls().ticker->setEnabled(false);
     auto* tools = new PhysicsTools(form, waveState);
-    form.controls().speed1Bar->setValue(60);
-    form.controls().speed2Bar->setValue(59);
+    const bool fastest = state.range(1) != 0;
+    form.controls().speed1Bar->setValue(fastest ? 60 : 2);
+    form.controls().speed2Bar->setValue(fastest ? 59 : 3);
+    if (fastest) {
+        form.controls().wave1.amplitude->setValue(100);
+        form.controls().wave1.wavelength->setValue(1500);
+        form.controls().wave2.amplitude->setValue(100);
+        form.controls().wave2.wavelength->setValue(7);
+    }
     waveState.shift1 = 2'000'000'000;
     form.drawFrame();
     tools->probe().place(496);
@@ -67,9 +77,10 @@ void BM_ProbeWindowTick(benchmark::State& state)
         if (repaint)
             benchmark::DoNotOptimize(plot.picture().constBits());
     }
-    state.SetLabel(repaint ? "series, texts and plot" : "series and texts");
+    state.SetLabel(std::string(repaint ? "series, texts and plot" : "series and texts")
+                   + (fastest ? ", fastest waves" : ", start settings"));
 }
-BENCHMARK(BM_ProbeWindowTick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProbeWindowTick)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
