@@ -45,6 +45,8 @@ ProbeWindow::ProbeWindow(WaveWindow& window)
     , window_(window)
 {
     setAccessibleName(QStringLiteral("Okno sondy"));
+    // The main window keeps the keyboard, so its keys go on working.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     createContents();
     setColumn(0);
     connect(&window_, &WaveWindow::frameDrawn, this, &ProbeWindow::refresh);

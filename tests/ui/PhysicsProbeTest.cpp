@@ -219,6 +219,7 @@ TEST_F(Probe, IsPlacedMovedAndRemovedFromTheDrawingArea)
     QTest::mouseClick(area, Qt::LeftButton, Qt::NoModifier, {100, 50});
     EXPECT_EQ(probe.column(), 700) << "a plain click elsewhere leaves it";
 
+    showActive(); // the offscreen platform activates every window it shows
     QTest::keyClick(form->controls().wave1.amplitude, Qt::Key_F10, Qt::ShiftModifier);
     tools->probeHereAction()->trigger();
     form->contextMenu()->hide();
