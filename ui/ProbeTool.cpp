@@ -67,7 +67,8 @@ void ProbeTool::remove()
 }
 
 // The first time beside the main window's right edge, within the screen;
-// afterwards wherever the user left it.
+// afterwards wherever the user left it. Its texts are filled before it is
+// shown, so that it opens at a size that holds them.
 void ProbeTool::showBesideMainWindow()
 {
     if (!windowPlaced_) {
@@ -82,8 +83,8 @@ void ProbeTool::showBesideMainWindow()
         probeWindow_->move(at);
         windowPlaced_ = true;
     }
-    probeWindow_->show();
     probeWindow_->refresh();
+    probeWindow_->show();
 }
 
 // It may see the area's last events while the window is being destroyed,

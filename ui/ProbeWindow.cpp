@@ -49,7 +49,10 @@ ProbeWindow::ProbeWindow(WaveWindow& window)
     setAttribute(Qt::WA_ShowWithoutActivating);
     createContents();
     setColumn(0);
-    connect(&window_, &WaveWindow::frameDrawn, this, &ProbeWindow::refresh);
+    connect(&window_, &WaveWindow::frameDrawn, this, [this] {
+        if (isVisible())
+            refresh();
+    });
 }
 
 void ProbeWindow::createContents()
@@ -96,8 +99,6 @@ void ProbeWindow::setColumn(std::int32_t column)
 
 void ProbeWindow::refresh()
 {
-    if (!isVisible())
-        return;
     const wave::WaveState& state = window_.state();
     const FrameSettings& settings = window_.settings();
     const std::int32_t direction = window_.controls().directionGroup->itemIndex();

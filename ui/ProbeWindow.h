@@ -24,7 +24,8 @@ public:
 
     std::int32_t column() const { return column_; }
     void setColumn(std::int32_t column);
-    // Recomputes the plot and the texts, while the window is shown.
+    // Recomputes the plot and the texts; after each frame of the main window
+    // while the window is shown.
     void refresh();
 
     ProbePlot& plot() const { return *plot_; }
