@@ -97,9 +97,13 @@ void ProbeWindow::setColumn(std::int32_t column)
     refresh();
 }
 
+// Before the window's first frame the state holds no wave parameters yet
+// (divisors of 0), and there is nothing to plot.
 void ProbeWindow::refresh()
 {
     const wave::WaveState& state = window_.state();
+    if (state.div1 == 0 || state.div2 == 0)
+        return;
     const FrameSettings& settings = window_.settings();
     const std::int32_t direction = window_.controls().directionGroup->itemIndex();
     const ProbePlot::Data data{wave::probe(state, direction, column_),

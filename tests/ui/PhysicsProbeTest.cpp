@@ -44,6 +44,7 @@ protected:
         c.wave2.phase->setValue(11);
         c.speed1Bar->setValue(3);
         c.speed2Bar->setValue(7);
+        frame();
         tools->probe().place(x0);
     }
 
@@ -241,6 +242,9 @@ TEST_F(Probe, IsPlacedMovedAndRemovedFromTheDrawingArea)
 TEST_F(Probe, ItsWindowIsNotModalMovesTheProbeAndClosingItRemovesTheProbe)
 {
     ProbeTool& probe = tools->probe();
+    probe.place(10);
+    EXPECT_TRUE(probe.probeWindow().valuesText().isEmpty()) << "nothing to show before the first frame";
+    frame();
     probe.place(5000);
     EXPECT_EQ(probe.column(), wave::areaWidth - 1) << "clamped into the area";
     ProbeWindow& window = probe.probeWindow();
