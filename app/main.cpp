@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "CommandLine.h"
+#include "PhysicsTools.h"
 #include "PictureTools.h"
 #include "StartupMessages.h"
 #include "WaveState.h"
@@ -74,5 +75,6 @@ int main(int argc, char* argv[])
     WaveWindow* mainWindow = nullptr;
     application.createForm(mainWindow, waveState);
     new PictureTools(*mainWindow); // the window owns it
+    new PhysicsTools(*mainWindow, waveState); // a child of the window
     return application.run();
 }

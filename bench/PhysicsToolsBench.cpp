@@ -1,0 +1,96 @@
+#include "Application.h"
+#include "Canvas.h"
+#include "DrawingArea.h"
+#include "EnvelopeOverlay.h"
+#include "Frame.h"
+#include "FrameSettings.h"
+#include "Motion.h"
+#include "Parameters.h"
+#include "PhysicsTools.h"
+#include "ProbeTool.h"
+#include "ProbeWindow.h"
+#include "ScrollBar.h"
+#include "Timer.h"
+#include "WaveWindow.h"
+
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// The envelope painted over one frame: the band's rows at 994 samples, the
+// dashed curves, and for the standing wave its 37 marks with their letters.
+void BM_EnvelopeOverlay(benchmark::State& state)
+{
+    const bool standing = state.range(0) != 0;
+    const FixedSettings settings({60, 100, 0}, {60, standing ? 100 : 133, 5});
+    wave::WaveState s{};
+    wave::merge(s, 0);
+    wave::setSpeed1(s, 2);
+    wave::setSpeed2(s, 2);
+    s.shift1 = 2'000'000'000;
+    s.shift2 = -2'000'000'000;
+    Canvas canvas(QSize(wave::areaWidth, wave::areaHeight));
+    Frame(s, settings, canvas).draw();
+    EnvelopeOverlay overlay([] { return wave::towardsEachOther; });
+    overlay.setShown(true);
+    for (auto _ : state)
+        canvas.paintOver([&](QPainter& painter) { overlay.paint(painter, s); });
+    state.SetLabel(standing ? "standing wave with marks" : "envelope of the moment");
+}
+BENCHMARK(BM_EnvelopeOverlay)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// What the probe window does after each frame: the series of 500 ticks x 3
+// traces at x0, the numbers and the figures; with the first argument 1 also
+// the redrawing of its plot. The second argument 1 takes the fastest waves,
+// whose plot is mostly long vertical lines; 0 the start settings at speeds
+// 2 and 3.
+void BM_ProbeWindowTick(benchmark::State& state)
+{
+    wave::WaveState waveState{};
+    WaveWindow form(waveState);
+    form.startUp();
+    form.controls().ticker->setEnabled(false);
+    auto* tools = new PhysicsTools(form, waveState);
+    const bool fastest = state.range(1) != 0;
+    form.controls().speed1Bar->setValue(fastest ? 60 : 2);
+    form.controls().speed2Bar->setValue(fastest ? 59 : 3);
+    if (fastest) {
+        form.controls().wave1.amplitude->setValue(100);
+        form.controls().wave1.wavelength->setValue(1500);
+        form.controls().wave2.amplitude->setValue(100);
+        form.controls().wave2.wavelength->setValue(7);
+    }
+    waveState.shift1 = 2'000'000'000;
+    form.drawFrame();
+    tools->probe().place(496);
+    ProbeWindow& window = tools->probe().probeWindow();
+    ProbePlot& plot = window.plot();
+    const bool repaint = state.range(0) != 0;
+    for (auto _ : state) {
+        wave::Fw(waveState, 0);
+        window.refresh();
+        if (repaint)
+            benchmark::DoNotOptimize(plot.picture().constBits());
+    }
+    state.SetLabel(std::string(repaint ? "series, texts and plot" : "series and texts")
+                   + (fastest ? ", fastest waves" : ", start settings"));
+}
+BENCHMARK(BM_ProbeWindowTick)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Application application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return EXIT_SUCCESS;
+}
