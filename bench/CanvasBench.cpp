@@ -1,4 +1,7 @@
 #include "Canvas.h"
+#include "Parameters.h"
+#include "Traces.h"
+#include "WaveState.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +12,7 @@ namespace {
 
 const QSize areaSize(993, 545);
 
-struct Trace {
+struct TraceRows {
     int start;
     std::vector<int> rows; // samples x = 0 ... 993
     int axis;
@@ -17,13 +20,13 @@ struct Trace {
 
 // Three traces as the window draws them: two waves and their sum, steep
 // enough that most segments span several rows.
-std::vector<Trace> frameTraces()
+std::vector<TraceRows> frameTraces()
 {
-    std::vector<Trace> traces;
+    std::vector<TraceRows> traces;
     const double amplitudes[] = {60, 60, 120};
     const int axes[] = {67, 201, 411};
     for (int t = 0; t < 3; ++t) {
-        Trace trace{axes[t], {}, axes[t]};
+        TraceRows trace{axes[t], {}, axes[t]};
         for (int x = 0; x <= 993; ++x)
             trace.rows.push_back(axes[t] - static_cast<int>(amplitudes[t] * std::sin(x / 15.9 + t)));
         traces.push_back(std::move(trace));
@@ -31,7 +34,7 @@ std::vector<Trace> frameTraces()
     return traces;
 }
 
-void drawTrace(Canvas& canvas, const Trace& trace, QColor colour)
+void drawTrace(Canvas& canvas, const TraceRows& trace, QColor colour)
 {
     canvas.pen().width = 2;
     canvas.pen().color = colour;
@@ -49,7 +52,7 @@ void drawFrame(benchmark::State& state, int passes)
     Canvas canvas(areaSize);
     int changes = 0;
     canvas.setOnChanged([&changes] { ++changes; });
-    const std::vector<Trace> traces = frameTraces();
+    const std::vector<TraceRows> traces = frameTraces();
     const QColor colours[] = {QColor(0, 0, 255), QColor(0, 128, 0), QColor(255, 0, 0)};
     for (auto _ : state) {
         canvas.fillRect(QRect(0, 0, 993, 545));
@@ -75,5 +78,62 @@ void BM_FrameSixRuns(benchmark::State& state)
     drawFrame(state, 2);
 }
 BENCHMARK(BM_FrameSixRuns)->Unit(benchmark::kMicrosecond);
+
+// The worst picture: both amplitudes at 100 and both wavelength settings at
+// 1, so that every column's line spans up to 200 rows, with the resulting
+// trace hidden, so that a corrective pass runs: vlna1, vlna2, vlnav, then
+// vlnav, vlna1, vlna2. The rows come from the wave code, once, before timing.
+std::vector<TraceRows> worstTraces()
+{
+    WaveState state{};
+    params1(state, 100, 1, 0);
+    params2(state, 100, 1, 0);
+    merge(state, 0);
+    state.shift1 = 2'000'000'000;
+    state.shift2 = -2'000'000'000;
+    std::vector<TraceRows> traces;
+    for (const Trace which : {Trace::One, Trace::Two, Trace::Result}) {
+        TraceRows trace{0, {}, axisRow(state, which)};
+        computeTrace(
+            state, which, [&trace](std::int32_t row) { trace.start = row; },
+            [&trace](std::int32_t, std::int32_t row) { trace.rows.push_back(row); });
+        traces.push_back(std::move(trace));
+    }
+    return traces;
+}
+
+void drawWorstFrame(benchmark::State& state, qreal ratio)
+{
+    Canvas canvas(areaSize, ratio);
+    canvas.setOnChanged([] {});
+    const std::vector<TraceRows> traces = worstTraces();
+    const QColor blue(0, 0, 255);
+    const QColor green(0, 128, 0);
+    const QColor white(255, 255, 255);
+    for (auto _ : state) {
+        canvas.fillRect(QRect(0, 0, 993, 545));
+        drawTrace(canvas, traces[0], blue);
+        drawTrace(canvas, traces[1], green);
+        drawTrace(canvas, traces[2], white);
+        drawTrace(canvas, traces[2], white);
+        drawTrace(canvas, traces[0], blue);
+        drawTrace(canvas, traces[1], green);
+        benchmark::DoNotOptimize(canvas.image().constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_WorstFrame(benchmark::State& state)
+{
+    drawWorstFrame(state, 1.0);
+}
+BENCHMARK(BM_WorstFrame)->Unit(benchmark::kMicrosecond);
+
+// The same at device pixel ratio 2: four times the pixels.
+void BM_WorstFrameRatio2(benchmark::State& state)
+{
+    drawWorstFrame(state, 2.0);
+}
+BENCHMARK(BM_WorstFrameRatio2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
