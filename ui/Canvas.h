@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Raster.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPoint>
@@ -46,20 +48,10 @@ public:
     void setOnChanged(std::function<void()> onChanged);
 
 private:
-    struct Span {
-        std::int64_t from;
-        std::int64_t to;
-    };
-    struct Walk;
-
     static QImage makeImage(QSize logicalSize, qreal ratio);
     void requireImage() const;
     std::int64_t toDevice(std::int64_t logical) const;
     int penSize() const;
-    void fillSpan(std::int64_t row, Span columns, QRgb colour);
-    void fillBlock(Span rows, Span columns, QRgb colour);
-    void drawLine(QPoint from, QPoint to, QRgb colour);
-    void walk(const Walk& line, QRgb colour);
     void changed() const;
 
     QSize logicalSize_;

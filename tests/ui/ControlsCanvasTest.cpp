@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -51,6 +53,39 @@ bool edgeConnected(const Pixels& pixels)
                 open.push_back(next);
     }
     return reached.size() == pixels.size();
+}
+
+// The pixels of a line at ratio 1, step by step along its major axis: step
+// k lies at k·rise/length rounded across it, and the pen covers `thickness`
+// pixels from there towards growing coordinates. Calls paint(x, y) for each
+// of them inside `size`.
+template <typename Paint>
+void forEachStepPixel(QPoint from, QPoint to, int thickness, QSize size, Paint&& paint)
+{
+    const std::int64_t dx = to.x() - from.x();
+    const std::int64_t dy = to.y() - from.y();
+    const bool xMajor = std::abs(dx) >= std::abs(dy);
+    const std::int64_t length = std::abs(xMajor ? dx : dy);
+    const std::int64_t rise = std::abs(xMajor ? dy : dx);
+    const int majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const int minorStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    for (std::int64_t k = 0; k < length; ++k) {
+        const std::int64_t major = (xMajor ? from.x() : from.y()) + majorStep * k;
+        const std::int64_t minor = (xMajor ? from.y() : from.x()) + minorStep * ((2 * k * rise + length) / (2 * length));
+        for (int t = 0; t < thickness; ++t) {
+            const std::int64_t x = xMajor ? major : minor + t;
+            const std::int64_t y = xMajor ? minor + t : major;
+            if (x >= 0 && y >= 0 && x < size.width() && y < size.height())
+                paint(static_cast<int>(x), static_cast<int>(y));
+        }
+    }
+}
+
+Pixels stepPixels(QPoint from, QPoint to, int thickness, QSize size)
+{
+    Pixels pixels;
+    forEachStepPixel(from, to, thickness, size, [&pixels](int x, int y) { pixels.insert({x, y}); });
+    return pixels;
 }
 
 struct LineCase {
@@ -243,4 +278,23 @@ TEST(CanvasTest, WithoutABitmapDrawingThrows)
     canvas.moveTo(0, 0);
     EXPECT_THROW(canvas.lineTo(10, 10), std::runtime_error);
     EXPECT_THROW(canvas.fillRect(QRect(0, 0, 10, 10)), std::runtime_error);
+}
+
+TEST(CanvasTest, AtRatioOneEveryLineIsItsStepsAndNothingElse)
+{
+    std::mt19937 random(20240611);
+    const auto between = [&random](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+    const QSize size(40, 30);
+    for (int i = 0; i < 3000; ++i) {
+        const QPoint from(between(-60, 100), between(-60, 90));
+        const QPoint to = i % 3 == 0 ? from + QPoint(between(-2, 2), between(-90, 90))
+                                     : QPoint(between(-60, 100), between(-60, 90));
+        const int width = between(1, 4);
+        Canvas canvas(size);
+        canvas.pen().width = width;
+        canvas.moveTo(from.x(), from.y());
+        canvas.lineTo(to.x(), to.y());
+        ASSERT_EQ(paintedPixels(canvas.image()), stepPixels(from, to, width, size))
+            << from.x() << "," << from.y() << " to " << to.x() << "," << to.y() << " width " << width;
+    }
 }
