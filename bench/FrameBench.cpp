@@ -1,4 +1,6 @@
 #include "Application.h"
+#include "Canvas.h"
+#include "Image.h"
 #include "TForm1.h"
 #include "Timer.h"
 #include "WaveState.h"
@@ -22,8 +24,12 @@ void runFrames(benchmark::State& state, bool withCorrectivePass)
     form.CheckBox3->setChecked(!withCorrectivePass); // wave 2 shown, the sum hidden: six routine runs
     waveState.shift1 = 2'000'000'000;
     waveState.shift2 = -2'000'000'000;
-    for (auto _ : state)
+    for (auto _ : state) {
         form.kresba();
+        // The canvas draws what it was given when its bitmap is read, as the
+        // drawing area does when it paints.
+        benchmark::DoNotOptimize(form.Image1->canvas().image().constBits());
+    }
     state.counters["routine runs"] = withCorrectivePass ? 6 : 3;
 }
 

@@ -13,6 +13,10 @@ using std::int64_t;
 
 const char* const noImage = "Nedostatek paměti pro obrázek kreslicí plochy";
 
+// Lines kept at most before they are drawn, so that drawing that is never
+// read back holds no more than this.
+constexpr std::size_t maxPendingLines = 1 << 16;
+
 // The bitmap's size in device pixels; an invalid size, which QImage refuses
 // without allocating, when the ratio makes no sense or the size overflows.
 QSize deviceSize(QSize logical, qreal ratio)
@@ -38,6 +42,8 @@ Canvas::Canvas(QSize logicalSize, qreal devicePixelRatio)
     , wholeRatio_(wholeRatio(devicePixelRatio))
     , image_(makeImage(logicalSize, devicePixelRatio))
 {
+    if (!image_.isNull())
+        uniform_ = image_.pixel(0, 0);
 }
 
 QImage Canvas::makeImage(QSize logicalSize, qreal ratio)
@@ -52,10 +58,15 @@ QImage Canvas::makeImage(QSize logicalSize, qreal ratio)
 
 void Canvas::setDevicePixelRatio(qreal devicePixelRatio)
 {
+    pendingClear_.reset();
+    pendingLines_.clear();
+    uniform_.reset();
     image_ = QImage();
     ratio_ = devicePixelRatio;
     wholeRatio_ = wholeRatio(devicePixelRatio);
     image_ = makeImage(logicalSize_, devicePixelRatio);
+    if (!image_.isNull())
+        uniform_ = image_.pixel(0, 0);
 }
 
 void Canvas::setOnChanged(std::function<void()> onChanged)
@@ -82,12 +93,12 @@ int64_t Canvas::toDevice(int64_t logical) const
     return static_cast<int64_t>(std::floor(static_cast<double>(logical) * ratio_));
 }
 
-int Canvas::penSize() const
+int Canvas::penSize(int width) const
 {
-    const int width = std::max(pen_.width, 1);
+    const int logical = std::max(width, 1);
     if (wholeRatio_ != 0)
-        return width * wholeRatio_;
-    return std::max(1, static_cast<int>(std::lround(width * ratio_)));
+        return logical * wholeRatio_;
+    return std::max(1, static_cast<int>(std::lround(logical * ratio_)));
 }
 
 void Canvas::fillRect(const QRect& rect)
@@ -95,9 +106,20 @@ void Canvas::fillRect(const QRect& rect)
     requireImage();
     const int64_t left = rect.x();
     const int64_t top = rect.y();
-    Raster raster(image_);
-    raster.fillBlock({toDevice(top), toDevice(top + rect.height())}, {toDevice(left), toDevice(left + rect.width())},
-                     brushColor_.rgb());
+    const Raster::Span rows{toDevice(top), toDevice(top + rect.height())};
+    const Raster::Span columns{toDevice(left), toDevice(left + rect.width())};
+    const QRgb colour = brushColor_.rgb();
+    const bool whole = rows.from <= 0 && rows.to >= image_.height() && columns.from <= 0 && columns.to >= image_.width();
+    if (whole) {
+        pendingLines_.clear();
+        pendingClear_ = colour;
+    } else {
+        bringUpToDate();
+        Raster raster(image_);
+        raster.fillBlock(rows, columns, colour);
+        if (uniform_ != colour)
+            uniform_.reset();
+    }
     changed();
 }
 
@@ -111,8 +133,38 @@ void Canvas::lineTo(int x, int y)
     requireImage();
     const QPoint from = position_;
     position_ = {x, y};
-    Raster raster(image_);
-    StepLine(toDevice(from.x()), toDevice(from.y()), toDevice(x), toDevice(y), penSize())
-        .draw(raster, pen_.color.rgb());
+    pendingLines_.add({from, position_}, pen_.width, pen_.color.rgb());
+    if (pendingLines_.lineCount() >= maxPendingLines)
+        bringUpToDate();
     changed();
+}
+
+// A path drawn in the colour that the whole bitmap already has changes
+// nothing, and is left out too.
+void Canvas::bringUpToDate() const
+{
+    if (pendingClear_) {
+        image_.fill(*pendingClear_);
+        uniform_ = pendingClear_;
+        pendingClear_.reset();
+    }
+    if (pendingLines_.empty())
+        return;
+    Raster raster(image_);
+    pendingLines_.forEachUncovered([&](const StrokeList::Path& path) {
+        if (uniform_ == path.colour)
+            return;
+        drawPath(raster, path);
+        uniform_.reset();
+    });
+    pendingLines_.clear();
+}
+
+void Canvas::drawPath(Raster& raster, const StrokeList::Path& path) const
+{
+    const int thickness = penSize(path.width);
+    for (const StrokeList::Line& line : pendingLines_.linesOf(path))
+        StepLine(toDevice(line.from.x()), toDevice(line.from.y()), toDevice(line.to.x()), toDevice(line.to.y()),
+                 thickness)
+            .draw(raster, path.colour);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Raster.h"
+#include "StrokeList.h"
 
 #include <QColor>
 #include <QImage>
@@ -10,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 // The off-screen bitmap of a drawing area and the pen and brush that draw on it.
 // Coordinates are logical pixels; with a device pixel ratio r the bitmap holds
@@ -17,6 +19,11 @@
 // device pixels. Lines are solid and exact (no antialiasing), the end point
 // excluded; whatever falls outside the bitmap is clipped. When the bitmap could
 // not be allocated, every drawing operation throws std::runtime_error.
+//
+// Drawing is kept and done when the bitmap is next read. What a later clear
+// of the whole bitmap, or a later path of the same lines, covers pixel for
+// pixel is never drawn, nor a path in the one colour that the whole bitmap
+// has; the bitmap reads the same as if all had been.
 class Canvas {
 public:
     struct Pen {
@@ -36,7 +43,12 @@ public:
     void lineTo(int x, int y);
     QPoint penPos() const { return position_; }
 
-    const QImage& image() const { return image_; }
+    // The bitmap with everything drawn so far.
+    const QImage& image() const
+    {
+        bringUpToDate();
+        return image_;
+    }
     // The size in logical pixels.
     QSize size() const { return logicalSize_; }
     QSize logicalSize() const { return logicalSize_; }
@@ -51,15 +63,23 @@ private:
     static QImage makeImage(QSize logicalSize, qreal ratio);
     void requireImage() const;
     std::int64_t toDevice(std::int64_t logical) const;
-    int penSize() const;
+    int penSize(int width) const;
+    void bringUpToDate() const;
+    void drawPath(Raster& raster, const StrokeList::Path& path) const;
     void changed() const;
 
     QSize logicalSize_;
     qreal ratio_;
     int wholeRatio_;
-    QImage image_;
     Pen pen_;
     QColor brushColor_ = Qt::white;
     QPoint position_;
     std::function<void()> onChanged_;
+    // What is drawn waits here, and the bitmap is brought up to date with it
+    // when it is read.
+    mutable QImage image_;
+    mutable std::optional<QRgb> pendingClear_;
+    mutable StrokeList pendingLines_;
+    // The one colour of the whole bitmap, while it has one.
+    mutable std::optional<QRgb> uniform_;
 };

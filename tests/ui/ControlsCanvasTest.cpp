@@ -298,3 +298,59 @@ TEST(CanvasTest, AtRatioOneEveryLineIsItsStepsAndNothingElse)
             << from.x() << "," << from.y() << " to " << to.x() << "," << to.y() << " width " << width;
     }
 }
+
+// A frame as the window draws it with only trace 2 shown: the routines of
+// traces 1, 2 and the sum, then a corrective pass of the sum, 1 and 2, each
+// trace with its axis; the hidden traces are white and cut the axes they
+// cross that were drawn before them. Every line is also painted by the step
+// rule into `painted`.
+void drawFrameWithCorrectivePass(Canvas& canvas, QImage& painted, bool readEachPath)
+{
+    const QColor colours[] = {white, QColor(0, 128, 0), white};
+    const int axes[] = {90, 150, 200};
+    const int amplitudes[] = {150, 60, 100};
+    QPoint position;
+    const auto moveTo = [&](int x, int y) {
+        canvas.moveTo(x, y);
+        position = {x, y};
+    };
+    const auto lineTo = [&](int x, int y) {
+        canvas.lineTo(x, y);
+        const QRgb colour = canvas.pen().color.rgb();
+        forEachStepPixel(position, {x, y}, canvas.pen().width, painted.size(),
+                         [&](int px, int py) { painted.setPixel(px, py, colour); });
+        position = {x, y};
+    };
+    const auto routine = [&](int t) {
+        canvas.pen() = {2, colours[t]};
+        moveTo(0, axes[t]);
+        for (int x = 0; x <= 993; ++x)
+            lineTo(x, axes[t] - static_cast<int>(amplitudes[t] * std::sin(x / (3.0 + 7 * t) + t)));
+        canvas.pen() = {1, QColor(0, 0, 0)};
+        moveTo(0, axes[t]);
+        lineTo(993, axes[t]);
+        if (readEachPath)
+            canvas.image();
+    };
+    canvas.setBrushColor(white);
+    canvas.fillRect(QRect(0, 0, 993, 545));
+    painted.fill(white);
+    for (const int t : {0, 1, 2, 2, 0, 1})
+        routine(t);
+}
+
+// Lines wait until the bitmap is read; those that a later line covers, and
+// those that paint the colour of a bitmap that is all that colour, are left
+// out. The picture is all the same that of every line painted in turn,
+// however often it is read on the way.
+TEST(CanvasTest, AFrameWithACorrectivePassIsEveryLinePaintedInTurn)
+{
+    for (const bool readEachPath : {false, true}) {
+        Canvas canvas(areaSize);
+        QImage painted(areaSize, QImage::Format_RGB32);
+        for (int frame = 0; frame < 2; ++frame) {
+            drawFrameWithCorrectivePass(canvas, painted, readEachPath);
+            EXPECT_TRUE(canvas.image() == painted) << "read after each path: " << readEachPath << ", frame " << frame;
+        }
+    }
+}
