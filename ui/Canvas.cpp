@@ -1,5 +1,7 @@
 #include "Canvas.h"
 
+#include "RoundLine.h"
+#include "RoundPen.h"
 #include "StepLine.h"
 
 #include <algorithm>
@@ -93,6 +95,15 @@ int64_t Canvas::toDevice(int64_t logical) const
     return static_cast<int64_t>(std::floor(static_cast<double>(logical) * ratio_));
 }
 
+// At a fractional ratio the bitmap's last column and row are partly outside
+// the logical area; a rectangle that reaches the area's edge covers them too,
+// so that a clear leaves nothing of the frame before.
+int64_t Canvas::farEdgeToDevice(int64_t logical, int logicalSize, int deviceSize) const
+{
+    const int64_t edge = toDevice(logical);
+    return logical >= logicalSize ? std::max<int64_t>(edge, deviceSize) : edge;
+}
+
 int Canvas::penSize(int width) const
 {
     const int logical = std::max(width, 1);
@@ -101,13 +112,22 @@ int Canvas::penSize(int width) const
     return std::max(1, static_cast<int>(std::lround(logical * ratio_)));
 }
 
+// The middle of the pen's square of width × width logical pixels whose
+// top-left pixel is the given point, in device coordinates.
+QPointF Canvas::penCentre(QPoint logical, int width) const
+{
+    const double half = std::max(width, 1) / 2.0;
+    return {(logical.x() + half) * ratio_, (logical.y() + half) * ratio_};
+}
+
 void Canvas::fillRect(const QRect& rect)
 {
     requireImage();
     const int64_t left = rect.x();
     const int64_t top = rect.y();
-    const Raster::Span rows{toDevice(top), toDevice(top + rect.height())};
-    const Raster::Span columns{toDevice(left), toDevice(left + rect.width())};
+    const Raster::Span rows{toDevice(top), farEdgeToDevice(top + rect.height(), logicalSize_.height(), image_.height())};
+    const Raster::Span columns{toDevice(left),
+                               farEdgeToDevice(left + rect.width(), logicalSize_.width(), image_.width())};
     const QRgb colour = brushColor_.rgb();
     const bool whole = rows.from <= 0 && rows.to >= image_.height() && columns.from <= 0 && columns.to >= image_.width();
     if (whole) {
@@ -160,11 +180,20 @@ void Canvas::bringUpToDate() const
     pendingLines_.clear();
 }
 
+// At ratio 1, and for lines one device pixel wide, a line covers its
+// thickness across the major axis; otherwise it is round.
 void Canvas::drawPath(Raster& raster, const StrokeList::Path& path) const
 {
     const int thickness = penSize(path.width);
-    for (const StrokeList::Line& line : pendingLines_.linesOf(path))
-        StepLine(toDevice(line.from.x()), toDevice(line.from.y()), toDevice(line.to.x()), toDevice(line.to.y()),
-                 thickness)
-            .draw(raster, path.colour);
+    const std::span<const StrokeList::Line> lines = pendingLines_.linesOf(path);
+    if (wholeRatio_ == 1 || thickness < 2) {
+        for (const StrokeList::Line& line : lines)
+            StepLine(toDevice(line.from.x()), toDevice(line.from.y()), toDevice(line.to.x()), toDevice(line.to.y()),
+                     thickness)
+                .draw(raster, path.colour);
+        return;
+    }
+    const RoundPen pen(thickness / 2.0);
+    for (const StrokeList::Line& line : lines)
+        RoundLine(penCentre(line.from, path.width), penCentre(line.to, path.width), pen).draw(raster, path.colour);
 }

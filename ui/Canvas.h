@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 
@@ -17,8 +18,12 @@
 // Coordinates are logical pixels; with a device pixel ratio r the bitmap holds
 // r × r device pixels for each of them, and a pen of width w covers w × r
 // device pixels. Lines are solid and exact (no antialiasing), the end point
-// excluded; whatever falls outside the bitmap is clipped. When the bitmap could
-// not be allocated, every drawing operation throws std::runtime_error.
+// excluded; whatever falls outside the bitmap is clipped. At ratio 1 a line
+// of width w covers w pixels across its major axis; at any other ratio a line
+// at least two device pixels wide is drawn round, centred on the line through
+// the middles of the pen's w × w squares at its ends, so that a polyline is
+// one line of even width with round joints. When the bitmap could not be
+// allocated, every drawing operation throws std::runtime_error.
 //
 // Drawing is kept and done when the bitmap is next read. What a later clear
 // of the whole bitmap, or a later path of the same lines, covers pixel for
@@ -63,7 +68,9 @@ private:
     static QImage makeImage(QSize logicalSize, qreal ratio);
     void requireImage() const;
     std::int64_t toDevice(std::int64_t logical) const;
+    std::int64_t farEdgeToDevice(std::int64_t logical, int logicalSize, int deviceSize) const;
     int penSize(int width) const;
+    QPointF penCentre(QPoint logical, int width) const;
     void bringUpToDate() const;
     void drawPath(Raster& raster, const StrokeList::Path& path) const;
     void changed() const;

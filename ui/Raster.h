@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-// The pixels of a 32-bit bitmap, filled in rectangles; whatever
+// The pixels of a 32-bit bitmap, filled in rectangles and spans; whatever
 // lies outside the bitmap is left out.
 class Raster {
 public:
@@ -21,6 +21,27 @@ public:
 
     // The pixels of `columns` in each row of `rows`.
     void fillBlock(Span rows, Span columns, QRgb colour);
+
+    void fillRow(std::int64_t row, Span columns, QRgb colour)
+    {
+        if (row < 0 || row >= height_)
+            return;
+        const Span c = clipped(columns, width_);
+        if (c.from < c.to)
+            std::fill(pixel(c.from, row), pixel(c.to, row), colour);
+    }
+
+    void fillColumn(std::int64_t column, Span rows, QRgb colour)
+    {
+        if (column < 0 || column >= width_)
+            return;
+        const Span r = clipped(rows, height_);
+        if (r.from >= r.to)
+            return;
+        uchar* line = bits_ + r.from * bytesPerLine_ + column * static_cast<std::int64_t>(sizeof(QRgb));
+        for (std::int64_t row = r.from; row < r.to; ++row, line += bytesPerLine_)
+            *reinterpret_cast<QRgb*>(line) = colour;
+    }
 
 private:
     static Span clipped(Span span, int size)

@@ -354,3 +354,16 @@ TEST(CanvasTest, AFrameWithACorrectivePassIsEveryLinePaintedInTurn)
         }
     }
 }
+
+TEST(CanvasTest, AtAFractionalRatioAClearLeavesNothingOfTheFrameBefore)
+{
+    for (const qreal ratio : {1.25, 1.5}) {
+        Canvas canvas(areaSize, ratio);
+        canvas.pen().width = 2;
+        canvas.moveTo(0, 0);
+        for (int x = 0; x <= 993; ++x)
+            canvas.lineTo(x, x % 2 == 0 ? 0 : 545);
+        canvas.fillRect(QRect(QPoint(0, 0), areaSize));
+        EXPECT_TRUE(paintedPixels(canvas.image()).empty()) << "ratio " << ratio;
+    }
+}
