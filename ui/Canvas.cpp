@@ -1,7 +1,6 @@
 #include "Canvas.h"
 
 #include "RoundLine.h"
-#include "RoundPen.h"
 #include "StepLine.h"
 
 #include <algorithm>
@@ -63,6 +62,7 @@ void Canvas::setDevicePixelRatio(qreal devicePixelRatio)
     pendingClear_.reset();
     pendingLines_.clear();
     uniform_.reset();
+    roundPens_.clear();
     image_ = QImage();
     ratio_ = devicePixelRatio;
     wholeRatio_ = wholeRatio(devicePixelRatio);
@@ -193,7 +193,7 @@ void Canvas::drawPath(Raster& raster, const StrokeList::Path& path) const
                 .draw(raster, path.colour);
         return;
     }
-    const RoundPen pen(thickness / 2.0);
+    const RoundPen& pen = roundPens_.try_emplace(thickness, thickness / 2.0).first->second;
     for (const StrokeList::Line& line : lines)
         RoundLine(penCentre(line.from, path.width), penCentre(line.to, path.width), pen).draw(raster, path.colour);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Raster.h"
+#include "RoundPen.h"
 #include "StrokeList.h"
 
 #include <QColor>
@@ -12,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 
 // The off-screen bitmap of a drawing area and the pen and brush that draw on it.
@@ -89,4 +91,7 @@ private:
     mutable StrokeList pendingLines_;
     // The one colour of the whole bitmap, while it has one.
     mutable std::optional<QRgb> uniform_;
+    // The round pens by their width in device pixels, with the lines they
+    // have drawn, for as long as the ratio stays.
+    mutable std::map<int, RoundPen> roundPens_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -66,6 +67,18 @@ private:
 };
 
 const std::int64_t slackUnits = static_cast<std::int64_t>(slack * static_cast<double>(Fixed::one));
+
+// A short line wholly near the bitmap is drawn from a stamp of its pixels.
+bool fitsStamp(QPointF from, QPointF to, double margin, const Raster& raster)
+{
+    constexpr double longest = 512;
+    const auto near = [&](QPointF p) {
+        return p.x() >= -margin && p.y() >= -margin && p.x() <= raster.width() + margin
+               && p.y() <= raster.height() + margin;
+    };
+    const QPointF d = to - from;
+    return near(from) && near(to) && std::abs(d.x()) <= longest && std::abs(d.y()) <= longest;
+}
 
 // Exactly the same point: QPointF's == allows a little.
 bool same(QPointF a, QPointF b)
@@ -148,16 +161,20 @@ public:
             endDisc_.emplace(pen.disc(end_));
     }
 
-    // Scan by scan: the band, with the start's disc, less the end's. Away
-    // from the ends the band's edges are stepped in fixed point; near them,
-    // where a scan may cut the band's square end, they are worked out anew.
-    void draw(Raster& raster, QRgb colour) const
+    bool xMajor() const { return xMajor_; }
+
+    // Scan by scan, from `first` to `last` or over the whole line where that
+    // is less: the band, with the start's disc, less the end's, handed to
+    // sink(scan, pixels). Away from the ends the band's edges are stepped in
+    // fixed point; near them, where a scan may cut the band's square end,
+    // they are worked out anew.
+    template <typename Sink>
+    void scan(long first, long last, Sink&& sink) const
     {
         const double low = std::min(start_.x(), end_.x());
         const double high = std::max(start_.x(), end_.x());
-        const long size = xMajor_ ? raster.width() : raster.height();
-        const long first = std::max(0L, ceilOf(low - radius_ - 0.5));
-        const long last = std::min(size - 1, floorOf(high + radius_ - 0.5));
+        first = std::max(first, ceilOf(low - radius_ - 0.5));
+        last = std::min(last, floorOf(high + radius_ - 0.5));
         // How far along the major axis the band's ends reach past the points.
         const double endReach = radius_ * std::abs(step_.y()) / length_ + slack;
         const Scans nearLow = scansWithin(low - endReach, low + endReach);
@@ -179,11 +196,13 @@ public:
                 continue;
             const Span left = endDisc_ ? endDisc_->at(scan) : Span{1, 0};
             if (left.empty() || left.to < pixels.from || left.from > pixels.to) {
-                fill(raster, scan, pixels, colour);
+                sink(scan, pixels);
                 continue;
             }
-            fill(raster, scan, {pixels.from, left.from - 1}, colour);
-            fill(raster, scan, {left.to + 1, pixels.to}, colour);
+            if (left.from > pixels.from)
+                sink(scan, Span{pixels.from, left.from - 1});
+            if (left.to < pixels.to)
+                sink(scan, Span{left.to + 1, pixels.to});
         }
     }
 
@@ -206,14 +225,6 @@ private:
     QPointF pixelCentre(long scan, long across) const
     {
         return xMajor_ ? QPointF(scan + 0.5, across + 0.5) : QPointF(across + 0.5, scan + 0.5);
-    }
-
-    void fill(Raster& raster, long scan, Span pixels, QRgb colour) const
-    {
-        if (xMajor_)
-            raster.fillColumn(scan, {pixels.from, pixels.to + 1}, colour);
-        else
-            raster.fillRow(scan, {pixels.from, pixels.to + 1}, colour);
     }
 
     // The band's pixels between stepped edges; where an edge falls on a
@@ -309,7 +320,36 @@ void RoundLine::draw(Raster& raster, QRgb colour) const
 {
     if (same(from_, to_))
         return;
-    const std::optional<Clipped> line = clip(from_, to_, pen_.radius() + clipMargin, raster);
-    if (line)
-        Scanner(*line, pen_).draw(raster, colour);
+    const double margin = pen_.radius() + clipMargin;
+    const auto fill = [&raster, colour](bool xMajor, long scan, Span pixels) {
+        if (xMajor)
+            raster.fillColumn(scan, {pixels.from, pixels.to + 1}, colour);
+        else
+            raster.fillRow(scan, {pixels.from, pixels.to + 1}, colour);
+    };
+    if (fitsStamp(from_, to_, margin, raster)) {
+        // Relative to the pixel of the start, whose corner is whole: the same
+        // line from the same place within a pixel covers the same pixels.
+        const long left = floorOf(from_.x());
+        const long top = floorOf(from_.y());
+        const QPointF corner(static_cast<double>(left), static_cast<double>(top));
+        const RoundPen::Stamp& stamp = pen_.stamp(from_ - corner, to_ - corner, [this](QPointF from, QPointF to) {
+            const Scanner scanner(Clipped{from, to}, pen_);
+            RoundPen::Stamp made{scanner.xMajor(), {}};
+            scanner.scan(std::numeric_limits<long>::min(), std::numeric_limits<long>::max(),
+                         [&made](long scan, Span pixels) { made.spans.push_back({scan, pixels}); });
+            return made;
+        });
+        const long along = stamp.xMajor ? left : top;
+        const long across = stamp.xMajor ? top : left;
+        for (const RoundPen::StampSpan& span : stamp.spans)
+            fill(stamp.xMajor, span.scan + along, {span.pixels.from + across, span.pixels.to + across});
+        return;
+    }
+    const std::optional<Clipped> line = clip(from_, to_, margin, raster);
+    if (!line)
+        return;
+    const Scanner scanner(*line, pen_);
+    const long size = scanner.xMajor() ? raster.width() : raster.height();
+    scanner.scan(0, size - 1, [&](long scan, Span pixels) { fill(scanner.xMajor(), scan, pixels); });
 }

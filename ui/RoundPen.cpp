@@ -1,6 +1,8 @@
 #include "RoundPen.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -59,4 +61,12 @@ const RoundPen::Shape& RoundPen::shapeAt(QPointF offset) const
     }
     shapes_.push_back(std::move(shape));
     return shapes_.back();
+}
+
+std::size_t RoundPen::StampKeyHash::operator()(const StampKey& key) const
+{
+    std::uint64_t hash = 0;
+    for (const double part : {key.fromX, key.fromY, key.toX, key.toY})
+        hash = (hash ^ std::bit_cast<std::uint64_t>(part + 0.0)) * 0x9e3779b97f4a7c15ULL; // -0 as 0
+    return static_cast<std::size_t>(hash ^ (hash >> 29));
 }
