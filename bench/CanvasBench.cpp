@@ -47,9 +47,9 @@ void drawTrace(Canvas& canvas, const TraceRows& trace, QColor colour)
     canvas.lineTo(993, trace.axis);
 }
 
-void drawFrame(benchmark::State& state, int passes)
+void drawFrame(benchmark::State& state, int passes, qreal ratio = 1.0)
 {
-    Canvas canvas(areaSize);
+    Canvas canvas(areaSize, ratio);
     int changes = 0;
     canvas.setOnChanged([&changes] { ++changes; });
     const std::vector<TraceRows> traces = frameTraces();
@@ -78,6 +78,13 @@ void BM_FrameSixRuns(benchmark::State& state)
     drawFrame(state, 2);
 }
 BENCHMARK(BM_FrameSixRuns)->Unit(benchmark::kMicrosecond);
+
+// Three trace routines at device pixel ratio 2.
+void BM_FrameThreeRunsRatio2(benchmark::State& state)
+{
+    drawFrame(state, 1, 2.0);
+}
+BENCHMARK(BM_FrameThreeRunsRatio2)->Unit(benchmark::kMicrosecond);
 
 // The worst picture: both amplitudes at 100 and both wavelength settings at
 // 1, so that every column's line spans up to 200 rows, with the resulting
