@@ -9,13 +9,19 @@
 
 namespace {
 
+// The start settings, and the worst picture: amplitudes 100 and wavelength
+// settings 1, so that every column's line spans up to 200 rows.
+const WaveSettings start{60, 100, 0};
+const WaveSettings worst{100, 1, 0};
+
 // The drawing alone, away from the window: the clear and the three trace
-// routines, or six with a corrective pass, into a bitmap of the drawing area.
-// The start settings with offsets far from zero.
-void drawFrames(benchmark::State& benchState, bool withCorrectivePass)
+// routines, or six with a corrective pass, into a bitmap of the drawing area,
+// read after every frame as the drawing area reads it when it paints. The
+// offsets lie far from zero.
+void drawFrames(benchmark::State& benchState, const WaveSettings& wave, bool withCorrectivePass, qreal ratio)
 {
-    Canvas canvas(QSize(wave::areaWidth, wave::areaHeight));
-    const FixedSettings settings({60, 100, 0}, {60, 100, 0}, {true, true, !withCorrectivePass});
+    Canvas canvas(QSize(wave::areaWidth, wave::areaHeight), ratio);
+    const FixedSettings settings(wave, wave, {true, true, !withCorrectivePass});
     wave::WaveState state{};
     wave::merge(state, 0);
     state.shift1 = 2'000'000'000;
@@ -28,10 +34,14 @@ void drawFrames(benchmark::State& benchState, bool withCorrectivePass)
     benchState.counters["routine runs"] = withCorrectivePass ? 6 : 3;
 }
 
-void BM_FrameThreeRuns(benchmark::State& state) { drawFrames(state, false); }
-void BM_FrameSixRuns(benchmark::State& state) { drawFrames(state, true); }
+void BM_FrameThreeRuns(benchmark::State& state) { drawFrames(state, start, false, 1); }
+void BM_FrameSixRuns(benchmark::State& state) { drawFrames(state, start, true, 1); }
+void BM_FrameThreeRunsRatio2(benchmark::State& state) { drawFrames(state, start, false, 2); }
+void BM_WorstFrame(benchmark::State& state) { drawFrames(state, worst, true, static_cast<qreal>(state.range(0))); }
 
 } // namespace
 
 BENCHMARK(BM_FrameThreeRuns)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameSixRuns)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameThreeRunsRatio2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorstFrame)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,8 @@
 #include "Canvas.h"
 
+#include "RoundLine.h"
+#include "StepLine.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -8,9 +11,12 @@
 namespace {
 
 using std::int64_t;
-__extension__ using int128 = __int128;
 
 const char* const noImage = "Nedostatek paměti pro obrázek kreslicí plochy";
+
+// Lines kept at most before they are drawn, so that drawing that is never
+// read back holds no more than this.
+constexpr std::size_t maxPendingLines = 1 << 16;
 
 // The bitmap's size in device pixels; an invalid size, which QImage refuses
 // without allocating, when the ratio makes no sense or the size overflows.
@@ -31,27 +37,14 @@ int wholeRatio(qreal ratio)
 
 } // namespace
 
-// A line as a walk along its major axis: step k (0 <= k < length) is at
-// major0 + majorStep·k on the major axis and at minor0 + minorStep·m(k) on the
-// other, with m(k) = floor((2·k·rise + length) / (2·length)), i.e. k·rise/length
-// rounded. The pen covers `thickness` pixels across the major axis.
-struct Canvas::Walk {
-    bool xMajor;
-    int64_t major0;
-    int majorStep;
-    int64_t length;
-    int64_t minor0;
-    int minorStep;
-    int64_t rise;
-    int thickness;
-};
-
 Canvas::Canvas(QSize logicalSize, qreal devicePixelRatio)
     : logicalSize_(logicalSize)
     , ratio_(devicePixelRatio)
     , wholeRatio_(wholeRatio(devicePixelRatio))
     , image_(makeImage(logicalSize, devicePixelRatio))
 {
+    if (!image_.isNull())
+        uniform_ = image_.pixel(0, 0);
 }
 
 QImage Canvas::makeImage(QSize logicalSize, qreal ratio)
@@ -66,10 +59,16 @@ QImage Canvas::makeImage(QSize logicalSize, qreal ratio)
 
 void Canvas::setDevicePixelRatio(qreal devicePixelRatio)
 {
+    pendingClear_.reset();
+    pendingLines_.clear();
+    uniform_.reset();
+    roundPens_.clear();
     image_ = QImage();
     ratio_ = devicePixelRatio;
     wholeRatio_ = wholeRatio(devicePixelRatio);
     image_ = makeImage(logicalSize_, devicePixelRatio);
+    if (!image_.isNull())
+        uniform_ = image_.pixel(0, 0);
 }
 
 void Canvas::setOnChanged(std::function<void()> onChanged)
@@ -96,12 +95,29 @@ int64_t Canvas::toDevice(int64_t logical) const
     return static_cast<int64_t>(std::floor(static_cast<double>(logical) * ratio_));
 }
 
-int Canvas::penSize() const
+// At a fractional ratio the bitmap's last column and row are partly outside
+// the logical area; a rectangle that reaches the area's edge covers them too,
+// so that a clear leaves nothing of the frame before.
+int64_t Canvas::farEdgeToDevice(int64_t logical, int logicalSize, int deviceSize) const
 {
-    const int width = std::max(pen_.width, 1);
+    const int64_t edge = toDevice(logical);
+    return logical >= logicalSize ? std::max<int64_t>(edge, deviceSize) : edge;
+}
+
+int Canvas::penSize(int width) const
+{
+    const int logical = std::max(width, 1);
     if (wholeRatio_ != 0)
-        return width * wholeRatio_;
-    return std::max(1, static_cast<int>(std::lround(width * ratio_)));
+        return logical * wholeRatio_;
+    return std::max(1, static_cast<int>(std::lround(logical * ratio_)));
+}
+
+// The middle of the pen's square of width × width logical pixels whose
+// top-left pixel is the given point, in device coordinates.
+QPointF Canvas::penCentre(QPoint logical, int width) const
+{
+    const double half = std::max(width, 1) / 2.0;
+    return {(logical.x() + half) * ratio_, (logical.y() + half) * ratio_};
 }
 
 void Canvas::fillRect(const QRect& rect)
@@ -109,14 +125,29 @@ void Canvas::fillRect(const QRect& rect)
     requireImage();
     const int64_t left = rect.x();
     const int64_t top = rect.y();
-    fillBlock({toDevice(top), toDevice(top + rect.height())}, {toDevice(left), toDevice(left + rect.width())},
-              brushColor_.rgb());
+    const Raster::Span rows{toDevice(top), farEdgeToDevice(top + rect.height(), logicalSize_.height(), image_.height())};
+    const Raster::Span columns{toDevice(left),
+                               farEdgeToDevice(left + rect.width(), logicalSize_.width(), image_.width())};
+    const QRgb colour = brushColor_.rgb();
+    const bool whole = rows.from <= 0 && rows.to >= image_.height() && columns.from <= 0 && columns.to >= image_.width();
+    if (whole) {
+        pendingLines_.clear();
+        pendingClear_ = colour;
+    } else {
+        bringUpToDate();
+        Raster raster(image_);
+        raster.fillBlock(rows, columns, colour);
+        if (uniform_ != colour)
+            uniform_.reset();
+    }
     changed();
 }
 
 void Canvas::paintOver(const std::function<void(QPainter&)>& paint)
 {
     requireImage();
+    bringUpToDate();
+    uniform_.reset();
     {
         QPainter painter(&image_);
         paint(painter);
@@ -134,91 +165,47 @@ void Canvas::lineTo(int x, int y)
     requireImage();
     const QPoint from = position_;
     position_ = {x, y};
-    drawLine(from, position_, pen_.color.rgb());
+    pendingLines_.add({from, position_}, pen_.width, pen_.color.rgb());
+    if (pendingLines_.lineCount() >= maxPendingLines)
+        bringUpToDate();
     changed();
 }
 
-void Canvas::fillSpan(int64_t row, Span columns, QRgb colour)
+// A path drawn in the colour that the whole bitmap already has changes
+// nothing, and is left out too.
+void Canvas::bringUpToDate() const
 {
-    if (row < 0 || row >= image_.height())
+    if (pendingClear_) {
+        image_.fill(*pendingClear_);
+        uniform_ = pendingClear_;
+        pendingClear_.reset();
+    }
+    if (pendingLines_.empty())
         return;
-    const int64_t from = std::max<int64_t>(columns.from, 0);
-    const int64_t to = std::min<int64_t>(columns.to, image_.width());
-    if (from >= to)
-        return;
-    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(row)));
-    std::fill(line + from, line + to, colour);
+    Raster raster(image_);
+    pendingLines_.forEachUncovered([&](const StrokeList::Path& path) {
+        if (uniform_ == path.colour)
+            return;
+        drawPath(raster, path);
+        uniform_.reset();
+    });
+    pendingLines_.clear();
 }
 
-void Canvas::fillBlock(Span rows, Span columns, QRgb colour)
+// At ratio 1, and for lines one device pixel wide, a line covers its
+// thickness across the major axis; otherwise it is round.
+void Canvas::drawPath(Raster& raster, const StrokeList::Path& path) const
 {
-    const int64_t from = std::max<int64_t>(rows.from, 0);
-    const int64_t to = std::min<int64_t>(rows.to, image_.height());
-    for (int64_t row = from; row < to; ++row)
-        fillSpan(row, columns, colour);
-}
-
-void Canvas::drawLine(QPoint from, QPoint to, QRgb colour)
-{
-    const int64_t x0 = toDevice(from.x());
-    const int64_t y0 = toDevice(from.y());
-    const int64_t dx = toDevice(to.x()) - x0;
-    const int64_t dy = toDevice(to.y()) - y0;
-    const int thickness = penSize();
-    if (dx == 0 && dy == 0)
-        return;
-    if (dy == 0) {
-        const Span columns = dx > 0 ? Span{x0, x0 + dx} : Span{x0 + dx + 1, x0 + 1};
-        fillBlock({y0, y0 + thickness}, columns, colour);
+    const int thickness = penSize(path.width);
+    const std::span<const StrokeList::Line> lines = pendingLines_.linesOf(path);
+    if (wholeRatio_ == 1 || thickness < 2) {
+        for (const StrokeList::Line& line : lines)
+            StepLine(toDevice(line.from.x()), toDevice(line.from.y()), toDevice(line.to.x()), toDevice(line.to.y()),
+                     thickness)
+                .draw(raster, path.colour);
         return;
     }
-    const int64_t adx = dx < 0 ? -dx : dx;
-    const int64_t ady = dy < 0 ? -dy : dy;
-    const int sx = dx < 0 ? -1 : 1;
-    const int sy = dy < 0 ? -1 : 1;
-    if (adx >= ady)
-        walk({true, x0, sx, adx, y0, sy, ady, thickness}, colour);
-    else
-        walk({false, y0, sy, ady, x0, sx, adx, thickness}, colour);
-}
-
-// Only the steps whose major coordinate lies inside the bitmap are walked, so
-// that a line reaching far outside costs no more than its visible part.
-void Canvas::walk(const Walk& line, QRgb colour)
-{
-    const int64_t size = line.xMajor ? image_.width() : image_.height();
-    const int64_t first = line.majorStep > 0 ? -line.major0 : line.major0 - size + 1;
-    const int64_t last = line.majorStep > 0 ? size - 1 - line.major0 : line.major0;
-    const int64_t begin = std::max<int64_t>(first, 0);
-    const int64_t end = std::min<int64_t>(last + 1, line.length);
-    if (begin >= end)
-        return;
-    const int64_t period = 2 * line.length;
-    const int128 start = int128{2} * begin * line.rise + line.length;
-    int64_t offset = static_cast<int64_t>(start / period);
-    int64_t error = static_cast<int64_t>(start % period);
-    const int64_t bytesPerLine = image_.bytesPerLine();
-    uchar* const bits = image_.bits();
-    for (int64_t k = begin; k < end; ++k) {
-        const int64_t major = line.major0 + line.majorStep * k;
-        const int64_t minor = line.minor0 + line.minorStep * offset;
-        if (line.xMajor) {
-            const int64_t top = std::max<int64_t>(minor, 0);
-            const int64_t bottom = std::min<int64_t>(minor + line.thickness, image_.height());
-            for (int64_t row = top; row < bottom; ++row)
-                reinterpret_cast<QRgb*>(bits + row * bytesPerLine)[major] = colour;
-        } else {
-            const int64_t left = std::max<int64_t>(minor, 0);
-            const int64_t right = std::min<int64_t>(minor + line.thickness, image_.width());
-            if (left < right) {
-                auto* row = reinterpret_cast<QRgb*>(bits + major * bytesPerLine);
-                std::fill(row + left, row + right, colour);
-            }
-        }
-        error += 2 * line.rise;
-        if (error >= period) {
-            error -= period;
-            ++offset;
-        }
-    }
+    const RoundPen& pen = roundPens_.try_emplace(thickness, thickness / 2.0).first->second;
+    for (const StrokeList::Line& line : lines)
+        RoundLine(penCentre(line.from, path.width), penCentre(line.to, path.width), pen).draw(raster, path.colour);
 }

@@ -1,21 +1,37 @@
 #pragma once
 
+#include "Raster.h"
+#include "RoundPen.h"
+#include "StrokeList.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
 
 // The off-screen bitmap of a drawing area and the pen and brush that draw on it.
 // Coordinates are logical pixels; with a device pixel ratio r the bitmap holds
 // r × r device pixels for each of them, and a pen of width w covers w × r
 // device pixels. Lines are solid and exact (no antialiasing), the end point
-// excluded; whatever falls outside the bitmap is clipped. When the bitmap could
-// not be allocated, every drawing operation throws std::runtime_error.
+// excluded; whatever falls outside the bitmap is clipped. At ratio 1 a line
+// of width w covers w pixels across its major axis; at any other ratio a line
+// at least two device pixels wide is drawn round, centred on the line through
+// the middles of the pen's w × w squares at its ends, so that a polyline is
+// one line of even width with round joints. When the bitmap could not be
+// allocated, every drawing operation throws std::runtime_error.
+//
+// Drawing is kept and done when the bitmap is next read. What a later clear
+// of the whole bitmap, or a later path of the same lines, covers pixel for
+// pixel is never drawn, nor a path in the one colour that the whole bitmap
+// has; the bitmap reads the same as if all had been.
 class Canvas {
 public:
     struct Pen {
@@ -35,7 +51,12 @@ public:
     void lineTo(int x, int y);
     QPoint penPos() const { return position_; }
 
-    const QImage& image() const { return image_; }
+    // The bitmap with everything drawn so far.
+    const QImage& image() const
+    {
+        bringUpToDate();
+        return image_;
+    }
     // The size in logical pixels.
     QSize size() const { return logicalSize_; }
     QSize logicalSize() const { return logicalSize_; }
@@ -50,28 +71,31 @@ public:
     void setOnChanged(std::function<void()> onChanged);
 
 private:
-    struct Span {
-        std::int64_t from;
-        std::int64_t to;
-    };
-    struct Walk;
-
     static QImage makeImage(QSize logicalSize, qreal ratio);
     void requireImage() const;
     std::int64_t toDevice(std::int64_t logical) const;
-    int penSize() const;
-    void fillSpan(std::int64_t row, Span columns, QRgb colour);
-    void fillBlock(Span rows, Span columns, QRgb colour);
-    void drawLine(QPoint from, QPoint to, QRgb colour);
-    void walk(const Walk& line, QRgb colour);
+    std::int64_t farEdgeToDevice(std::int64_t logical, int logicalSize, int deviceSize) const;
+    int penSize(int width) const;
+    QPointF penCentre(QPoint logical, int width) const;
+    void bringUpToDate() const;
+    void drawPath(Raster& raster, const StrokeList::Path& path) const;
     void changed() const;
 
     QSize logicalSize_;
     qreal ratio_;
     int wholeRatio_;
-    QImage image_;
     Pen pen_;
     QColor brushColor_ = Qt::white;
     QPoint position_;
     std::function<void()> onChanged_;
+    // What is drawn waits here, and the bitmap is brought up to date with it
+    // when it is read.
+    mutable QImage image_;
+    mutable std::optional<QRgb> pendingClear_;
+    mutable StrokeList pendingLines_;
+    // The one colour of the whole bitmap, while it has one.
+    mutable std::optional<QRgb> uniform_;
+    // The round pens by their width in device pixels, with the lines they
+    // have drawn, for as long as the ratio stays.
+    mutable std::map<int, RoundPen> roundPens_;
 };

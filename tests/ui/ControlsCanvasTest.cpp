@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -51,6 +53,39 @@ bool edgeConnected(const Pixels& pixels)
                 open.push_back(next);
     }
     return reached.size() == pixels.size();
+}
+
+// The pixels of a line at ratio 1, step by step along its major axis: step
+// k lies at k·rise/length rounded across it, and the pen covers `thickness`
+// pixels from there towards growing coordinates. Calls paint(x, y) for each
+// of them inside `size`.
+template <typename Paint>
+void forEachStepPixel(QPoint from, QPoint to, int thickness, QSize size, Paint&& paint)
+{
+    const std::int64_t dx = to.x() - from.x();
+    const std::int64_t dy = to.y() - from.y();
+    const bool xMajor = std::abs(dx) >= std::abs(dy);
+    const std::int64_t length = std::abs(xMajor ? dx : dy);
+    const std::int64_t rise = std::abs(xMajor ? dy : dx);
+    const int majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const int minorStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    for (std::int64_t k = 0; k < length; ++k) {
+        const std::int64_t major = (xMajor ? from.x() : from.y()) + majorStep * k;
+        const std::int64_t minor = (xMajor ? from.y() : from.x()) + minorStep * ((2 * k * rise + length) / (2 * length));
+        for (int t = 0; t < thickness; ++t) {
+            const std::int64_t x = xMajor ? major : minor + t;
+            const std::int64_t y = xMajor ? minor + t : major;
+            if (x >= 0 && y >= 0 && x < size.width() && y < size.height())
+                paint(static_cast<int>(x), static_cast<int>(y));
+        }
+    }
+}
+
+Pixels stepPixels(QPoint from, QPoint to, int thickness, QSize size)
+{
+    Pixels pixels;
+    forEachStepPixel(from, to, thickness, size, [&pixels](int x, int y) { pixels.insert({x, y}); });
+    return pixels;
 }
 
 struct LineCase {
@@ -243,4 +278,92 @@ TEST(CanvasTest, WithoutABitmapDrawingThrows)
     canvas.moveTo(0, 0);
     EXPECT_THROW(canvas.lineTo(10, 10), std::runtime_error);
     EXPECT_THROW(canvas.fillRect(QRect(0, 0, 10, 10)), std::runtime_error);
+}
+
+TEST(CanvasTest, AtRatioOneEveryLineIsItsStepsAndNothingElse)
+{
+    std::mt19937 random(20240611);
+    const auto between = [&random](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+    const QSize size(40, 30);
+    for (int i = 0; i < 3000; ++i) {
+        const QPoint from(between(-60, 100), between(-60, 90));
+        const QPoint to = i % 3 == 0 ? from + QPoint(between(-2, 2), between(-90, 90))
+                                     : QPoint(between(-60, 100), between(-60, 90));
+        const int width = between(1, 4);
+        Canvas canvas(size);
+        canvas.pen().width = width;
+        canvas.moveTo(from.x(), from.y());
+        canvas.lineTo(to.x(), to.y());
+        ASSERT_EQ(paintedPixels(canvas.image()), stepPixels(from, to, width, size))
+            << from.x() << "," << from.y() << " to " << to.x() << "," << to.y() << " width " << width;
+    }
+}
+
+// A frame as the window draws it with only trace 2 shown: the routines of
+// traces 1, 2 and the sum, then a corrective pass of the sum, 1 and 2, each
+// trace with its axis; the hidden traces are white and cut the axes they
+// cross that were drawn before them. Every line is also painted by the step
+// rule into `painted`.
+void drawFrameWithCorrectivePass(Canvas& canvas, QImage& painted, bool readEachPath)
+{
+    const QColor colours[] = {white, QColor(0, 128, 0), white};
+    const int axes[] = {90, 150, 200};
+    const int amplitudes[] = {150, 60, 100};
+    QPoint position;
+    const auto moveTo = [&](int x, int y) {
+        canvas.moveTo(x, y);
+        position = {x, y};
+    };
+    const auto lineTo = [&](int x, int y) {
+        canvas.lineTo(x, y);
+        const QRgb colour = canvas.pen().color.rgb();
+        forEachStepPixel(position, {x, y}, canvas.pen().width, painted.size(),
+                         [&](int px, int py) { painted.setPixel(px, py, colour); });
+        position = {x, y};
+    };
+    const auto routine = [&](int t) {
+        canvas.pen() = {2, colours[t]};
+        moveTo(0, axes[t]);
+        for (int x = 0; x <= 993; ++x)
+            lineTo(x, axes[t] - static_cast<int>(amplitudes[t] * std::sin(x / (3.0 + 7 * t) + t)));
+        canvas.pen() = {1, QColor(0, 0, 0)};
+        moveTo(0, axes[t]);
+        lineTo(993, axes[t]);
+        if (readEachPath)
+            canvas.image();
+    };
+    canvas.setBrushColor(white);
+    canvas.fillRect(QRect(0, 0, 993, 545));
+    painted.fill(white);
+    for (const int t : {0, 1, 2, 2, 0, 1})
+        routine(t);
+}
+
+// Lines wait until the bitmap is read; those that a later line covers, and
+// those that paint the colour of a bitmap that is all that colour, are left
+// out. The picture is all the same that of every line painted in turn,
+// however often it is read on the way.
+TEST(CanvasTest, AFrameWithACorrectivePassIsEveryLinePaintedInTurn)
+{
+    for (const bool readEachPath : {false, true}) {
+        Canvas canvas(areaSize);
+        QImage painted(areaSize, QImage::Format_RGB32);
+        for (int frame = 0; frame < 2; ++frame) {
+            drawFrameWithCorrectivePass(canvas, painted, readEachPath);
+            EXPECT_TRUE(canvas.image() == painted) << "read after each path: " << readEachPath << ", frame " << frame;
+        }
+    }
+}
+
+TEST(CanvasTest, AtAFractionalRatioAClearLeavesNothingOfTheFrameBefore)
+{
+    for (const qreal ratio : {1.25, 1.5}) {
+        Canvas canvas(areaSize, ratio);
+        canvas.pen().width = 2;
+        canvas.moveTo(0, 0);
+        for (int x = 0; x <= 993; ++x)
+            canvas.lineTo(x, x % 2 == 0 ? 0 : 545);
+        canvas.fillRect(QRect(QPoint(0, 0), areaSize));
+        EXPECT_TRUE(paintedPixels(canvas.image()).empty()) << "ratio " << ratio;
+    }
 }

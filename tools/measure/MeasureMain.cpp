@@ -1,16 +1,15 @@
 #include "Measurements.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
-using namespace std::chrono_literals;
-
-constexpr auto span = 10s;
 constexpr int startupRuns = 5;
 
 bool report(const QString& failure)
@@ -21,17 +20,24 @@ bool report(const QString& failure)
     return false;
 }
 
-void printUsage(const measure::Usage& usage)
+void printLoad(const char* when)
 {
-    std::printf("  CPU over %.2f s: program %.1f %% of one core, Xvfb %.1f %%\n", usage.seconds, usage.cpuPercent,
-                usage.serverPercent);
-    std::printf("  memory at the end: VmRSS %ld KiB, VmHWM %ld KiB\n", usage.residentKiB, usage.peakResidentKiB);
+    QFile load(QStringLiteral("/proc/loadavg"));
+    const QByteArray text = load.open(QIODevice::ReadOnly) ? load.readAll().trimmed() : QByteArray("?");
+    std::printf("load average %s: %s\n", when, text.constData());
 }
 
-bool measureTicks(const QString& program)
+void printUsage(const measure::Usage& usage)
+{
+    std::printf("    CPU over %.2f s: program %.1f %% of one core, Xvfb %.1f %%\n", usage.seconds, usage.cpuPercent,
+                usage.serverPercent);
+    std::printf("    memory at the end: VmRSS %ld KiB, VmHWM %ld KiB\n", usage.residentKiB, usage.peakResidentKiB);
+}
+
+bool measureTicks(const measure::Options& options)
 {
     QString failure;
-    const measure::TickRate rate = measure::tickRate(program, span, failure);
+    const measure::TickRate rate = measure::tickRate(options, failure);
     if (!report(failure))
         return false;
     std::printf("(a) ticks handled: %ld in %.3f s = %.2f per second (target >= 99)\n", rate.ticks, rate.seconds,
@@ -41,41 +47,44 @@ bool measureTicks(const QString& program)
     return true;
 }
 
-bool measureBusy(const QString& program)
+bool measurePictures(const measure::Options& options)
 {
-    QString failure;
-    const measure::Usage usage = measure::busyUsage(program, span, failure);
-    if (!report(failure))
-        return false;
-    std::printf("(b) both speeds at 60, resulting trace hidden (a corrective pass in every frame)\n");
-    printUsage(usage);
-    std::printf("    target: program <= 15 %% of one core\n");
+    char label = 'b';
+    for (const measure::Picture& picture : measure::pictures()) {
+        QString failure;
+        const measure::Usage usage = measure::pictureUsage(options, picture, failure);
+        if (!report(failure))
+            return false;
+        std::printf("(%c) %s\n", label++, picture.name);
+        printUsage(usage);
+    }
+    std::printf("    target: program <= 15 %% of one core with a corrective pass\n");
     return true;
 }
 
-bool measureStartup(const QString& program)
+bool measureStartup(const measure::Options& options)
 {
     QString failure;
-    measure::StartupSeries series = measure::startup(program, startupRuns, failure);
+    measure::StartupSeries series = measure::startup(options, startupRuns, failure);
     if (!report(failure))
         return false;
-    std::printf("(c) start to first frame on screen, %d runs (target <= 300 ms):\n", startupRuns);
+    std::printf("(f) start to first frame on screen, %d runs (target <= 300 ms):\n", startupRuns);
     for (const measure::Startup& run : series.runs)
-        std::printf("  shown by %.1f ms (not yet at %.1f ms)\n", run.framePolledMs, run.previousPollMs);
+        std::printf("    shown by %.1f ms (not yet at %.1f ms)\n", run.framePolledMs, run.previousPollMs);
     std::sort(series.runs.begin(), series.runs.end(),
               [](const auto& a, const auto& b) { return a.framePolledMs < b.framePolledMs; });
-    std::printf("  median %.1f ms; one screenshot of a strip of the drawing area takes %.2f ms\n",
+    std::printf("    median %.1f ms; one screenshot of a strip of the drawing area takes %.2f ms\n",
                 series.runs[series.runs.size() / 2].framePolledMs, series.grabMs);
     return true;
 }
 
-bool measureProjector(const QString& program)
+bool measureProjector(const measure::Options& options)
 {
     QString failure;
-    const measure::ProjectorUsage usage = measure::projectorUsage(program, span, failure);
+    const measure::ProjectorUsage usage = measure::projectorUsage(options, failure);
     if (!report(failure))
         return false;
-    std::printf("(d) screen 1920 x 1080, settings of (b): the main window alone\n");
+    std::printf("(g) screen 1920 x 1080, settings of (d): the main window alone\n");
     printUsage(usage.windowAlone);
     std::printf("    with the projector view (F11) open\n");
     printUsage(usage.withProjector);
@@ -84,17 +93,51 @@ bool measureProjector(const QString& program)
     return true;
 }
 
+// korvalis_measure [program] [--scale-factor F] [--seconds N] [--projector]
+std::optional<measure::Options> parse(const QStringList& arguments)
+{
+    measure::Options options;
+    options.program = QStringLiteral(KORVALIS_PROGRAM);
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const bool valued = i + 1 < arguments.size();
+        bool number = true;
+        if (arguments[i] == QStringLiteral("--scale-factor") && valued) {
+            options.scale = arguments[++i].toDouble(&number);
+            if (!number || !(options.scale > 0))
+                return std::nullopt;
+        } else if (arguments[i] == QStringLiteral("--seconds") && valued) {
+            options.span = std::chrono::seconds(arguments[++i].toInt(&number));
+            if (!number || options.span.count() <= 0)
+                return std::nullopt;
+        } else if (arguments[i] == QStringLiteral("--projector")) {
+            options.projectorOnly = true;
+        } else if (!arguments[i].startsWith(QLatin1Char('-'))) {
+            options.program = arguments[i];
+        } else {
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
-    const QString program = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(KORVALIS_PROGRAM);
-    std::printf("Measuring %s\n", qPrintable(program));
-    const bool projectorOnly = argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("--projector");
-    if (projectorOnly)
-        return measureProjector(program) ? EXIT_SUCCESS : EXIT_FAILURE;
-    const bool measured =
-        measureTicks(program) && measureBusy(program) && measureStartup(program) && measureProjector(program);
+    const std::optional<measure::Options> options = parse(QCoreApplication::arguments());
+    if (!options) {
+        std::fprintf(stderr, "usage: korvalis_measure [program] [--scale-factor F] [--seconds N] [--projector]\n");
+        return EXIT_FAILURE;
+    }
+    // The program, started by the sessions, takes the factor from here.
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(options->scale));
+    std::printf("Measuring %s at scale factor %g (QT_SCALE_FACTOR)\n", qPrintable(options->program), options->scale);
+    printLoad("at the start");
+    const bool measured = options->projectorOnly
+                              ? measureProjector(*options)
+                              : measureTicks(*options) && measurePictures(*options) && measureStartup(*options)
+                                    && measureProjector(*options);
+    printLoad("at the end");
     return measured ? EXIT_SUCCESS : EXIT_FAILURE;
 }

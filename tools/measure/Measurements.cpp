@@ -3,6 +3,7 @@
 #include "KorvalisSession.h"
 #include "Polling.h"
 #include "ProcessUsage.h"
+#include "ProgramWindow.h"
 #include "Wave1Locator.h"
 #include "ScreenLayout.h"
 #include "XvfbServer.h"
@@ -11,6 +12,7 @@
 #include <QThread>
 
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace measure {
@@ -20,9 +22,11 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto readyTimeout = 20s;
+constexpr auto settleTimeout = 5s;
 constexpr std::int32_t longWavelength = 1500;
 constexpr int startupStripWidth = 120;
 constexpr auto startupPollInterval = 2ms;
+constexpr QSize screenAtScaleOne{1280, 1024};
 
 // The focus starts on the amplitude bar of wave 1; Tab then visits the other
 // five bars of the waves, the three boxes, the direction group and the two
@@ -33,11 +37,12 @@ QStringList tabs(int count)
     return QStringList(count, tab);
 }
 
-// "Výsledná vlna" unticked, then both speeds to their maximum.
-QStringList busyKeys()
+QStringList keys(std::initializer_list<const char*> names)
 {
-    return tabs(8) + QStringList{QStringLiteral("space")} + tabs(2)
-           + QStringList{QStringLiteral("End"), tab, QStringLiteral("End")};
+    QStringList list;
+    for (const char* name : names)
+        list << QString::fromLatin1(name);
+    return list;
 }
 
 double seconds(const QElapsedTimer& clock)
@@ -45,194 +50,239 @@ double seconds(const QElapsedTimer& clock)
     return static_cast<double>(clock.nsecsElapsed()) / 1e9;
 }
 
+QSize screenSize(double scale)
+{
+    return {static_cast<int>(std::ceil(screenAtScaleOne.width() * std::max(scale, 1.0))),
+            static_cast<int>(std::ceil(screenAtScaleOne.height() * std::max(scale, 1.0)))};
+}
+
+// The program on an Xvfb of its own, large enough for the window at the scale.
+class Run {
+public:
+    explicit Run(const Options& options, QSize screen = {})
+        : server_(screen.isEmpty() ? screenSize(options.scale) : screen)
+        , options_(options)
+    {
+    }
+
+    bool startServer(QString& failure)
+    {
+        if (server_.start())
+            return true;
+        failure = server_.failure();
+        return false;
+    }
+
+    bool launch(QString& failure)
+    {
+        session_ = std::make_unique<KorvalisSession>(options_.program, server_.displayName());
+        if (!session_->launch()) {
+            failure = session_->failure();
+            return false;
+        }
+        window_ = std::make_unique<ProgramWindow>(session_->x(), session_->process().pid(), options_.scale);
+        return true;
+    }
+
+    bool start(QString& failure)
+    {
+        if (!startServer(failure) || !launch(failure))
+            return false;
+        if (!window_->waitUntilReady(readyTimeout)) {
+            failure = window_->failure();
+            return false;
+        }
+        return true;
+    }
+
+    bool keys(const QStringList& names, QString& failure)
+    {
+        if (names.isEmpty() || session_->keys(names))
+            return true;
+        failure = session_->failure();
+        return false;
+    }
+
+    // Samples the processor time of the program and of the server over the span.
+    Usage usage() const
+    {
+        const ProcessUsage program(session_->process().pid());
+        const ProcessUsage server(server_.pid());
+        QElapsedTimer clock;
+        clock.start();
+        const double programStart = program.cpuSeconds();
+        const double serverStart = server.cpuSeconds();
+        QThread::sleep(static_cast<unsigned long>(options_.span.count()));
+        Usage usage;
+        usage.seconds = seconds(clock);
+        usage.cpuPercent = 100 * (program.cpuSeconds() - programStart) / usage.seconds;
+        usage.serverPercent = 100 * (server.cpuSeconds() - serverStart) / usage.seconds;
+        usage.residentKiB = program.residentKiB();
+        usage.peakResidentKiB = program.peakResidentKiB();
+        return usage;
+    }
+
+    KorvalisSession& session() { return *session_; }
+    ProgramWindow& window() { return *window_; }
+    const ProgramWindow& window() const { return *window_; }
+
+private:
+    XvfbServer server_;
+    Options options_;
+    std::unique_ptr<KorvalisSession> session_;
+    std::unique_ptr<ProgramWindow> window_;
+};
+
 // A screenshot and the moment it shows: the middle of the grab.
 struct TimedShot {
-    AreaShot shot;
+    QImage area;
     double at = 0;
 };
 
-TimedShot timedShot(const KorvalisSession& session, const QElapsedTimer& clock)
+TimedShot timedShot(const ProgramWindow& window, const QElapsedTimer& clock)
 {
     const double before = seconds(clock);
-    AreaShot shot = session.areaShot();
-    return {std::move(shot), (before + seconds(clock)) / 2};
-}
-
-// Samples the processor time of the program and of the server over the span.
-Usage usageOver(qint64 programPid, qint64 serverPid, std::chrono::seconds span)
-{
-    const ProcessUsage program(programPid);
-    const ProcessUsage server(serverPid);
-    QElapsedTimer clock;
-    clock.start();
-    const double programStart = program.cpuSeconds();
-    const double serverStart = server.cpuSeconds();
-    QThread::sleep(static_cast<unsigned long>(span.count()));
-    Usage usage;
-    usage.seconds = seconds(clock);
-    usage.cpuPercent = 100 * (program.cpuSeconds() - programStart) / usage.seconds;
-    usage.serverPercent = 100 * (server.cpuSeconds() - serverStart) / usage.seconds;
-    usage.residentKiB = program.residentKiB();
-    usage.peakResidentKiB = program.peakResidentKiB();
-    return usage;
-}
-
-bool startSession(XvfbServer& server, std::unique_ptr<KorvalisSession>& session, const QString& program,
-                  QString& failure)
-{
-    if (!server.start()) {
-        failure = server.failure();
-        return false;
-    }
-    session = std::make_unique<KorvalisSession>(program, server.displayName());
-    if (!session->start(readyTimeout)) {
-        failure = session->failure();
-        return false;
-    }
-    return true;
-}
-
-bool pressKeys(KorvalisSession& session, const QStringList& keys, QString& failure)
-{
-    if (session.keys(keys))
-        return true;
-    failure = session.failure();
-    return false;
-}
-
-// Starts the program and waits until the keys of busyKeys() have hidden the
-// resulting trace and set both waves in motion.
-bool startBusy(XvfbServer& server, std::unique_ptr<KorvalisSession>& session, const QString& program,
-               QString& failure)
-{
-    if (!startSession(server, session, program, failure) || !pressKeys(*session, busyKeys(), failure))
-        return false;
-    const AreaShot before = session->areaShot();
-    const bool settled = pollUntil(
-        [&] {
-            const AreaShot now = session->areaShot();
-            return now.count(layout::red, layout::resultBand) == 0 && !before.sameBand(now, layout::wave1Band)
-                   && !before.sameBand(now, layout::wave2Band);
-        },
-        5s);
-    if (!settled)
-        failure = QStringLiteral("the keys did not hide the resulting trace and set both waves in motion");
-    return settled;
+    QImage area = window.area();
+    return {std::move(area), (before + seconds(clock)) / 2};
 }
 
 } // namespace
 
-TickRate tickRate(const QString& program, std::chrono::seconds span, QString& failure)
+std::vector<Picture> pictures()
 {
-    XvfbServer server;
-    std::unique_ptr<KorvalisSession> session;
-    if (!startSession(server, session, program, failure))
+    return {
+        {"still picture (the start settings, both speeds 0)", {}, true, false},
+        {"both speeds at 60, all traces shown", tabs(10) + keys({"End", "Tab", "End"}), true, true},
+        {"both speeds at 60, resulting trace hidden (a corrective pass in every frame)",
+         tabs(8) + keys({"space", "Tab", "Tab", "End", "Tab", "End"}), false, true},
+        {"worst picture: amplitudes 100, wavelengths 1, both speeds 60, resulting trace hidden",
+         keys({"End", "Tab", "Home", "Tab", "Tab", "End", "Tab", "Home"}) + tabs(4)
+             + keys({"space", "Tab", "Tab", "End", "Tab", "End"}),
+         false, true},
+    };
+}
+
+TickRate tickRate(const Options& options, QString& failure)
+{
+    Run run(options);
+    if (!run.start(failure))
         return {};
     // Wavelength of wave 1 to its maximum, then the speed of wave 1 up by one.
-    if (!session->keys(QStringList{tab, QStringLiteral("End")} + tabs(9) + QStringList{QStringLiteral("Right")})) {
-        failure = session->failure();
+    if (!run.keys(QStringList{tab, QStringLiteral("End")} + tabs(9) + QStringList{QStringLiteral("Right")}, failure))
         return {};
-    }
-    const Wave1Locator locator(longWavelength);
+    const Wave1Locator locator(longWavelength, options.scale);
     const auto searched = static_cast<std::int32_t>(std::floor(locator.period()));
     QElapsedTimer clock;
     clock.start();
     TimedShot first;
-    std::optional<std::int32_t> firstShift;
+    std::optional<double> firstShift;
     pollUntil(
         [&] {
-            first = timedShot(*session, clock);
-            firstShift = locator.shift(first.shot, 0, searched);
-            // Wave 1 stands at shift 0 until the speed takes effect.
-            return firstShift.value_or(0) > 0;
+            first = timedShot(run.window(), clock);
+            firstShift = locator.shift(first.area, 0, searched);
+            // Wave 1 stands at shift 0 until the speed takes effect; a shift
+            // found is off by less than a column.
+            return firstShift.value_or(0) > 1;
         },
-        5s);
+        settleTimeout);
     if (!firstShift) {
         failure = QStringLiteral("wave 1 does not show at wavelength %1").arg(longWavelength);
         return {};
     }
     TickRate rate;
-    rate.usage = usageOver(session->process().pid(), server.pid(), span);
-    const TimedShot last = timedShot(*session, clock);
-    const std::optional<std::int32_t> lastShift = locator.shift(last.shot, *firstShift, searched);
+    rate.usage = run.usage();
+    const TimedShot last = timedShot(run.window(), clock);
+    const auto searchFrom = static_cast<std::int32_t>(std::floor(*firstShift)) - 1;
+    const std::optional<double> lastShift = locator.shift(last.area, searchFrom, searched);
     if (!lastShift) {
         failure = QStringLiteral("wave 1 cannot be found in the last screenshot");
         return {};
     }
     rate.seconds = last.at - first.at;
-    rate.ticks = *lastShift - *firstShift;
+    rate.ticks = std::lround(*lastShift - *firstShift);
     rate.perSecond = static_cast<double>(rate.ticks) / rate.seconds;
     return rate;
 }
 
-Usage busyUsage(const QString& program, std::chrono::seconds span, QString& failure)
+namespace {
+
+// Starts the program and waits until the keys have set the picture.
+bool startPicture(Run& run, const Picture& picture, QString& failure)
 {
-    XvfbServer server;
-    std::unique_ptr<KorvalisSession> session;
-    if (!startBusy(server, session, program, failure))
-        return {};
-    return usageOver(session->process().pid(), server.pid(), span);
+    if (!run.start(failure) || !run.keys(picture.keys, failure))
+        return false;
+    const QImage before = run.window().area();
+    const bool settled = pollUntil(
+        [&] {
+            const QImage now = run.window().area();
+            const bool resultAsAsked = (ProgramWindow::count(now, layout::red) > 0) == picture.resultShown;
+            return resultAsAsked && (now != before) == picture.moving;
+        },
+        settleTimeout);
+    if (!settled)
+        failure = QStringLiteral("the keys did not set the picture: %1").arg(QString::fromLatin1(picture.name));
+    return settled;
 }
 
-ProjectorUsage projectorUsage(const QString& program, std::chrono::seconds span, QString& failure)
+} // namespace
+
+Usage pictureUsage(const Options& options, const Picture& picture, QString& failure)
 {
-    XvfbServer server(QSize(1920, 1080));
-    std::unique_ptr<KorvalisSession> session;
-    if (!startBusy(server, session, program, failure))
+    Run run(options);
+    return startPicture(run, picture, failure) ? run.usage() : Usage{};
+}
+
+ProjectorUsage projectorUsage(const Options& options, QString& failure)
+{
+    Run run(options, QSize(1920, 1080));
+    if (!startPicture(run, pictures()[2], failure))
         return {};
     ProjectorUsage usage;
-    usage.windowAlone = usageOver(session->process().pid(), server.pid(), span);
-    if (!pressKeys(*session, {QStringLiteral("F11")}, failure))
+    usage.windowAlone = run.usage();
+    if (!run.keys({QStringLiteral("F11")}, failure))
         return {};
     // Left of the main window the screen is black until the view's silver bar
     // covers it.
     const QRect besideWindow(0, 500, 2, 1);
     const bool shown = pollUntil(
-        [&] { return session->x().grab(besideWindow).pixel(0, 0) == qRgb(192, 192, 192); }, 5s);
+        [&] { return run.session().x().grab(besideWindow).pixel(0, 0) == layout::silver; }, settleTimeout);
     if (!shown) {
         failure = QStringLiteral("F11 did not open the projector view");
         return {};
     }
-    usage.withProjector = usageOver(session->process().pid(), server.pid(), span);
-    if (!pressKeys(*session, {QStringLiteral("ctrl+space")}, failure))
+    usage.withProjector = run.usage();
+    if (!run.keys({QStringLiteral("ctrl+space")}, failure))
         return {};
-    usage.withProjectorStopped = usageOver(session->process().pid(), server.pid(), span);
+    usage.withProjectorStopped = run.usage();
     return usage;
 }
 
-StartupSeries startup(const QString& program, int runs, QString& failure)
+StartupSeries startup(const Options& options, int runs, QString& failure)
 {
-    XvfbServer server;
-    if (!server.start()) {
-        failure = server.failure();
-        return {};
-    }
-    const XConnection x(server.displayName());
-    // A strip at the left of the drawing area: a frame appears at once, whole,
-    // and the strip holds a full wavelength of each trace; it is read in a
-    // fraction of a millisecond, so that polling hardly slows the start.
-    const QRect area = QRect(layout::drawingArea.topLeft(), QSize(startupStripWidth, layout::drawingArea.height()))
-                           .translated(layout::windowOnScreen.topLeft());
     StartupSeries series;
     double grabSeconds = 0;
     long grabs = 0;
-    for (int run = 0; run < runs; ++run) {
-        KorvalisSession session(program, server.displayName());
+    for (int i = 0; i < runs; ++i) {
+        Run run(options);
+        if (!run.startServer(failure))
+            return {};
         QElapsedTimer clock;
         clock.start();
-        if (!session.launch()) {
-            failure = session.failure();
+        if (!run.launch(failure))
             return {};
-        }
         Startup times;
+        // A strip at the left of the drawing area: a frame appears at once,
+        // whole, and the strip holds a full wavelength of each trace; it is
+        // read in a fraction of a millisecond, so that polling hardly slows
+        // the start.
         const bool shown = pollUntil(
             [&] {
                 const double grabStart = seconds(clock);
-                const QImage shown = x.grab(area);
+                const QImage strip = run.window().expectedStrip(startupStripWidth);
                 const double grabEnd = seconds(clock);
                 grabSeconds += grabEnd - grabStart;
                 ++grabs;
-                if (!AreaShot(shown).showsFrame()) {
+                if (!run.window().showsFrame(strip)) {
                     times.previousPollMs = 1000 * grabStart;
                     return false;
                 }
@@ -240,13 +290,13 @@ StartupSeries startup(const QString& program, int runs, QString& failure)
                 return true;
             },
             readyTimeout, startupPollInterval);
-        if (!shown || !session.waitUntilReady(readyTimeout)) {
-            failure = QStringLiteral("no frame showed: %1").arg(session.failure());
+        if (!shown) {
+            failure = QStringLiteral("no frame showed");
             return {};
         }
         series.runs.push_back(times);
-        session.requestClose();
-        session.process().waitForExit(10s);
+        run.window().close(readyTimeout);
+        run.session().process().waitForExit(10s);
     }
     series.grabMs = 1000 * grabSeconds / static_cast<double>(grabs);
     return series;

@@ -1,19 +1,21 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <vector>
 
 // The run-time figures of the program, each taken in a session of its own on
-// a fresh Xvfb, with the program driven by keys as a user drives it.
+// a fresh Xvfb, with the program driven by keys as a user drives it, at the
+// scale factor given to it through QT_SCALE_FACTOR.
 namespace measure {
 
 struct Usage {
-    double seconds = 0;      // wall-clock time of the sample
-    double cpuPercent = 0;   // of one core, by the program
+    double seconds = 0;       // wall-clock time of the sample
+    double cpuPercent = 0;    // of one core, by the program
     double serverPercent = 0; // of one core, by Xvfb, which puts the frames on the screen
-    long residentKiB = 0;    // VmRSS at the end
+    long residentKiB = 0;     // VmRSS at the end
     long peakResidentKiB = 0; // VmHWM at the end
 };
 
@@ -25,7 +27,7 @@ struct TickRate {
 };
 
 struct Startup {
-    double framePolledMs = 0; // the first grab that showed a frame had ended by then
+    double framePolledMs = 0;  // the first grab that showed a frame had ended by then
     double previousPollMs = 0; // the grab before, which showed none, had started by then
 };
 
@@ -34,22 +36,42 @@ struct StartupSeries {
     double grabMs = 0; // mean time of one grab of the drawing area
 };
 
+// A picture the program is set to by keys before its processor time is taken.
+struct Picture {
+    const char* name;
+    QStringList keys; // from the start, with the keyboard on the amplitude bar of wave 1
+    bool resultShown; // whether "Výsledná vlna" stays ticked
+    bool moving;      // whether the waves travel
+};
+
+// The still picture, both speeds at 60 with all traces, the same with the
+// resulting trace hidden (a corrective pass in every frame), and the worst
+// picture: amplitudes 100 and wavelengths 1, both speeds 60, resulting trace hidden.
+std::vector<Picture> pictures();
+
+struct Options {
+    QString program;
+    double scale = 1;
+    std::chrono::seconds span{10};
+    bool projectorOnly = false; // only the projector case
+};
+
 // Speed of wave 1 at 1 and its wavelength setting at 1500: the travel of
 // wave 1 between two screenshots counts the ticks handled between them.
-TickRate tickRate(const QString& program, std::chrono::seconds span, QString& failure);
-// Both speeds at 60 and "Výsledná vlna" unticked, so that a corrective pass
-// runs in every frame.
-Usage busyUsage(const QString& program, std::chrono::seconds span, QString& failure);
-// On a screen of 1920 x 1080, with the settings of busyUsage: the main window
-// alone, and with the projector view (F11) open over it; then with the waves
-// stopped (Ctrl+Space), when the view has nothing new to draw.
+TickRate tickRate(const Options& options, QString& failure);
+// Processor time and memory while the program shows the picture.
+Usage pictureUsage(const Options& options, const Picture& picture, QString& failure);
+// On a screen of 1920 x 1080 at the settings of the picture with a corrective
+// pass: the main window alone, and with the projector view (F11) open over
+// it; then with the waves stopped (Ctrl+Space), when the view has nothing new
+// to draw.
 struct ProjectorUsage {
     Usage windowAlone;
     Usage withProjector;
     Usage withProjectorStopped;
 };
-ProjectorUsage projectorUsage(const QString& program, std::chrono::seconds span, QString& failure);
+ProjectorUsage projectorUsage(const Options& options, QString& failure);
 // From starting the process to the first whole frame on the screen.
-StartupSeries startup(const QString& program, int runs, QString& failure);
+StartupSeries startup(const Options& options, int runs, QString& failure);
 
 } // namespace measure

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QImage>
+
+#include <algorithm>
+#include <cstdint>
+
+// The pixels of a 32-bit bitmap, filled in rectangles and spans; whatever
+// lies outside the bitmap is left out.
+class Raster {
+public:
+    struct Span {
+        std::int64_t from; // first pixel
+        std::int64_t to;   // one past the last
+    };
+
+    explicit Raster(QImage& image);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // The pixels of `columns` in each row of `rows`.
+    void fillBlock(Span rows, Span columns, QRgb colour);
+
+    void fillRow(std::int64_t row, Span columns, QRgb colour)
+    {
+        if (row < 0 || row >= height_)
+            return;
+        const Span c = clipped(columns, width_);
+        if (c.from < c.to)
+            std::fill(pixel(c.from, row), pixel(c.to, row), colour);
+    }
+
+    void fillColumn(std::int64_t column, Span rows, QRgb colour)
+    {
+        if (column < 0 || column >= width_)
+            return;
+        const Span r = clipped(rows, height_);
+        if (r.from >= r.to)
+            return;
+        uchar* line = bits_ + r.from * bytesPerLine_ + column * static_cast<std::int64_t>(sizeof(QRgb));
+        for (std::int64_t row = r.from; row < r.to; ++row, line += bytesPerLine_)
+            *reinterpret_cast<QRgb*>(line) = colour;
+    }
+
+private:
+    static Span clipped(Span span, int size)
+    {
+        return {std::max<std::int64_t>(span.from, 0), std::min<std::int64_t>(span.to, size)};
+    }
+
+    QRgb* pixel(std::int64_t column, std::int64_t row) const
+    {
+        return reinterpret_cast<QRgb*>(bits_ + row * bytesPerLine_) + column;
+    }
+
+    uchar* bits_;
+    std::int64_t bytesPerLine_;
+    int width_;
+    int height_;
+};

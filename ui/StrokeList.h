@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QPoint>
+#include <QRgb>
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+// The lines drawn since the bitmap was last brought up to date, in paths: a
+// path is a run of lines of one pen, each from the end of the one before.
+// A path that a later path of the same lines and width covers pixel for
+// pixel need not be drawn at all.
+class StrokeList {
+public:
+    struct Line {
+        QPoint from;
+        QPoint to;
+        bool operator==(const Line&) const = default;
+    };
+    struct Path {
+        std::size_t first = 0; // index of its first line
+        std::size_t count = 0;
+        int width = 1;
+        QRgb colour = 0;
+        std::uint64_t key = 0; // of its lines and width; equal paths have equal keys
+    };
+
+    void add(Line line, int width, QRgb colour);
+    void clear();
+    bool empty() const { return lines_.empty(); }
+    std::size_t lineCount() const { return lines_.size(); }
+
+    std::span<const Line> linesOf(const Path& path) const;
+    // Calls draw(path) for each path, in order, that no later path covers.
+    template <typename Draw>
+    void forEachUncovered(Draw&& draw);
+
+private:
+    bool sameLines(const Path& a, const Path& b) const;
+    void markCovered();
+
+    std::vector<Line> lines_;
+    std::vector<Path> paths_;
+    std::vector<char> covered_;
+    std::unordered_map<std::uint64_t, std::size_t> latest_;
+};
+
+template <typename Draw>
+void StrokeList::forEachUncovered(Draw&& draw)
+{
+    markCovered();
+    for (std::size_t i = 0; i < paths_.size(); ++i)
+        if (!covered_[i])
+            draw(paths_[i]);
+}
