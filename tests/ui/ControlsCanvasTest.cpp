@@ -355,6 +355,25 @@ TEST(CanvasTest, AFrameWithACorrectivePassIsEveryLinePaintedInTurn)
     }
 }
 
+// A painter draws over the lines drawn before it, though the canvas keeps
+// them until the bitmap is read; lines drawn after it lie over it in turn.
+TEST(CanvasTest, PaintingOverComesBetweenTheLinesBeforeAndAfterIt)
+{
+    Canvas canvas(areaSize);
+    canvas.pen() = {2, QColor(0, 0, 255)};
+    canvas.moveTo(0, 10);
+    canvas.lineTo(100, 10);
+    canvas.paintOver([](QPainter& painter) { painter.fillRect(QRect(40, 0, 20, 30), QColor(255, 0, 0)); });
+    canvas.pen().color = QColor(0, 128, 0);
+    canvas.moveTo(50, 0);
+    canvas.lineTo(50, 30);
+    const QImage& image = canvas.image();
+    EXPECT_EQ(image.pixel(20, 10), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(45, 10), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(50, 10), qRgb(0, 128, 0));
+    EXPECT_EQ(image.pixel(80, 11), qRgb(0, 0, 255));
+}
+
 TEST(CanvasTest, AtAFractionalRatioAClearLeavesNothingOfTheFrameBefore)
 {
     for (const qreal ratio : {1.25, 1.5}) {
