@@ -327,7 +327,7 @@ void RoundLine::draw(Raster& raster, QRgb colour) const
         else
             raster.fillRow(scan, {pixels.from, pixels.to + 1}, colour);
     };
-    if (fitsStamp(from_, to_, margin, raster)) {
+    if (pen_.keepsStamps() && fitsStamp(from_, to_, margin, raster)) {
         // Relative to the pixel of the start, whose corner is whole: the same
         // line from the same place within a pixel covers the same pixels.
         const long left = floorOf(from_.x());

@@ -13,6 +13,12 @@ long floorOf(double v)
     return t - static_cast<long>(v < static_cast<double>(t));
 }
 
+long ceilOf(double v)
+{
+    const auto t = static_cast<long>(v);
+    return t + static_cast<long>(v > static_cast<double>(t));
+}
+
 } // namespace
 
 RoundPen::RoundPen(double radius)
@@ -22,51 +28,66 @@ RoundPen::RoundPen(double radius)
 }
 
 // Within the pixel the centre's position is exact, and so are the distances
-// to the centres of the pixels around it: the shape is that of the disc
+// to the centres of the pixels around it: a disc covers the same pixels
 // around any point with the same position within its pixel.
-RoundPen::Disc RoundPen::disc(QPointF centre) const
+RoundPen::Disc::Disc(QPointF centre, double radiusSquared)
+    : along_(floorOf(centre.x()))
+    , across_(floorOf(centre.y()))
+    , offset_(centre.x() - static_cast<double>(along_), centre.y() - static_cast<double>(across_))
+    , radiusSquared_(radiusSquared)
 {
-    const long along = floorOf(centre.x());
-    const long across = floorOf(centre.y());
-    const Shape& shape = shapeAt({centre.x() - static_cast<double>(along), centre.y() - static_cast<double>(across)});
-    return {shape.spans, shape.firstScan + along, across};
 }
 
-// The shape for a centre at `offset` within the pixel (0, 0), worked out the
-// first time it is asked for.
-const RoundPen::Shape& RoundPen::shapeAt(QPointF offset) const
+bool RoundPen::Disc::covers(double along, long pixel) const
 {
-    // Exactly the same position: QPointF's == allows a little.
-    const auto at = [&offset](const Shape& shape) {
-        return shape.offset.x() == offset.x() && shape.offset.y() == offset.y();
-    };
-    if (lastShape_ < shapes_.size() && at(shapes_[lastShape_]))
-        return shapes_[lastShape_];
-    for (lastShape_ = 0; lastShape_ < shapes_.size(); ++lastShape_)
-        if (at(shapes_[lastShape_]))
-            return shapes_[lastShape_];
-    const long reach = static_cast<long>(std::ceil(radius_)) + 1;
-    Shape shape{offset, -reach, {}};
-    for (long scan = -reach; scan <= reach; ++scan) {
-        Span span{1, 0};
-        for (long pixel = -reach; pixel <= reach; ++pixel) {
-            const QPointF distance = QPointF(scan + 0.5, pixel + 0.5) - offset;
-            if (QPointF::dotProduct(distance, distance) >= radiusSquared_)
-                continue;
-            if (span.empty())
-                span.from = pixel;
-            span.to = pixel;
-        }
-        shape.spans.push_back(span);
-    }
-    shapes_.push_back(std::move(shape));
-    return shapes_.back();
+    const QPointF distance = QPointF(along, static_cast<double>(pixel) + 0.5) - offset_;
+    return QPointF::dotProduct(distance, distance) < radiusSquared_;
 }
+
+// The chord's ends are worked out from the square root; only where an end
+// lies as good as on a pixel centre is the pixel settled by the exact test.
+// The pixels the disc covers in a scan are one run.
+RoundPen::Span RoundPen::Disc::at(long along) const
+{
+    constexpr double slack = 1e-6;
+    const double scan = static_cast<double>(along - along_) + 0.5;
+    const double across = scan - offset_.x();
+    const double left = radiusSquared_ - across * across;
+    if (!(left > 0))
+        return {1, 0};
+    const double half = std::sqrt(left);
+    const double low = offset_.y() - half - 0.5;
+    const double high = offset_.y() + half - 0.5;
+    long from = ceilOf(low);
+    long to = floorOf(high);
+    if (static_cast<double>(from) - low < slack || low - static_cast<double>(from - 1) < slack) {
+        while (covers(scan, from - 1))
+            --from;
+        while (from <= to && !covers(scan, from))
+            ++from;
+    }
+    if (high - static_cast<double>(to) < slack || static_cast<double>(to + 1) - high < slack) {
+        while (covers(scan, to + 1))
+            ++to;
+        while (to >= from && !covers(scan, to))
+            --to;
+    }
+    return {from + across_, to + across_};
+}
+
+namespace {
+
+std::uint64_t mix(std::uint64_t hash, double part)
+{
+    return (hash ^ std::bit_cast<std::uint64_t>(part + 0.0)) * 0x9e3779b97f4a7c15ULL; // -0 as 0
+}
+
+} // namespace
 
 std::size_t RoundPen::StampKeyHash::operator()(const StampKey& key) const
 {
     std::uint64_t hash = 0;
     for (const double part : {key.fromX, key.fromY, key.toX, key.toY})
-        hash = (hash ^ std::bit_cast<std::uint64_t>(part + 0.0)) * 0x9e3779b97f4a7c15ULL; // -0 as 0
+        hash = mix(hash, part);
     return static_cast<std::size_t>(hash ^ (hash >> 29));
 }

@@ -3,15 +3,13 @@
 #include <QPointF>
 
 #include <cstddef>
-#include <deque>
 #include <unordered_map>
 #include <vector>
 
 // A round pen of a given radius: which pixels its disc covers around a point,
-// those whose centres lie closer to the point than the radius. A disc is
-// worked out once for each position of its centre within a pixel and then
-// read as a run of pixels for each scan, a column or a row, that it meets.
-// The pen also keeps the pixels of the short lines drawn with it, as stamps
+// those whose centres lie closer to the point than the radius, read as a run
+// of pixels for each scan, a column or a row, that it meets. The pen also
+// keeps the pixels of the short lines drawn with it, as stamps
 // by where a line starts within its pixel and where it ends from there, so
 // that a line drawn again anywhere is only filled.
 class RoundPen {
@@ -28,27 +26,17 @@ public:
     class Disc {
     public:
         // The span in the scan `along`; empty where the disc does not reach.
-        Span at(long along) const
-        {
-            const long index = along - firstScan_;
-            if (index < 0 || index >= static_cast<long>(spans_.size()))
-                return {1, 0};
-            const Span span = spans_[static_cast<std::size_t>(index)];
-            return {span.from + across_, span.to + across_};
-        }
+        Span at(long along) const;
 
     private:
         friend class RoundPen;
-        Disc(const std::vector<Span>& spans, long firstScan, long across)
-            : spans_(spans)
-            , firstScan_(firstScan)
-            , across_(across)
-        {
-        }
+        Disc(QPointF centre, double radiusSquared);
+        bool covers(double along, long pixel) const;
 
-        const std::vector<Span>& spans_;
-        long firstScan_;
+        long along_;  // the pixel of the centre
         long across_;
+        QPointF offset_; // of the centre within its pixel
+        double radiusSquared_;
     };
 
     // A line's pixels in one scan, relative to the pixel of its start.
@@ -65,28 +53,20 @@ public:
 
     double radius() const { return radius_; }
     // The disc around `centre`, given as (along, across).
-    Disc disc(QPointF centre) const;
+    Disc disc(QPointF centre) const { return {centre, radiusSquared_}; }
     // The stamp of the line from `from`, within the pixel (0, 0), to `to`;
     // make(from, to) makes it the first time.
     template <typename Make>
     const Stamp& stamp(QPointF from, QPointF to, Make&& make) const;
+    // Whether lines are found among the stamps often enough to pay for
+    // keeping them. At a ratio with a long fraction the points of a polyline
+    // lie anywhere within their pixels and the same line hardly ever comes
+    // again; the pen then stops keeping stamps.
+    bool keepsStamps() const { return keepsStamps_; }
 
 private:
-    struct Shape {
-        QPointF offset; // of the centre within its pixel
-        long firstScan; // relative to the centre's pixel
-        std::vector<Span> spans;
-    };
-
-    const Shape& shapeAt(QPointF offset) const;
-
     double radius_;
     double radiusSquared_;
-    // Few: one for each position within a pixel that the points of a
-    // polyline take, which repeat with the ratio's fraction. A deque, so
-    // that the discs handed out stay valid as shapes are added.
-    mutable std::deque<Shape> shapes_;
-    mutable std::size_t lastShape_ = 0;
 
     struct StampKey {
         double fromX, fromY, toX, toY;
@@ -99,15 +79,27 @@ private:
     static constexpr std::size_t maxStampSpans = std::size_t{1} << 18;
     mutable std::unordered_map<StampKey, Stamp, StampKeyHash> stamps_;
     mutable std::size_t stampSpans_ = 0;
+    // Lines looked up and found in the current stretch of lookups.
+    static constexpr std::size_t stretch = 1 << 14;
+    mutable std::size_t lookups_ = 0;
+    mutable std::size_t found_ = 0;
+    mutable bool keepsStamps_ = true;
 };
 
 template <typename Make>
 const RoundPen::Stamp& RoundPen::stamp(QPointF from, QPointF to, Make&& make) const
 {
     const StampKey key{from.x(), from.y(), to.x(), to.y()};
+    if (++lookups_ == stretch) {
+        keepsStamps_ = found_ >= stretch / 4;
+        lookups_ = 0;
+        found_ = 0;
+    }
     const auto found = stamps_.find(key);
-    if (found != stamps_.end())
+    if (found != stamps_.end()) {
+        ++found_;
         return found->second;
+    }
     Stamp made = make(from, to);
     if (stampSpans_ + made.spans.size() > maxStampSpans) {
         stamps_.clear();

@@ -266,6 +266,8 @@ TEST_P(TraceAtRatio, AFlatLineIsAsThickAsThePenWhereverItLies)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, TraceAtRatio, ::testing::Values(1.0, 1.25, 1.5, 2.0));
+// The last is the projector view's on a screen of 1920 x 1080: the points of a
+// trace lie anywhere within their pixels.
+INSTANTIATE_TEST_SUITE_P(Ratios, TraceAtRatio, ::testing::Values(1.0, 1.25, 1.5, 2.0, 1771.0 / 993));
 
 } // namespace
