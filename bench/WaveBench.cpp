@@ -1,4 +1,5 @@
 #include "Parameters.h"
+#include "TraceRows.h"
 #include "Traces.h"
 
 #include <benchmark/benchmark.h>
@@ -29,3 +30,22 @@ static void BM_FrameRows(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FrameRows)->Arg(0)->Arg(2'000'000'000)->Unit(benchmark::kMicrosecond);
+
+// The same frame's rows worked out once for all three traces, one sine per
+// wave and column, as a frame draws both passes from them.
+static void BM_FrameRowsTogether(benchmark::State& state)
+{
+    WaveState s{};
+    params1(s, 100, 1500, 100);
+    params2(s, 100, 7, 3);
+    merge(s, 0);
+    s.shift1 = static_cast<std::int32_t>(state.range(0));
+    s.shift2 = -s.shift1;
+    TraceRows rows;
+    for (auto _ : state) {
+        rows.compute(s);
+        benchmark::DoNotOptimize(rows.of(Trace::Result).data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FrameRowsTogether)->Arg(0)->Arg(2'000'000'000)->Unit(benchmark::kMicrosecond);

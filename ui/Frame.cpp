@@ -47,31 +47,50 @@ std::vector<Trace> Frame::routineOrder(const FrameSettings& settings)
     return order;
 }
 
+// The routines draw from rows worked out once for the whole frame: a routine
+// that runs again draws the same rows, and the rows of all three traces come
+// from one sine per wave and column.
 void Frame::draw()
 {
     clear();
-    for (const Trace trace : routineOrder(settings_))
-        drawTrace(trace);
+    readParameters(Trace::One);
+    readParameters(Trace::Two);
+    rows_.compute(state_);
+    for (const Trace trace : routineOrder(settings_)) {
+        readParameters(trace);
+        const auto rows = rows_.of(trace);
+        drawRows(trace, rows);
+        wave::lastRow(state_, trace) = rows.back();
+    }
 }
 
-// A hidden trace is drawn all the same, so that it costs what a shown one
-// costs and erases what it crosses; its axis is drawn either way.
 void Frame::drawTrace(Trace trace)
 {
     readParameters(trace);
+    std::array<std::int32_t, wave::TraceRows::samples> rows{};
+    wave::computeTrace(
+        state_, trace, [](std::int32_t) {},
+        [&rows](std::int32_t x, std::int32_t row) { rows[static_cast<std::size_t>(x)] = row; });
+    drawRows(trace, rows);
+}
+
+// A hidden trace is drawn all the same, so that it costs what a shown one
+// costs and erases what it crosses; its axis is drawn either way. The line
+// starts at the row of the first sample.
+void Frame::drawRows(Trace trace, std::span<const std::int32_t, wave::TraceRows::samples> rows)
+{
     const bool shown = settings_.isShown(trace);
     const TraceLine& line = lines_[static_cast<std::size_t>(trace)];
     canvas_.pen() = {line.width, shown ? colour(trace) : ground};
     if (shown && !line.dashes.empty()) {
         DashedLine dashed(canvas_, line.dashes);
-        wave::computeTrace(
-            state_, trace, [&dashed](std::int32_t row) { dashed.moveTo(0, row); },
-            [&dashed](std::int32_t x, std::int32_t row) { dashed.lineTo(x, row); });
+        dashed.moveTo(0, rows[0]);
+        for (std::size_t x = 0; x < rows.size(); ++x)
+            dashed.lineTo(static_cast<int>(x), rows[x]);
     } else {
-        Canvas& canvas = canvas_;
-        wave::computeTrace(
-            state_, trace, [&canvas](std::int32_t row) { canvas.moveTo(0, row); },
-            [&canvas](std::int32_t x, std::int32_t row) { canvas.lineTo(x, row); });
+        canvas_.moveTo(0, rows[0]);
+        for (std::size_t x = 0; x < rows.size(); ++x)
+            canvas_.lineTo(static_cast<int>(x), rows[x]);
     }
     canvas_.pen() = {axisWidth, axisColour};
     const std::int32_t axis = wave::axisRow(state_, trace);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FrameSettings.h"
+#include "TraceRows.h"
 #include "Traces.h"
 #include "WaveState.h"
 
@@ -8,6 +9,8 @@
 #include <QRegion>
 
 #include <array>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 class Canvas;
@@ -72,6 +75,7 @@ public:
     QRegion extent() const;
 
 private:
+    void drawRows(wave::Trace trace, std::span<const std::int32_t, wave::TraceRows::samples> rows);
     QColor colour(wave::Trace trace) const;
     void readParameters(wave::Trace trace);
     QRect band(std::int64_t top, std::int64_t bottom) const;
@@ -82,4 +86,5 @@ private:
     Canvas& canvas_;
     const TraceColours& colours_;
     TraceLines lines_;
+    wave::TraceRows rows_;
 };

@@ -1,4 +1,5 @@
 #include "Parameters.h"
+#include "TraceRows.h"
 #include "Traces.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +127,39 @@ TEST_F(FirstFrame, ShiftWrapsAtTheInt32LimitWithoutFailing)
     EXPECT_EQ(rows[995 - 1], row1(atMin, 492));
     EXPECT_NE(rows[501], rows[502]) << "the pattern jumps between columns 500 and 501";
     EXPECT_EQ(rowsOf(Trace::Result).size(), 995u);
+}
+
+// The rows worked out together for a frame are the rows of each trace's own
+// routine, for settings that reach every branch: amplitudes 0 and 100,
+// wavelengths 1 and 1500, negative phases, offsets across the 32-bit limit,
+// every merge mode.
+TEST(TraceRowsTest, AreTheRowsOfEachTracesRoutine)
+{
+    struct Case {
+        std::int32_t amplitude1, wavelength1, phase1, amplitude2, wavelength2, phase2;
+        std::int32_t shift1, shift2, mergeMode;
+    };
+    const Case cases[] = {
+        {60, 100, 0, 60, 100, 0, 0, 0, 0},
+        {100, 1, 0, 100, 1, 0, 2'000'000'000, -2'000'000'000, 0},
+        {0, 1500, 100, 100, 7, 3, int32Max - 500, int32Min + 300, 1},
+        {100, 4, -37, 0, 1500, -100, int32Min, int32Max, 2},
+        {1, 777, 12, 99, 2, -1, 123'456'789, -987'654'321, 0},
+    };
+    TraceRows rows;
+    for (const Case& c : cases) {
+        WaveState s{};
+        params1(s, c.amplitude1, c.wavelength1, c.phase1);
+        params2(s, c.amplitude2, c.wavelength2, c.phase2);
+        merge(s, c.mergeMode);
+        s.shift1 = c.shift1;
+        s.shift2 = c.shift2;
+        rows.compute(s);
+        for (const Trace trace : {Trace::One, Trace::Two, Trace::Result})
+            for (std::int32_t x = 0; x <= lastSample; ++x)
+                ASSERT_EQ(rows.of(trace)[static_cast<std::size_t>(x)], row(s, trace, x))
+                    << "shift1 " << c.shift1 << ", trace " << static_cast<int>(trace) << ", x " << x;
+    }
 }
 
 // Rows from the fast sine agree with rows from the C library's sinl across
