@@ -221,7 +221,7 @@ TEST(FrameExtent, HoldsEveryPixelThatIsNotGround)
         {{0, 1500, 0}, {100, 2, 99}, {false, false, true}, 0},
         {{80, 40, 3}, {90, 41, 5}, {false, false, false}, 1},
     };
-    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0, 1771.0 / 993}) {
         for (const auto& c : cases) {
             wave::WaveState state{};
             wave::merge(state, c.mergeMode);
