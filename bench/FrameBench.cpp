@@ -1,4 +1,3 @@
-#include "Application.h"
 #include "Image.h"
 #include "ScrollBar.h"
 #include "Timer.h"
@@ -10,7 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 
 namespace {
 
@@ -93,14 +91,3 @@ BENCHMARK(BM_StillTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StillTickOnScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MovingTickOnScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WorstTickOnScreen)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    Application application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return EXIT_SUCCESS;
-}

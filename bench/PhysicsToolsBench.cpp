@@ -1,4 +1,3 @@
-#include "Application.h"
 #include "Canvas.h"
 #include "DrawingArea.h"
 #include "EnvelopeOverlay.h"
@@ -17,7 +16,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -83,14 +81,3 @@ void BM_ProbeWindowTick(benchmark::State& state)
 BENCHMARK(BM_ProbeWindowTick)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    Application application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return EXIT_SUCCESS;
-}

@@ -8,17 +8,25 @@
 
 using namespace wave;
 
-// The rows of a frame with a corrective pass: every trace routine runs twice,
-// 2 x (995 + 995 + 995) rows and 7,960 sines. The argument is the travel
-// offset: the sines of the arguments near 2 x 10^9 cost more than near zero.
-static void BM_FrameRows(benchmark::State& state)
+// Both waves with amplitude 100, a long and a short wavelength, travelling
+// apart from the offset given.
+static WaveState frameState(std::int32_t shift)
 {
     WaveState s{};
     params1(s, 100, 1500, 100);
     params2(s, 100, 7, 3);
     merge(s, 0);
-    s.shift1 = static_cast<std::int32_t>(state.range(0));
-    s.shift2 = -s.shift1;
+    s.shift1 = shift;
+    s.shift2 = -shift;
+    return s;
+}
+
+// The rows of a frame with a corrective pass: every trace routine runs twice,
+// 2 x (995 + 995 + 995) rows and 7,960 sines. The argument is the travel
+// offset: the sines of the arguments near 2 x 10^9 cost more than near zero.
+static void BM_FrameRows(benchmark::State& state)
+{
+    WaveState s = frameState(static_cast<std::int32_t>(state.range(0)));
     std::int64_t sum = 0;
     const auto start = [&](std::int32_t r) { sum += r; };
     const auto sample = [&](std::int32_t, std::int32_t r) { sum += r; };
@@ -35,12 +43,7 @@ BENCHMARK(BM_FrameRows)->Arg(0)->Arg(2'000'000'000)->Unit(benchmark::kMicrosecon
 // wave and column, as a frame draws both passes from them.
 static void BM_FrameRowsTogether(benchmark::State& state)
 {
-    WaveState s{};
-    params1(s, 100, 1500, 100);
-    params2(s, 100, 7, 3);
-    merge(s, 0);
-    s.shift1 = static_cast<std::int32_t>(state.range(0));
-    s.shift2 = -s.shift1;
+    WaveState s = frameState(static_cast<std::int32_t>(state.range(0)));
     TraceRows rows;
     for (auto _ : state) {
         rows.compute(s);

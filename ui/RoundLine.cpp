@@ -1,5 +1,7 @@
 #include "RoundLine.h"
 
+#include "PixelRounding.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -16,20 +18,6 @@ constexpr double slack = 1e-6;
 
 // Beyond this margin around the bitmap a point of a line touches no pixel.
 constexpr double clipMargin = 2;
-
-// floor and ceil for the coordinates of a line near the bitmap, without a
-// call into the library and without a branch.
-long floorOf(double v)
-{
-    const auto t = static_cast<long>(v);
-    return t - static_cast<long>(v < static_cast<double>(t));
-}
-
-long ceilOf(double v)
-{
-    const auto t = static_cast<long>(v);
-    return t + static_cast<long>(v > static_cast<double>(t));
-}
 
 // A coordinate with 40 bits after the point, exact for a double near the
 // bitmap and for the sum of some ten thousand steps along a line.

@@ -1,25 +1,10 @@
 #include "RoundPen.h"
 
+#include "PixelRounding.h"
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
-
-namespace {
-
-// floor for a coordinate near the bitmap, without a call into the library.
-long floorOf(double v)
-{
-    const auto t = static_cast<long>(v);
-    return t - static_cast<long>(v < static_cast<double>(t));
-}
-
-long ceilOf(double v)
-{
-    const auto t = static_cast<long>(v);
-    return t + static_cast<long>(v > static_cast<double>(t));
-}
-
-} // namespace
 
 RoundPen::RoundPen(double radius)
     : radius_(radius)

@@ -33,15 +33,7 @@ protected:
 
     QRect thumb() const
     {
-        QStyleOptionSlider option;
-        option.initFrom(bar);
-        option.orientation = Qt::Horizontal;
-        option.state |= QStyle::State_Horizontal;
-        option.minimum = bar->minimum();
-        option.maximum = bar->maximum();
-        option.sliderPosition = bar->value();
-        option.sliderValue = bar->value();
-        option.pageStep = bar->pageStep();
+        const QStyleOptionSlider option = horizontalBarOption(bar);
         return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
     }
 

@@ -23,20 +23,7 @@ protected:
         });
     }
 
-    QStyleOptionSlider option() const
-    {
-        QStyleOptionSlider option;
-        option.initFrom(bar);
-        option.orientation = Qt::Horizontal;
-        option.state |= QStyle::State_Horizontal;
-        option.minimum = bar->minimum();
-        option.maximum = bar->maximum();
-        option.sliderPosition = bar->value();
-        option.sliderValue = bar->value();
-        option.singleStep = bar->singleStep();
-        option.pageStep = bar->pageStep();
-        return option;
-    }
+    QStyleOptionSlider option() const { return horizontalBarOption(bar); }
 
     QRect partRect(QStyle::SubControl part) const
     {

@@ -80,6 +80,10 @@ bool measureStartup(const measure::Options& options)
 
 bool measureProjector(const measure::Options& options)
 {
+    if (options.scale != 1) {
+        std::printf("(g) the projector view is measured at scale factor 1 only\n");
+        return true;
+    }
     QString failure;
     const measure::ProjectorUsage usage = measure::projectorUsage(options, failure);
     if (!report(failure))
