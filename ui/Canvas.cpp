@@ -171,6 +171,21 @@ void Canvas::lineTo(int x, int y)
     changed();
 }
 
+void Canvas::polylineTo(std::span<const QPoint> points)
+{
+    requireImage();
+    if (points.empty())
+        return;
+    const QRgb colour = pen_.color.rgb();
+    for (const QPoint point : points) {
+        pendingLines_.add({position_, point}, pen_.width, colour);
+        position_ = point;
+        if (pendingLines_.lineCount() >= maxPendingLines)
+            bringUpToDate();
+    }
+    changed();
+}
+
 // A path drawn in the colour that the whole bitmap already has changes
 // nothing, and is left out too.
 void Canvas::bringUpToDate() const

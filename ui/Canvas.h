@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 
 // The off-screen bitmap of a drawing area and the pen and brush that draw on it.
 // Coordinates are logical pixels; with a device pixel ratio r the bitmap holds
@@ -49,6 +50,9 @@ public:
     void fillRect(const QRect& rect);
     void moveTo(int x, int y);
     void lineTo(int x, int y);
+    // A line to each point in turn, as lineTo draws them, reported as one
+    // change.
+    void polylineTo(std::span<const QPoint> points);
     QPoint penPos() const { return position_; }
 
     // The bitmap with everything drawn so far.
@@ -67,7 +71,7 @@ public:
     // Lets a QPainter draw over the bitmap, in logical pixels.
     void paintOver(const std::function<void(QPainter&)>& paint);
 
-    // Called after every fillRect, lineTo and paintOver.
+    // Called after every fillRect, lineTo, polylineTo and paintOver.
     void setOnChanged(std::function<void()> onChanged);
 
 private:

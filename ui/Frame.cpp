@@ -88,9 +88,11 @@ void Frame::drawRows(Trace trace, std::span<const std::int32_t, wave::TraceRows:
         for (std::size_t x = 0; x < rows.size(); ++x)
             dashed.lineTo(static_cast<int>(x), rows[x]);
     } else {
-        canvas_.moveTo(0, rows[0]);
+        std::array<QPoint, wave::TraceRows::samples> points;
         for (std::size_t x = 0; x < rows.size(); ++x)
-            canvas_.lineTo(static_cast<int>(x), rows[x]);
+            points[x] = QPoint(static_cast<int>(x), rows[x]);
+        canvas_.moveTo(0, rows[0]);
+        canvas_.polylineTo(points);
     }
     canvas_.pen() = {axisWidth, axisColour};
     const std::int32_t axis = wave::axisRow(state_, trace);

@@ -248,6 +248,33 @@ TEST(CanvasTest, ReportsEveryFillAndLineButNoMove)
     EXPECT_EQ(changes, 4);
 }
 
+// A polyline is its lines drawn one by one, at whole and fractional ratios,
+// and one change for the window to repaint.
+TEST(CanvasTest, APolylineIsItsLinesInTurnReportedOnce)
+{
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> row(-100, 700);
+    std::vector<QPoint> points;
+    for (int x = 0; x <= 993; ++x)
+        points.emplace_back(x, row(random));
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        Canvas byLines(areaSize, ratio);
+        Canvas byPolyline(areaSize, ratio);
+        for (Canvas* canvas : {&byLines, &byPolyline}) {
+            canvas->pen() = {2, QColor(0, 128, 0)};
+            canvas->moveTo(0, 300);
+        }
+        for (const QPoint point : points)
+            byLines.lineTo(point.x(), point.y());
+        int changes = 0;
+        byPolyline.setOnChanged([&changes] { ++changes; });
+        byPolyline.polylineTo(points);
+        EXPECT_EQ(changes, 1);
+        EXPECT_EQ(byPolyline.penPos(), points.back());
+        EXPECT_TRUE(byPolyline.image() == byLines.image()) << "ratio " << ratio;
+    }
+}
+
 TEST(CanvasTest, AtRatioTwoAnAxisCoversTwoDeviceRows)
 {
     Canvas canvas(areaSize, 2.0);
