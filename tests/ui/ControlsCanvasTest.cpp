@@ -314,8 +314,9 @@ TEST(CanvasTest, AtRatioOneEveryLineIsItsStepsAndNothingElse)
     const QSize size(40, 30);
     for (int i = 0; i < 3000; ++i) {
         const QPoint from(between(-60, 100), between(-60, 90));
-        const QPoint to = i % 3 == 0 ? from + QPoint(between(-2, 2), between(-90, 90))
-                                     : QPoint(between(-60, 100), between(-60, 90));
+        const QPoint to = i % 3 == 0   ? from + QPoint(between(-2, 2), between(-90, 90))
+                          : i % 3 == 1 ? from + QPoint(between(-2, 2), between(-2, 2))
+                                       : QPoint(between(-60, 100), between(-60, 90));
         const int width = between(1, 4);
         Canvas canvas(size);
         canvas.pen().width = width;
