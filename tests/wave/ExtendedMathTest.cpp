@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -47,6 +49,31 @@ TEST(ExtendedSine, KeepsItsSignAndExactZero)
     EXPECT_EQ(extended::sin(0.0L), 0.0L);
     for (const long double a : {0.1L, 2.0L, 7.0L, 1e9L + 0.5L})
         EXPECT_EQ(extended::sin(-a), -extended::sin(a));
+}
+
+// Truncation toward zero keeps the low 32 bits of the 64-bit integer, as a
+// conversion does: beside whole numbers, halves, zero of either sign, beyond
+// 32 bits, at the edge of the fast path and past it.
+TEST(ExtendedTruncate, IsTheConversionTowardZeroWrappedTo32Bits)
+{
+    const auto converted = [](long double v) {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::int64_t>(v)));
+    };
+    std::vector<long double> values{0.0L, -0.0L, 0.5L, -0.5L, 1.5L, -1.5L, 2.5L, -2.5L, 0x1p31L, -0x1p31L,
+                                    0x1p32L + 3.75L, -0x1p32L - 3.75L, 0x1p62L - 1, -0x1p62L + 1, 0x1p62L,
+                                    -0x1p62L, 0x1p62L + 4096, -0x1p62L - 4096};
+    for (const long double whole : {1.0L, 7.0L, 59.0L, 100.0L, 200.0L, 2147483647.0L, 4294967296.0L}) {
+        for (const long double sign : {1.0L, -1.0L}) {
+            const long double v = sign * whole;
+            values.insert(values.end(), {v, std::nextafter(v, 0.0L), std::nextafter(v, 2 * v)});
+        }
+    }
+    std::mt19937_64 random(42);
+    std::uniform_real_distribution<double> deflection(-250, 250);
+    for (int i = 0; i < 20000; ++i)
+        values.push_back(static_cast<long double>(deflection(random)) * (1 + 0x1p-60L * (i % 7)));
+    for (const long double v : values)
+        ASSERT_EQ(extended::truncate(v), converted(v)) << static_cast<double>(v);
 }
 
 } // namespace
