@@ -122,22 +122,20 @@ inline long double cos(long double a)
 }
 
 // Truncates toward zero through a 64-bit integer and keeps the low 32 bits.
-// Below 2^62 the rounding shift gives the nearest integer, which is then
-// moved one toward zero where it lies beyond v: a conversion would switch the
-// x87's rounding mode twice, which costs more than the rest of a row.
+// The integer nearest v, rounded in the x87's own mode, is moved one toward
+// zero where it lies beyond v: a conversion toward zero would switch the
+// rounding mode twice, which costs more than the rest of a row.
 inline std::int32_t truncate(long double v)
 {
     if (!(v > -0x1p62L && v < 0x1p62L))
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::int64_t>(v)));
-    const long double shifted = v + detail::roundingShift;
-    const long double nearest = shifted - detail::roundingShift;
-    // The significand of the shifted value is 1.5 x 2^63 plus the integer.
-    std::uint64_t significand;
-    std::memcpy(&significand, &shifted, sizeof significand);
-    std::uint64_t whole = significand - 0xc000000000000000ULL;
-    if (v >= 0 ? nearest > v : nearest < v)
-        whole += v >= 0 ? ~std::uint64_t{0} : 1;
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(whole));
+    const long long nearest = __builtin_llrintl(v);
+    const long double back = static_cast<long double>(nearest);
+    // Without branches: the sign of a deflection changes every few columns.
+    const bool positive = v >= 0;
+    const auto down = static_cast<long long>(positive & (back > v));
+    const auto up = static_cast<long long>(!positive & (back < v));
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(nearest - down + up)));
 }
 
 // 32-bit two's-complement arithmetic that wraps instead of overflowing.
