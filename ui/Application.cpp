@@ -1,6 +1,9 @@
 #include "Application.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 #include <QtDebug>
 
 #include <stdexcept>
@@ -34,6 +37,20 @@ Application::~Application()
 void Application::initialize()
 {
     setQuitOnLastWindowClosed(true);
+    translateQtTexts();
+}
+
+// Qt's own texts, those of the file dialog and of the buttons of message
+// boxes, in Czech as all the program's texts are, whatever the locale. Where
+// Qt's translations are not installed they stay in English.
+void Application::translateQtTexts()
+{
+    auto* translator = new QTranslator(this);
+    if (translator->load(QLocale(QLocale::Czech, QLocale::CzechRepublic), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(translator);
+    else
+        delete translator;
 }
 
 QString Application::title() const

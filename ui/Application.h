@@ -20,6 +20,7 @@ public:
     Application(int& argc, char** argv);
     ~Application() override;
 
+    // Quits when the last window closes, and gives Qt's own texts in Czech.
     void initialize();
 
     // Makes the form (its constructor lays it out and connects its controls),
@@ -60,6 +61,7 @@ public:
 
 private:
     void focusFirstControl();
+    void translateQtTexts();
 
     std::vector<QPointer<Form>> forms_;
     QPointer<Form> mainForm_;

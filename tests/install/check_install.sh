@@ -132,7 +132,7 @@ check_package() {
     local depends
     depends=$(dpkg-deb -f "$deb" Depends)
     local package
-    for package in libqt6widgets6 qt6-qpa-plugins fonts-liberation; do
+    for package in libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n fonts-liberation; do
         depends_on "$depends" "$package" || fail "Depends lacks $package: $depends"
     done
 

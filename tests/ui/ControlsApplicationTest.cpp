@@ -5,6 +5,9 @@
 #include "ControlsTestSupport.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -70,6 +73,16 @@ TEST_F(ApplicationTest, TheErrorBoxShowsTheMessageWithAFullStopUnderTheTitle)
 
 // A desktop ties the window to its menu entry by this name where it cannot
 // go by the window's class.
+// The file dialog and the buttons of message boxes speak Czech as the window
+// does, also where the locale is another one (the tests run in C).
+TEST_F(ApplicationTest, QtsOwnTextsAreCzech)
+{
+    QDialogButtonBox buttons(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Save)->text(), QStringLiteral("Uložit"));
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Zrušit"));
+    EXPECT_EQ(QFileDialog::tr("File &name:"), QStringLiteral("Název &souboru:"));
+}
+
 TEST_F(ApplicationTest, TheDesktopFileNameIsTheMenuEntrys)
 {
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("cz.korvalis.Korvalis"));
