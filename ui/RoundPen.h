@@ -9,9 +9,9 @@
 // A round pen of a given radius: which pixels its disc covers around a point,
 // those whose centres lie closer to the point than the radius, read as a run
 // of pixels for each scan, a column or a row, that it meets. The pen also
-// keeps the pixels of the short lines drawn with it, as stamps
-// by where a line starts within its pixel and where it ends from there, so
-// that a line drawn again anywhere is only filled.
+// keeps the pixels of the short lines drawn with it, as stamps by where a
+// line starts within its pixel and where it ends from there, so that a line
+// drawn again anywhere is only filled.
 class RoundPen {
 public:
     // The pixels of one scan: from `from` to `to`, both included.
@@ -33,7 +33,7 @@ public:
         Disc(QPointF centre, double radiusSquared);
         bool covers(double along, long pixel) const;
 
-        long along_;  // the pixel of the centre
+        long along_; // the pixel of the centre
         long across_;
         QPointF offset_; // of the centre within its pixel
         double radiusSquared_;
