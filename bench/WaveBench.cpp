@@ -44,9 +44,8 @@ BENCHMARK(BM_FrameRows)->Arg(0)->Arg(2'000'000'000)->Unit(benchmark::kMicrosecon
 static void BM_FrameRowsTogether(benchmark::State& state)
 {
     WaveState s = frameState(static_cast<std::int32_t>(state.range(0)));
-    TraceRows rows;
     for (auto _ : state) {
-        rows.compute(s);
+        const TraceRows rows(s);
         benchmark::DoNotOptimize(rows.of(Trace::Result).data());
         benchmark::ClobberMemory();
     }

@@ -55,10 +55,9 @@ void Frame::draw()
     clear();
     readParameters(Trace::One);
     readParameters(Trace::Two);
-    rows_.compute(state_);
+    const wave::TraceRows allRows(state_);
     for (const Trace trace : routineOrder(settings_)) {
-        readParameters(trace);
-        const auto rows = rows_.of(trace);
+        const auto rows = allRows.of(trace);
         drawRows(trace, rows);
         wave::lastRow(state_, trace) = rows.back();
     }

@@ -86,5 +86,4 @@ private:
     Canvas& canvas_;
     const TraceColours& colours_;
     TraceLines lines_;
-    wave::TraceRows rows_;
 };

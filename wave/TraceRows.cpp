@@ -2,7 +2,7 @@
 
 namespace wave {
 
-void TraceRows::compute(const WaveState& s)
+TraceRows::TraceRows(const WaveState& s)
 {
     auto& one = rows_[static_cast<std::size_t>(Trace::One)];
     auto& two = rows_[static_cast<std::size_t>(Trace::Two)];

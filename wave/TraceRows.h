@@ -20,14 +20,14 @@ public:
     static constexpr std::size_t samples = lastSample + 1;
 
     // Works out the rows of the state's parameters and offsets.
-    void compute(const WaveState& s);
+    explicit TraceRows(const WaveState& s);
     std::span<const std::int32_t, samples> of(Trace trace) const
     {
         return rows_[static_cast<std::size_t>(trace)];
     }
 
 private:
-    std::array<std::array<std::int32_t, samples>, 3> rows_{};
+    std::array<std::array<std::int32_t, samples>, 3> rows_; // all filled by the constructor
 };
 
 } // namespace wave

@@ -146,7 +146,6 @@ TEST(TraceRowsTest, AreTheRowsOfEachTracesRoutine)
         {100, 4, -37, 0, 1500, -100, int32Min, int32Max, 2},
         {1, 777, 12, 99, 2, -1, 123'456'789, -987'654'321, 0},
     };
-    TraceRows rows;
     for (const Case& c : cases) {
         WaveState s{};
         params1(s, c.amplitude1, c.wavelength1, c.phase1);
@@ -154,7 +153,7 @@ TEST(TraceRowsTest, AreTheRowsOfEachTracesRoutine)
         merge(s, c.mergeMode);
         s.shift1 = c.shift1;
         s.shift2 = c.shift2;
-        rows.compute(s);
+        const TraceRows rows(s);
         for (const Trace trace : {Trace::One, Trace::Two, Trace::Result})
             for (std::int32_t x = 0; x <= lastSample; ++x)
                 ASSERT_EQ(rows.of(trace)[static_cast<std::size_t>(x)], row(s, trace, x))
