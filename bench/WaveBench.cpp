@@ -1,3 +1,4 @@
+#include "ExtendedMath.h"
 #include "Parameters.h"
 #include "TraceRows.h"
 #include "Traces.h"
@@ -51,3 +52,20 @@ static void BM_FrameRowsTogether(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FrameRowsTogether)->Arg(0)->Arg(2'000'000'000)->Unit(benchmark::kMicrosecond);
+
+// The rows of a running window's frames from deflections kept between them:
+// both waves travel 60 columns a frame, so 60 of the 994 columns of each wave
+// come in new.
+static void BM_FrameRowsKept(benchmark::State& state)
+{
+    WaveState s = frameState(static_cast<std::int32_t>(state.range(0)));
+    DeflectionCache cache;
+    for (auto _ : state) {
+        s.shift1 = extended::wrapAdd(s.shift1, 60);
+        s.shift2 = extended::wrapAdd(s.shift2, -60);
+        const TraceRows rows(s, cache);
+        benchmark::DoNotOptimize(rows.of(Trace::Result).data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FrameRowsKept)->Arg(0)->Arg(2'000'000'000)->Unit(benchmark::kMicrosecond);

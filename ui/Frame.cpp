@@ -55,7 +55,7 @@ void Frame::draw()
     clear();
     readParameters(Trace::One);
     readParameters(Trace::Two);
-    const wave::TraceRows allRows(state_);
+    const wave::TraceRows allRows = cache_ ? wave::TraceRows(state_, *cache_) : wave::TraceRows(state_);
     for (const Trace trace : routineOrder(settings_)) {
         const auto rows = allRows.of(trace);
         drawRows(trace, rows);

@@ -59,6 +59,9 @@ public:
     // The traces' widths and dash patterns; unless set, every trace is a solid
     // line 2 pixels wide. A hidden trace is drawn solid at its width.
     void setTraceLines(const TraceLines& lines) { lines_ = lines; }
+    // Deflections kept from the frame before, which draw() then reuses and
+    // updates; without them it works out every deflection.
+    void setDeflectionCache(wave::DeflectionCache* cache) { cache_ = cache; }
 
     // The trace routines in the order draw() runs them; a trace routine that
     // runs again draws over what the earlier ones drew.
@@ -86,4 +89,5 @@ private:
     Canvas& canvas_;
     const TraceColours& colours_;
     TraceLines lines_;
+    wave::DeflectionCache* cache_ = nullptr;
 };

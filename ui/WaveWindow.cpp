@@ -273,6 +273,7 @@ void WaveWindow::onTick()
 void WaveWindow::drawFrame()
 {
     Frame frame(state_, *this, controls_.frameView->canvas(), traceColours_);
+    frame.setDeflectionCache(&deflections_);
     const FrameInputs inputs = FrameInputs::of(state_, *this);
     if (hasActiveOverlay() || !drawnFrame_.shows(inputs, *controls_.frameView))
         drawChangedFrame(frame, inputs);

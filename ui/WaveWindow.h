@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeflectionCache.h"
 #include "DrawnFrame.h"
 #include "Form.h"
 #include "Frame.h"
@@ -93,4 +94,5 @@ private:
     std::vector<const FrameOverlay*> overlays_;
     TraceColours traceColours_ = standardColours;
     DrawnFrame drawnFrame_;
+    wave::DeflectionCache deflections_;
 };

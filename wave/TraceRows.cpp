@@ -1,5 +1,7 @@
 #include "TraceRows.h"
 
+#include "ExtendedMath.h"
+
 namespace wave {
 
 TraceRows::TraceRows(const WaveState& s)
@@ -13,6 +15,20 @@ TraceRows::TraceRows(const WaveState& s)
         one[i] = rows.one;
         two[i] = rows.two;
         result[i] = rows.result;
+    }
+}
+
+TraceRows::TraceRows(const WaveState& s, DeflectionCache& cache)
+{
+    const DeflectionCache::Deflections p1 = cache.wave1(s);
+    const DeflectionCache::Deflections p2 = cache.wave2(s);
+    auto& one = rows_[static_cast<std::size_t>(Trace::One)];
+    auto& two = rows_[static_cast<std::size_t>(Trace::Two)];
+    auto& result = rows_[static_cast<std::size_t>(Trace::Result)];
+    for (std::size_t i = 0; i < samples; ++i) {
+        one[i] = extended::wrapSub(s.axis1, p1.truncated[i]);
+        two[i] = extended::wrapSub(s.axis2, p2.truncated[i]);
+        result[i] = rowOf(s.axisv, p1.values[i] + p2.values[i]);
     }
 }
 

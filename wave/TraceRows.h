@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeflectionCache.h"
 #include "DrawingArea.h"
 #include "Traces.h"
 #include "WaveState.h"
@@ -21,6 +22,8 @@ public:
 
     // Works out the rows of the state's parameters and offsets.
     explicit TraceRows(const WaveState& s);
+    // The same rows from deflections kept from the frame before.
+    TraceRows(const WaveState& s, DeflectionCache& cache);
     std::span<const std::int32_t, samples> of(Trace trace) const
     {
         return rows_[static_cast<std::size_t>(trace)];

@@ -15,12 +15,19 @@ long double argument(std::int32_t x, std::int32_t shift, double div, double phas
 
 long double deflection1(const WaveState& s, std::int32_t x)
 {
-    return extended::sin(argument1(s, x)) * static_cast<long double>(s.amp1);
+    return deflection(x, s.shift1, s.amp1, s.div1, s.phase1);
 }
 
 long double deflection2(const WaveState& s, std::int32_t x)
 {
-    return extended::sin(argument2(s, x)) * static_cast<long double>(s.amp2);
+    return deflection(x, s.shift2, s.amp2, s.div2, s.phase2);
+}
+
+} // namespace
+
+long double deflection(std::int32_t x, std::int32_t shift, std::int32_t amplitude, double div, double phase)
+{
+    return extended::sin(argument(x, shift, div, phase)) * static_cast<long double>(amplitude);
 }
 
 // Rows grow downwards: a deflection, truncated toward zero, lies above the axis.
@@ -28,8 +35,6 @@ std::int32_t rowOf(std::int32_t axis, long double deflection)
 {
     return extended::wrapSub(axis, extended::truncate(deflection));
 }
-
-} // namespace
 
 long double argument1(const WaveState& s, std::int32_t x) { return argument(x, s.shift1, s.div1, s.phase1); }
 

@@ -17,6 +17,12 @@ enum class Trace { One, Two, Result };
 long double argument1(const WaveState& s, std::int32_t x);
 long double argument2(const WaveState& s, std::int32_t x);
 
+// The deflection of a wave at column x: sin(argument) * amplitude, in
+// extended precision, before it is truncated to a row.
+long double deflection(std::int32_t x, std::int32_t shift, std::int32_t amplitude, double div, double phase);
+// The row of a deflection from the given axis.
+std::int32_t rowOf(std::int32_t axis, long double deflection);
+
 std::int32_t row1(const WaveState& s, std::int32_t x);
 std::int32_t row2(const WaveState& s, std::int32_t x);
 std::int32_t rowv(const WaveState& s, std::int32_t x);

@@ -1,3 +1,4 @@
+#include "ExtendedMath.h"
 #include "Parameters.h"
 #include "TraceRows.h"
 #include "Traces.h"
@@ -158,6 +159,40 @@ TEST(TraceRowsTest, AreTheRowsOfEachTracesRoutine)
             for (std::int32_t x = 0; x <= lastSample; ++x)
                 ASSERT_EQ(rows.of(trace)[static_cast<std::size_t>(x)], row(s, trace, x))
                     << "shift1 " << c.shift1 << ", trace " << static_cast<int>(trace) << ", x " << x;
+    }
+}
+
+// Rows from deflections kept between frames are the rows of each trace's own
+// routine through a run of frames: travel both ways, across the 32-bit limit,
+// by the whole width and one column less, and parameters changed between
+// frames.
+TEST(TraceRowsTest, KeptDeflectionsGiveTheRowsOfEachFrame)
+{
+    struct Step {
+        std::int32_t travel1, travel2;
+        std::int32_t amplitude1, wavelength1, phase1;
+    };
+    const Step steps[] = {
+        {0, 0, 60, 100, 0},          {60, -60, 60, 100, 0},        {993, -993, 60, 100, 0},
+        {994, -994, 60, 100, 0},     {1, 995, 60, 100, 0},         {-7, 0, 60, 101, 0},
+        {-7, 0, 61, 101, 0},         {-7, 0, 61, 101, 1},          {int32Max, 3, 61, 101, 1},
+        {500, 500, 61, 101, 1},      {500, 500, 100, 1, -100},     {0, 0, 100, 1, -100},
+    };
+    WaveState s{};
+    params2(s, 100, 7, 3);
+    merge(s, 1);
+    s.shift1 = int32Max - 700;
+    s.shift2 = int32Min + 400;
+    DeflectionCache cache;
+    for (const Step& step : steps) {
+        params1(s, step.amplitude1, step.wavelength1, step.phase1);
+        s.shift1 = extended::wrapAdd(s.shift1, step.travel1);
+        s.shift2 = extended::wrapAdd(s.shift2, step.travel2);
+        const TraceRows rows(s, cache);
+        for (const Trace trace : {Trace::One, Trace::Two, Trace::Result})
+            for (std::int32_t x = 0; x <= lastSample; ++x)
+                ASSERT_EQ(rows.of(trace)[static_cast<std::size_t>(x)], row(s, trace, x))
+                    << "shift1 " << s.shift1 << ", trace " << static_cast<int>(trace) << ", x " << x;
     }
 }
 
