@@ -42,9 +42,10 @@ Canvas::Canvas(QSize logicalSize, qreal devicePixelRatio)
     , ratio_(devicePixelRatio)
     , wholeRatio_(wholeRatio(devicePixelRatio))
     , image_(makeImage(logicalSize, devicePixelRatio))
+    , ink_(image_.width(), image_.height())
 {
     if (!image_.isNull())
-        uniform_ = image_.pixel(0, 0);
+        ground_ = image_.pixel(0, 0);
 }
 
 QImage Canvas::makeImage(QSize logicalSize, qreal ratio)
@@ -61,14 +62,15 @@ void Canvas::setDevicePixelRatio(qreal devicePixelRatio)
 {
     pendingClear_.reset();
     pendingLines_.clear();
-    uniform_.reset();
+    ground_.reset();
     roundPens_.clear();
     image_ = QImage();
     ratio_ = devicePixelRatio;
     wholeRatio_ = wholeRatio(devicePixelRatio);
     image_ = makeImage(logicalSize_, devicePixelRatio);
+    ink_ = InkMap(image_.width(), image_.height());
     if (!image_.isNull())
-        uniform_ = image_.pixel(0, 0);
+        ground_ = image_.pixel(0, 0);
 }
 
 void Canvas::setOnChanged(std::function<void()> onChanged)
@@ -135,10 +137,8 @@ void Canvas::fillRect(const QRect& rect)
         pendingClear_ = colour;
     } else {
         bringUpToDate();
-        Raster raster(image_);
+        Raster raster(image_, inkFor(colour));
         raster.fillBlock(rows, columns, colour);
-        if (uniform_ != colour)
-            uniform_.reset();
     }
     changed();
 }
@@ -147,7 +147,7 @@ void Canvas::paintOver(const std::function<void(QPainter&)>& paint)
 {
     requireImage();
     bringUpToDate();
-    uniform_.reset();
+    ground_.reset();
     {
         QPainter painter(&image_);
         paint(painter);
@@ -191,20 +191,39 @@ void Canvas::polylineTo(std::span<const QPoint> points)
 void Canvas::bringUpToDate() const
 {
     if (pendingClear_) {
-        image_.fill(*pendingClear_);
-        uniform_ = pendingClear_;
+        clearTo(*pendingClear_);
         pendingClear_.reset();
     }
     if (pendingLines_.empty())
         return;
-    Raster raster(image_);
     pendingLines_.forEachUncovered([&](const StrokeList::Path& path) {
-        if (uniform_ == path.colour)
+        if (ground_ == path.colour && ink_.empty())
             return;
+        Raster raster(image_, inkFor(path.colour));
         drawPath(raster, path);
-        uniform_.reset();
     });
     pendingLines_.clear();
+}
+
+void Canvas::clearTo(QRgb colour) const
+{
+    if (ground_ == colour) {
+        Raster raster(image_);
+        ink_.take([&](std::int64_t top, std::int64_t bottom, std::int64_t left, std::int64_t right) {
+            raster.fillBlock({top, bottom}, {left, right}, colour);
+        });
+        return;
+    }
+    image_.fill(colour);
+    ink_.clear();
+    ground_ = colour;
+}
+
+// Only pixels that differ from the ground need marking, and none do while the
+// ground is not known.
+InkMap* Canvas::inkFor(QRgb colour) const
+{
+    return ground_ && *ground_ != colour ? &ink_ : nullptr;
 }
 
 // At ratio 1, and for lines one device pixel wide, a line covers its

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InkMap.h"
 #include "Raster.h"
 #include "RoundPen.h"
 #include "StrokeList.h"
@@ -32,7 +33,9 @@
 // Drawing is kept and done when the bitmap is next read. What a later clear
 // of the whole bitmap, or a later path of the same lines, covers pixel for
 // pixel is never drawn, nor a path in the one colour that the whole bitmap
-// has; the bitmap reads the same as if all had been.
+// has; the bitmap reads the same as if all had been. A clear fills only the
+// tiles where anything was drawn since the clear before, when both were to
+// the same colour.
 class Canvas {
 public:
     struct Pen {
@@ -82,6 +85,8 @@ private:
     int penSize(int width) const;
     QPointF penCentre(QPoint logical, int width) const;
     void bringUpToDate() const;
+    void clearTo(QRgb colour) const;
+    InkMap* inkFor(QRgb colour) const;
     void drawPath(Raster& raster, const StrokeList::Path& path) const;
     void changed() const;
 
@@ -97,8 +102,10 @@ private:
     mutable QImage image_;
     mutable std::optional<QRgb> pendingClear_;
     mutable StrokeList pendingLines_;
-    // The one colour of the whole bitmap, while it has one.
-    mutable std::optional<QRgb> uniform_;
+    // The colour of every pixel outside the ink map, while there is one: a
+    // clear to it fills only the marked tiles.
+    mutable std::optional<QRgb> ground_;
+    mutable InkMap ink_;
     // The round pens by their width in device pixels, with the lines they
     // have drawn, for as long as the ratio stays.
     mutable std::map<int, RoundPen> roundPens_;

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "InkMap.h"
+
 #include <QImage>
 
 #include <algorithm>
 #include <cstdint>
 
 // The pixels of a 32-bit bitmap, filled in rectangles and spans; whatever
-// lies outside the bitmap is left out.
+// lies outside the bitmap is left out. With an ink map, every pixel filled is
+// marked in it.
 class Raster {
 public:
     struct Span {
@@ -14,7 +17,7 @@ public:
         std::int64_t to;   // one past the last
     };
 
-    explicit Raster(QImage& image);
+    explicit Raster(QImage& image, InkMap* ink = nullptr);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -27,8 +30,11 @@ public:
         if (row < 0 || row >= height_)
             return;
         const Span c = clipped(columns, width_);
-        if (c.from < c.to)
-            std::fill(pixel(c.from, row), pixel(c.to, row), colour);
+        if (c.from >= c.to)
+            return;
+        std::fill(pixel(c.from, row), pixel(c.to, row), colour);
+        if (ink_)
+            ink_->mark(row, row + 1, c.from, c.to);
     }
 
     void fillColumn(std::int64_t column, Span rows, QRgb colour)
@@ -41,6 +47,8 @@ public:
         uchar* line = bits_ + r.from * bytesPerLine_ + column * static_cast<std::int64_t>(sizeof(QRgb));
         for (std::int64_t row = r.from; row < r.to; ++row, line += bytesPerLine_)
             *reinterpret_cast<QRgb*>(line) = colour;
+        if (ink_)
+            ink_->mark(r.from, r.to, column, column + 1);
     }
 
 private:
@@ -54,6 +62,7 @@ private:
         return reinterpret_cast<QRgb*>(bits_ + row * bytesPerLine_) + column;
     }
 
+    InkMap* ink_;
     uchar* bits_;
     std::int64_t bytesPerLine_;
     int width_;

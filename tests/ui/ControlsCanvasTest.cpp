@@ -1,9 +1,12 @@
 #include "Canvas.h"
 
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <set>
 #include <stdexcept>
@@ -412,5 +415,61 @@ TEST(CanvasTest, AtAFractionalRatioAClearLeavesNothingOfTheFrameBefore)
             canvas.lineTo(x, x % 2 == 0 ? 0 : 545);
         canvas.fillRect(QRect(QPoint(0, 0), areaSize));
         EXPECT_TRUE(paintedPixels(canvas.image()).empty()) << "ratio " << ratio;
+    }
+}
+
+// A clear to the colour of the clear before fills only where anything was
+// drawn in between; whatever was drawn, by lines reaching past every edge,
+// partial fills, painting over or a clear to another colour, a clear leaves
+// the whole bitmap in its colour, also when nothing was read in between.
+TEST(CanvasTest, AClearLeavesNothingOfWhatWasDrawnSinceTheClearBefore)
+{
+    const auto clear = [](Canvas& canvas, QColor colour) {
+        canvas.setBrushColor(colour);
+        canvas.fillRect(QRect(QPoint(0, 0), areaSize));
+    };
+    const auto zigzag = [](Canvas& canvas, QColor colour) {
+        canvas.pen() = {3, colour};
+        canvas.moveTo(-5, 300);
+        for (int x = 0; x <= 1000; x += 7)
+            canvas.lineTo(x, (x / 7) % 3 == 0 ? -20 : (x / 7) % 3 == 1 ? 560 : 270);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Canvas&)> draw;
+    };
+    const Case cases[] = {
+        {"lines past every edge", [&](Canvas& c) { zigzag(c, Qt::red); }},
+        {"a partial fill at the far corner",
+         [](Canvas& c) {
+             c.setBrushColor(Qt::blue);
+             c.fillRect(QRect(980, 530, 40, 40));
+         }},
+        {"painting over", [](Canvas& c) { c.paintOver([](QPainter& p) { p.fillRect(100, 100, 50, 3, Qt::green); }); }},
+        {"a clear to another colour and lines in white",
+         [&](Canvas& c) {
+             clear(c, Qt::black);
+             zigzag(c, white);
+         }},
+        {"lines not read before the next clear and lines after it",
+         [&](Canvas& c) {
+             zigzag(c, Qt::red);
+             clear(c, white);
+             c.pen() = {2, Qt::blue};
+             c.moveTo(0, 544);
+             c.lineTo(992, 0);
+         }},
+    };
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        for (const Case& c : cases) {
+            Canvas canvas(areaSize, ratio);
+            zigzag(canvas, Qt::red);
+            clear(canvas, white);
+            (void)canvas.image();
+            c.draw(canvas);
+            (void)canvas.image();
+            clear(canvas, white);
+            EXPECT_TRUE(paintedPixels(canvas.image()).empty()) << c.name << " at ratio " << ratio;
+        }
     }
 }
