@@ -14,6 +14,8 @@
 #include "WindowLayout.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
 #include <QFrame>
 #include <QMenu>
@@ -264,10 +266,13 @@ void WaveWindow::startUp()
     state_.shift2 = 0;
 }
 
+// The tick's picture and readouts are repainted at once, together, instead
+// of at the next turn of the event loop: one turn of it less per tick.
 void WaveWindow::onTick()
 {
     wave::tick(state_, direction());
     drawFrame();
+    QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
 }
 
 void WaveWindow::drawFrame()

@@ -186,6 +186,18 @@ TEST_F(Screen, AMovingFrameRepaintsOnlyTheRowsItsTracesCanReach)
     expectScreenShowsTheFrame("a moving tick");
 }
 
+// A tick hands its picture to the screen before it returns, in one repaint,
+// not at some later turn of the event loop.
+TEST_F(Screen, ATicksPictureIsOnTheScreenWhenTheTickReturns)
+{
+    form->controls().speed1Bar->setValue(60);
+    tickAndRepaint();
+    paints.regions.clear();
+    frame();
+    EXPECT_EQ(paints.regions.size(), 1u);
+    expectScreenShowsTheFrame("a tick without a turn of the event loop");
+}
+
 TEST_F(Screen, AFailedFrameIsFollowedByAWholeGoodOne)
 {
     tickAndRepaint();
