@@ -78,6 +78,18 @@ StepLine::StepLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64
     rise_ = magnitude(xMajor_ ? dy : dx);
 }
 
+inline void StepLine::fillRun(Raster& raster, const Run& run, QRgb colour) const
+{
+    const Raster::Span along = majorStep_ > 0 ? Raster::Span{major0_ + run.from, major0_ + run.to}
+                                              : Raster::Span{major0_ - run.to + 1, major0_ - run.from + 1};
+    const std::int64_t minor = minor0_ + minorStep_ * run.offset;
+    const Raster::Span across{minor, minor + thickness_};
+    if (xMajor_)
+        raster.fillBlock(across, along, colour);
+    else
+        raster.fillBlock(along, across, colour);
+}
+
 // Only the steps whose major coordinate lies inside the bitmap are taken, so
 // that a line reaching far outside costs no more than its visible part.
 void StepLine::draw(Raster& raster, QRgb colour) const
@@ -104,16 +116,4 @@ void StepLine::draw(Raster& raster, QRgb colour) const
         fillRun(raster, {step, next, offset}, colour);
         step = next;
     }
-}
-
-void StepLine::fillRun(Raster& raster, Run run, QRgb colour) const
-{
-    const Raster::Span along = majorStep_ > 0 ? Raster::Span{major0_ + run.from, major0_ + run.to}
-                                              : Raster::Span{major0_ - run.to + 1, major0_ - run.from + 1};
-    const std::int64_t minor = minor0_ + minorStep_ * run.offset;
-    const Raster::Span across{minor, minor + thickness_};
-    if (xMajor_)
-        raster.fillBlock(across, along, colour);
-    else
-        raster.fillBlock(along, across, colour);
 }

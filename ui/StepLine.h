@@ -23,7 +23,9 @@ private:
         std::int64_t offset;
     };
 
-    void fillRun(Raster& raster, Run run, QRgb colour) const;
+    // Inline: a run of three numbers handed to a call goes through memory,
+    // and reading it back as a whole stalls on every run.
+    inline void fillRun(Raster& raster, const Run& run, QRgb colour) const;
 
     bool xMajor_;
     std::int64_t major0_;
