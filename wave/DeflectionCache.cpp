@@ -49,7 +49,9 @@ DeflectionCache::Deflections DeflectionCache::update(Wave& wave, std::int32_t sh
     const std::uint32_t backward = static_cast<std::uint32_t>(wave.shift) - static_cast<std::uint32_t>(shift);
     std::size_t from = 0; // the new columns are [from, to)
     std::size_t to = samples;
-    if (same && forward < samples) {
+    if (same && forward == 0) {
+        from = samples;
+    } else if (same && forward < samples) {
         moveLeft(wave.values, forward);
         moveLeft(wave.truncated, forward);
         from = samples - forward;
