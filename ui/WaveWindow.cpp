@@ -266,26 +266,28 @@ void WaveWindow::startUp()
     state_.shift2 = 0;
 }
 
-// The tick's picture and readouts are repainted at once, together, instead
-// of at the next turn of the event loop: one turn of it less per tick.
+// A changed frame's picture and readouts are repainted at once, together,
+// instead of at the next turn of the event loop: one turn of it less per tick.
 void WaveWindow::onTick()
 {
     wave::tick(state_, direction());
-    drawFrame();
-    QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
+    if (drawFrame())
+        QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
 }
 
-void WaveWindow::drawFrame()
+bool WaveWindow::drawFrame()
 {
     Frame frame(state_, *this, controls_.frameView->canvas(), traceColours_);
     frame.setDeflectionCache(&deflections_);
     const FrameInputs inputs = FrameInputs::of(state_, *this);
-    if (hasActiveOverlay() || !drawnFrame_.shows(inputs, *controls_.frameView))
+    const bool changed = hasActiveOverlay() || !drawnFrame_.shows(inputs, *controls_.frameView);
+    if (changed)
         drawChangedFrame(frame, inputs);
     else
         frame.refreshState();
     writeReadouts();
     emit frameDrawn();
+    return changed;
 }
 
 // The new frame differs from the bitmap only where either of them has

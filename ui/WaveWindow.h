@@ -64,8 +64,8 @@ public slots:
     void onTick();
     // Draws one frame into the drawing area and writes the readouts. A frame
     // the same as the one on screen is not drawn again: only the state is
-    // left as its drawing would leave it.
-    void drawFrame();
+    // left as its drawing would leave it. Whether the frame was drawn.
+    bool drawFrame();
     void toggleMotion();
     void stepForward();
     void stepBack();
