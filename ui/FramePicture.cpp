@@ -90,11 +90,12 @@ FramePicture::FramePicture(PictureSnapshot snapshot, TraceStyle style, std::vect
 {
 }
 
-void FramePicture::draw(Canvas& canvas) const
+void FramePicture::draw(Canvas& canvas, wave::DeflectionCache* deflections) const
 {
     wave::WaveState state = snapshot_.state;
     Frame frame(state, snapshot_.settings, canvas, style_.colours);
     frame.setTraceLines(style_.lines);
+    frame.setDeflectionCache(deflections);
     frame.draw();
     for (const FrameOverlay* overlay : overlays_)
         if (overlay->isActive())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeflectionCache.h"
 #include "PictureSnapshot.h"
 #include "TracePalette.h"
 
@@ -24,7 +25,9 @@ public:
     const PictureSnapshot& snapshot() const { return snapshot_; }
 
     // Draws the frame into a canvas of the drawing area's logical size.
-    void draw(Canvas& canvas) const;
+    // With kept deflections, a picture that follows the frames reuses those
+    // of the picture before.
+    void draw(Canvas& canvas, wave::DeflectionCache* deflections = nullptr) const;
     // The frame alone.
     QImage image(qreal devicePixelRatio) const;
     // The frame with the strip of the settings line under it.

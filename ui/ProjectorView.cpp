@@ -92,7 +92,7 @@ void ProjectorView::redraw()
     const PictureSnapshot snapshot = PictureSnapshot::of(window_);
     if (showsAlready(snapshot))
         return;
-    FramePicture(snapshot, style_, window_.overlays()).draw(*canvas_);
+    FramePicture(snapshot, style_, window_.overlays()).draw(*canvas_, &deflections_);
     drawn_ = snapshot;
     const QStringList parts = snapshot.settingsParts();
     const QStringList lines{parts.mid(0, bandLines).join(QStringLiteral("; ")),

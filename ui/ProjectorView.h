@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "DeflectionCache.h"
 #include "PictureSnapshot.h"
 #include "TracePalette.h"
 
@@ -67,5 +68,6 @@ private:
     TraceStyle style_;
     std::optional<PictureSnapshot> drawn_;
     std::unique_ptr<Canvas> canvas_;
+    wave::DeflectionCache deflections_;
     QStringList lines_;
 };
