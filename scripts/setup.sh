@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev libgl-dev qt6-qpa-plugins fonts-liberation
   qt6-svg-dev qt6-translations-l10n
   xvfb xauth xdotool xclip x11-utils x11-apps imagemagick librsvg2-bin libxcb1-dev
-  desktop-file-utils appstream dpkg-dev file valgrind openbox
+  desktop-file-utils appstream dpkg-dev file valgrind openbox dbus-daemon
 )
 
 missing=()

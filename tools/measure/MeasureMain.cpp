@@ -6,11 +6,36 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
 constexpr int startupRuns = 5;
+constexpr const char* noBusFlag = "--no-session-bus";
+
+bool hasFlag(int argc, char** argv, const char* flag)
+{
+    return std::any_of(argv + 1, argv + argc, [flag](const char* argument) { return std::strcmp(argument, flag) == 0; });
+}
+
+// A desktop session has a session bus. Without one, Qt's accessibility bridge
+// has libdbus try to start a bus of its own at every start of the program (a
+// fork and a search of the PATH), which costs the start tens of milliseconds
+// that no user pays. So the tool runs itself again inside a bus of its own,
+// which the program inherits; where dbus-run-session is missing, it goes on
+// without one and says so.
+void runInSessionBus(int argc, char** argv)
+{
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS") || hasFlag(argc, argv, noBusFlag))
+        return;
+    std::vector<char*> arguments{const_cast<char*>("dbus-run-session"), const_cast<char*>("--")};
+    arguments.insert(arguments.end(), argv, argv + argc);
+    arguments.push_back(nullptr);
+    execvp(arguments[0], arguments.data());
+}
 
 bool report(const QString& failure)
 {
@@ -97,7 +122,7 @@ bool measureProjector(const measure::Options& options)
     return true;
 }
 
-// korvalis_measure [program] [--scale-factor F] [--seconds N] [--projector]
+// korvalis_measure [program] [--scale-factor F] [--seconds N] [--projector] [--no-session-bus]
 std::optional<measure::Options> parse(const QStringList& arguments)
 {
     measure::Options options;
@@ -115,6 +140,8 @@ std::optional<measure::Options> parse(const QStringList& arguments)
                 return std::nullopt;
         } else if (arguments[i] == QStringLiteral("--projector")) {
             options.projectorOnly = true;
+        } else if (arguments[i] == QLatin1String(noBusFlag)) {
+            continue;
         } else if (!arguments[i].startsWith(QLatin1Char('-'))) {
             options.program = arguments[i];
         } else {
@@ -128,15 +155,17 @@ std::optional<measure::Options> parse(const QStringList& arguments)
 
 int main(int argc, char** argv)
 {
+    runInSessionBus(argc, argv);
     const QCoreApplication application(argc, argv);
     const std::optional<measure::Options> options = parse(QCoreApplication::arguments());
     if (!options) {
-        std::fprintf(stderr, "usage: korvalis_measure [program] [--scale-factor F] [--seconds N] [--projector]\n");
+        std::fprintf(stderr, "usage: korvalis_measure [program] [--scale-factor F] [--seconds N] [--projector] [--no-session-bus]\n");
         return EXIT_FAILURE;
     }
     // The program, started by the sessions, takes the factor from here.
     qputenv("QT_SCALE_FACTOR", QByteArray::number(options->scale));
     std::printf("Measuring %s at scale factor %g (QT_SCALE_FACTOR)\n", qPrintable(options->program), options->scale);
+    std::printf("session bus: %s\n", qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS") ? "yes, as on a desktop" : "none");
     printLoad("at the start");
     const bool measured = options->projectorOnly
                               ? measureProjector(*options)
