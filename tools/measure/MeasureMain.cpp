@@ -87,19 +87,32 @@ bool measurePictures(const measure::Options& options)
     return true;
 }
 
+double medianMs(std::vector<measure::Startup> runs)
+{
+    std::sort(runs.begin(), runs.end(), [](const auto& a, const auto& b) { return a.framePolledMs < b.framePolledMs; });
+    return runs[runs.size() / 2].framePolledMs;
+}
+
 bool measureStartup(const measure::Options& options)
 {
     QString failure;
-    measure::StartupSeries series = measure::startup(options, startupRuns, failure);
+    const measure::StartupSeries series = measure::startup(options, startupRuns, measure::StartSign::WaveFrame, failure);
     if (!report(failure))
         return false;
     std::printf("(f) start to first frame on screen, %d runs (target <= 300 ms):\n", startupRuns);
     for (const measure::Startup& run : series.runs)
         std::printf("    shown by %.1f ms (not yet at %.1f ms)\n", run.framePolledMs, run.previousPollMs);
-    std::sort(series.runs.begin(), series.runs.end(),
-              [](const auto& a, const auto& b) { return a.framePolledMs < b.framePolledMs; });
     std::printf("    median %.1f ms; one screenshot of a strip of the drawing area takes %.2f ms\n",
-                series.runs[series.runs.size() / 2].framePolledMs, series.grabMs);
+                medianMs(series.runs), series.grabMs);
+
+    measure::Options blank = options;
+    blank.program = QStringLiteral(BLANK_WINDOW_PROGRAM);
+    const measure::StartupSeries floor = measure::startup(blank, startupRuns, measure::StartSign::WhiteArea, failure);
+    if (!report(failure))
+        return false;
+    std::printf("    floor: an empty white Qt window of the same size and place, started the same way,\n"
+                "    shows by %.1f ms (median of %d)\n",
+                medianMs(floor.runs), startupRuns);
     return true;
 }
 

@@ -257,7 +257,7 @@ ProjectorUsage projectorUsage(const Options& options, QString& failure)
     return usage;
 }
 
-StartupSeries startup(const Options& options, int runs, QString& failure)
+StartupSeries startup(const Options& options, int runs, StartSign sign, QString& failure)
 {
     StartupSeries series;
     double grabSeconds = 0;
@@ -282,7 +282,10 @@ StartupSeries startup(const Options& options, int runs, QString& failure)
                 const double grabEnd = seconds(clock);
                 grabSeconds += grabEnd - grabStart;
                 ++grabs;
-                if (!run.window().showsFrame(strip)) {
+                const bool reached = sign == StartSign::WaveFrame
+                                         ? run.window().showsFrame(strip)
+                                         : !strip.isNull() && ProgramWindow::count(strip, layout::white) == strip.width() * strip.height();
+                if (!reached) {
                     times.previousPollMs = 1000 * grabStart;
                     return false;
                 }
@@ -291,7 +294,8 @@ StartupSeries startup(const Options& options, int runs, QString& failure)
             },
             readyTimeout, startupPollInterval);
         if (!shown) {
-            failure = QStringLiteral("no frame showed");
+            failure = sign == StartSign::WaveFrame ? QStringLiteral("no frame showed")
+                                                   : QStringLiteral("the empty window did not show");
             return {};
         }
         series.runs.push_back(times);

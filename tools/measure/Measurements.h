@@ -72,6 +72,11 @@ struct ProjectorUsage {
 };
 ProjectorUsage projectorUsage(const Options& options, QString& failure);
 // From starting the process to the first whole frame on the screen.
-StartupSeries startup(const Options& options, int runs, QString& failure);
+// What tells that a start has reached the screen: the program's first frame
+// of the waves, or, for the empty window that gives the floor, white across
+// the strip where the drawing area will stand.
+enum class StartSign { WaveFrame, WhiteArea };
+
+StartupSeries startup(const Options& options, int runs, StartSign sign, QString& failure);
 
 } // namespace measure
