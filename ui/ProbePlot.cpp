@@ -67,7 +67,6 @@ void ProbePlot::draw(Canvas& canvas) const
         canvas.moveTo(place(tick, 0).x(), 0);
         canvas.lineTo(place(tick, 0).x(), height());
     }
-    const std::array<QColor, 3> colours{standardColours.one, standardColours.two, standardColours.result};
     const std::array<const std::array<std::int32_t, wave::probeTicks>*, 3> rows{&data_.series.one, &data_.series.two,
                                                                               &data_.series.result};
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -77,7 +76,7 @@ void ProbePlot::draw(Canvas& canvas) const
         canvas.pen() = {1, axisColour};
         canvas.moveTo(0, axis);
         canvas.lineTo(width(), axis);
-        drawTrace(canvas, *rows[i], colours[i]);
+        drawTrace(canvas, *rows[i], data_.colours[i]);
     }
 }
 

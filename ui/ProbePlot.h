@@ -13,10 +13,10 @@
 // The time plot of a probe: the rows of trace 1, trace 2 and the resulting
 // trace at the probe's column over the last ticks, oldest at the left and
 // newest at the right edge, each around its baseline as in the drawing
-// area, whose height the plot's height stands for. Hidden traces are left
-// out; a faint line marks every second. The plot is drawn with the drawing
-// area's own exact lines into a bitmap of its own, anew only when its data
-// or its size changed.
+// area, whose height the plot's height stands for, in the colours of the
+// main window. Hidden traces are left out; a faint line marks every second.
+// The plot is drawn with the drawing area's own exact lines into a bitmap of
+// its own, anew only when its data or its size changed.
 class ProbePlot : public QWidget {
     Q_OBJECT
 public:
@@ -24,10 +24,13 @@ public:
         wave::ProbeSeries series{};
         std::array<std::int32_t, 3> axes{}; // baselines of trace 1, trace 2 and the resulting trace
         std::array<bool, 3> shown{};
+        // The traces' colours in the main window, so that the plot reads as the picture does.
+        std::array<QColor, 3> colours{standardColours.one, standardColours.two, standardColours.result};
         bool operator==(const Data& other) const
         {
             return series.one == other.series.one && series.two == other.series.two
-                && series.result == other.series.result && axes == other.axes && shown == other.shown;
+                && series.result == other.series.result && axes == other.axes && shown == other.shown
+                && colours == other.colours;
         }
     };
 

@@ -106,10 +106,12 @@ void ProbeWindow::refresh()
         return;
     const FrameSettings& settings = window_.settings();
     const std::int32_t direction = window_.controls().directionGroup->itemIndex();
+    const TraceColours& colours = window_.traceColours();
     const ProbePlot::Data data{wave::probe(state, direction, column_),
                                {state.axis1, state.axis2, state.axisv},
                                {settings.isShown(Trace::One), settings.isShown(Trace::Two),
-                                settings.isShown(Trace::Result)}};
+                                settings.isShown(Trace::Result)},
+                               {colours.one, colours.two, colours.result}};
     plot_->setData(data);
     values_->setText(values(data));
     figures_->setText(figures(state));

@@ -146,6 +146,27 @@ TEST_F(ProbeRun, HiddenTracesAreLeftOutOfThePlotAndTheNumbers)
     EXPECT_EQ(shownValues().size(), 2u);
 }
 
+// Colours chosen for the main window's traces colour the plot too, from the next tick.
+TEST_F(ProbeRun, ThePlotTakesTheWindowsTraceColours)
+{
+    const auto pixelsOf = [this](QRgb colour) {
+        const QImage& image = tools->probe().probeWindow().plot().picture();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += (image.pixel(x, y) & 0xffffff) == (colour & 0xffffff);
+        return count;
+    };
+    const TraceColours chosen{QColor(230, 159, 0), QColor(86, 180, 233), QColor(204, 121, 167)};
+    form->setTraceColours(chosen);
+    frame();
+    EXPECT_EQ(pixelsOf(green), 0);
+    EXPECT_GT(pixelsOf(chosen.two.rgb()), 100);
+    form->setTraceColours(standardColours);
+    frame();
+    EXPECT_GT(pixelsOf(green), 100);
+}
+
 // The upward crossings of a trace's baseline in the plot lie one period
 // apart, give or take the tick that the crossing falls into.
 TEST_F(ProbeRun, PeriodsShownAreTheDistancesBetweenCrossingsInThePlot)
