@@ -1,5 +1,6 @@
 #include "Canvas.h"
 
+#include "HugePageImage.h"
 #include "RoundLine.h"
 #include "StepLine.h"
 
@@ -50,7 +51,7 @@ Canvas::Canvas(QSize logicalSize, qreal devicePixelRatio)
 
 QImage Canvas::makeImage(QSize logicalSize, qreal ratio)
 {
-    QImage image(deviceSize(logicalSize, ratio), QImage::Format_RGB32);
+    QImage image = hugePageImage(deviceSize(logicalSize, ratio), QImage::Format_RGB32);
     if (!image.isNull()) {
         image.setDevicePixelRatio(ratio);
         image.fill(Qt::white);
