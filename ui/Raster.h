@@ -22,6 +22,24 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
+    // The same pixels without the ink map: for a shape whose box has been
+    // marked at once with markBlock, rather than span by span.
+    Raster unmarked() const
+    {
+        Raster raster = *this;
+        raster.ink_ = nullptr;
+        return raster;
+    }
+    // Marks the pixels of `columns` in each row of `rows` in the ink map, if
+    // there is one, as if they had been filled.
+    void markBlock(Span rows, Span columns) const
+    {
+        const Span r = clipped(rows, height_);
+        const Span c = clipped(columns, width_);
+        if (ink_ && r.from < r.to && c.from < c.to)
+            ink_->mark(r.from, r.to, c.from, c.to);
+    }
+
     // The pixels of `columns` in each row of `rows`.
     void fillBlock(Span rows, Span columns, QRgb colour);
 

@@ -309,11 +309,11 @@ void RoundLine::draw(Raster& raster, QRgb colour) const
     if (same(from_, to_))
         return;
     const double margin = pen_.radius() + clipMargin;
-    const auto fill = [&raster, colour](bool xMajor, long scan, Span pixels) {
+    const auto fill = [colour](Raster& target, bool xMajor, long scan, Span pixels) {
         if (xMajor)
-            raster.fillColumn(scan, {pixels.from, pixels.to + 1}, colour);
+            target.fillColumn(scan, {pixels.from, pixels.to + 1}, colour);
         else
-            raster.fillRow(scan, {pixels.from, pixels.to + 1}, colour);
+            target.fillRow(scan, {pixels.from, pixels.to + 1}, colour);
     };
     if (pen_.keepsStamps() && fitsStamp(from_, to_, margin, raster)) {
         // Relative to the pixel of the start, whose corner is whole: the same
@@ -325,13 +325,24 @@ void RoundLine::draw(Raster& raster, QRgb colour) const
             const Scanner scanner(Clipped{from, to}, pen_);
             RoundPen::Stamp made{scanner.xMajor(), {}};
             scanner.scan(std::numeric_limits<long>::min(), std::numeric_limits<long>::max(),
-                         [&made](long scan, Span pixels) { made.spans.push_back({scan, pixels}); });
+                         [&made](long scan, Span pixels) { made.add(scan, pixels); });
             return made;
         });
         const long along = stamp.xMajor ? left : top;
         const long across = stamp.xMajor ? top : left;
+        if (stamp.spans.empty())
+            return;
+        // One mark for the stamp's box instead of one per span: a short
+        // line's spans lie in the same few tiles.
+        const Raster::Span scans{stamp.scans.from + along, stamp.scans.to + along + 1};
+        const Raster::Span pixels{stamp.across.from + across, stamp.across.to + across + 1};
+        if (stamp.xMajor)
+            raster.markBlock(pixels, scans);
+        else
+            raster.markBlock(scans, pixels);
+        Raster plain = raster.unmarked();
         for (const RoundPen::StampSpan& span : stamp.spans)
-            fill(stamp.xMajor, span.scan + along, {span.pixels.from + across, span.pixels.to + across});
+            fill(plain, stamp.xMajor, span.scan + along, {span.pixels.from + across, span.pixels.to + across});
         return;
     }
     const std::optional<Clipped> line = clip(from_, to_, margin, raster);
@@ -339,5 +350,5 @@ void RoundLine::draw(Raster& raster, QRgb colour) const
         return;
     const Scanner scanner(*line, pen_);
     const long size = scanner.xMajor() ? raster.width() : raster.height();
-    scanner.scan(0, size - 1, [&](long scan, Span pixels) { fill(scanner.xMajor(), scan, pixels); });
+    scanner.scan(0, size - 1, [&](long scan, Span pixels) { fill(raster, scanner.xMajor(), scan, pixels); });
 }

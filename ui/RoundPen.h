@@ -2,6 +2,7 @@
 
 #include <QPointF>
 
+#include <algorithm>
 #include <cstddef>
 #include <unordered_map>
 #include <vector>
@@ -47,6 +48,18 @@ public:
     struct Stamp {
         bool xMajor; // scans are columns, else rows
         std::vector<StampSpan> spans;
+        // The box around all spans, scans and pixels each from..to inclusive;
+        // empty (from > to) while there are no spans.
+        Span scans{1, 0};
+        Span across{1, 0};
+
+        void add(long scan, Span pixels)
+        {
+            spans.push_back({scan, pixels});
+            scans = scans.empty() ? Span{scan, scan} : Span{std::min(scans.from, scan), std::max(scans.to, scan)};
+            across = across.empty() ? pixels
+                                    : Span{std::min(across.from, pixels.from), std::max(across.to, pixels.to)};
+        }
     };
 
     explicit RoundPen(double radius);

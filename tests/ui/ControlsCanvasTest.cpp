@@ -480,6 +480,13 @@ TEST(CanvasTest, AClearLeavesNothingOfWhatWasDrawnSinceTheClearBefore)
              clear(c, Qt::black);
              zigzag(c, white);
          }},
+        {"a wave of short lines past the top and bottom, as a trace is drawn",
+         [](Canvas& c) {
+             c.pen() = {2, Qt::blue};
+             c.moveTo(0, 270);
+             for (int x = 1; x <= 993; ++x)
+                 c.lineTo(x, 270 + static_cast<int>(std::lround(300 * std::sin(x / 17.0))));
+         }},
         {"lines not read before the next clear and lines after it",
          [&](Canvas& c) {
              zigzag(c, Qt::red);
