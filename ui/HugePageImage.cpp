@@ -1,6 +1,7 @@
 #include "HugePageImage.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>

@@ -328,10 +328,10 @@ void RoundLine::draw(Raster& raster, QRgb colour) const
                          [&made](long scan, Span pixels) { made.add(scan, pixels); });
             return made;
         });
-        const long along = stamp.xMajor ? left : top;
-        const long across = stamp.xMajor ? top : left;
         if (stamp.spans.empty())
             return;
+        const long along = stamp.xMajor ? left : top;
+        const long across = stamp.xMajor ? top : left;
         // One mark for the stamp's box instead of one per span: a short
         // line's spans lie in the same few tiles.
         const Raster::Span scans{stamp.scans.from + along, stamp.scans.to + along + 1};

@@ -2,12 +2,12 @@
 // bitmap, 993 × 545 pixels of 4 bytes, fail as on exhausted memory: the
 // bitmap is mapped in whole pages with a huge page more, to align it. Every
 // other mapping goes to the C library as usual.
+#include <dlfcn.h>
 #include <sys/mman.h>
 #include <sys/types.h>
 
 #include <cerrno>
 #include <cstddef>
-#include <dlfcn.h>
 
 extern "C" void* mmap(void* address, std::size_t length, int protection, int flags, int fd, off_t offset)
 {

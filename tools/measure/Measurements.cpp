@@ -282,9 +282,8 @@ StartupSeries startup(const Options& options, int runs, StartSign sign, QString&
                 const double grabEnd = seconds(clock);
                 grabSeconds += grabEnd - grabStart;
                 ++grabs;
-                const bool reached = sign == StartSign::WaveFrame
-                                         ? run.window().showsFrame(strip)
-                                         : !strip.isNull() && ProgramWindow::count(strip, layout::white) == strip.width() * strip.height();
+                const bool reached = sign == StartSign::WaveFrame ? run.window().showsFrame(strip)
+                                                                  : ProgramWindow::isAll(strip, layout::white);
                 if (!reached) {
                     times.previousPollMs = 1000 * grabStart;
                     return false;

@@ -117,3 +117,8 @@ long ProgramWindow::count(const QImage& shot, QRgb colour)
     }
     return found;
 }
+
+bool ProgramWindow::isAll(const QImage& shot, QRgb colour)
+{
+    return !shot.isNull() && count(shot, colour) == static_cast<long>(shot.width()) * shot.height();
+}

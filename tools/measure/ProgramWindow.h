@@ -35,6 +35,8 @@ public:
     bool showsFrame(const QImage& shot) const;
     // Pixels of this colour in the shot.
     static long count(const QImage& shot, QRgb colour);
+    // Whether a shot was taken and is this colour throughout.
+    static bool isAll(const QImage& shot, QRgb colour);
 
 private:
     bool find(std::chrono::milliseconds timeout);
