@@ -11,15 +11,15 @@ namespace {
 
 // The start settings, and the worst picture: amplitudes 100 and wavelength
 // settings 1, so that every column's line spans up to 200 rows.
-const WaveSettings start{60, 100, 0};
-const WaveSettings worst{100, 1, 0};
+const wave::WaveSettings start{60, 100, 0};
+const wave::WaveSettings worst{100, 1, 0};
 
 // The drawing alone, away from the window: the clear and the three trace
 // routines, or six with a corrective pass, into a bitmap of the drawing area,
 // read after every frame as the drawing area reads it when it paints. The
 // offsets start far from zero and move by 60 columns a frame, as at the
 // highest speeds.
-void drawFrames(benchmark::State& benchState, const WaveSettings& wave, bool withCorrectivePass, qreal ratio)
+void drawFrames(benchmark::State& benchState, const wave::WaveSettings& wave, bool withCorrectivePass, qreal ratio)
 {
     Canvas canvas(QSize(wave::areaWidth, wave::areaHeight), ratio);
     const FixedSettings settings(wave, wave, {true, true, !withCorrectivePass});

@@ -1,10 +1,8 @@
 #include "Image.h"
-#include "ScrollBar.h"
 #include "Timer.h"
 #include "WaveState.h"
 #include "WaveWindow.h"
 
-#include <QCheckBox>
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
@@ -29,15 +27,12 @@ constexpr Picture still{60, 100, true, 0};
 void setUp(WaveWindow& form, wave::WaveState& waveState, const Picture& picture)
 {
     form.startUp();
-    const WindowControls& c = form.controls();
-    c.ticker->setEnabled(false);
-    for (const WaveControls* wave : {&c.wave1, &c.wave2}) {
-        wave->amplitude->setValue(picture.amplitude);
-        wave->wavelength->setValue(picture.wavelength);
-    }
-    c.showResult->setChecked(picture.resultShown);
-    c.speed1Bar->setValue(picture.speed);
-    c.speed2Bar->setValue(picture.speed);
+    form.ticker()->setEnabled(false);
+    wave::Setup setup = wave::startSetup;
+    for (wave::WaveSettings* wave : {&setup.wave1, &setup.wave2})
+        *wave = {picture.amplitude, picture.wavelength, 0, picture.speed};
+    setup.shown[static_cast<std::size_t>(wave::Trace::Result)] = picture.resultShown;
+    form.setup().apply(setup);
     waveState.shift1 = 2'000'000'000;
     waveState.shift2 = -2'000'000'000;
 }
@@ -51,7 +46,7 @@ void runTicks(benchmark::State& state, const Picture& picture, qreal ratio = 1)
     WaveWindow form(waveState);
     setUp(form, waveState, picture);
     if (ratio != 1)
-        form.controls().frameView->recreateCanvas(ratio);
+        form.drawingArea()->recreateCanvas(ratio);
     form.onTick();
     for (auto _ : state)
         form.onTick();

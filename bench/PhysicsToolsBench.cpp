@@ -8,7 +8,6 @@
 #include "PhysicsTools.h"
 #include "ProbeTool.h"
 #include "ProbeWindow.h"
-#include "ScrollBar.h"
 #include "Timer.h"
 #include "WaveWindow.h"
 
@@ -52,17 +51,13 @@ void BM_ProbeWindowTick(benchmark::State& state)
     wave::WaveState waveState{};
     WaveWindow form(waveState);
     form.startUp();
-    form.controls().ticker->setEnabled(false);
+    form.ticker()->setEnabled(false);
     auto* tools = new PhysicsTools(form, waveState);
     const bool fastest = state.range(1) != 0;
-    form.controls().speed1Bar->setValue(fastest ? 60 : 2);
-    form.controls().speed2Bar->setValue(fastest ? 59 : 3);
-    if (fastest) {
-        form.controls().wave1.amplitude->setValue(100);
-        form.controls().wave1.wavelength->setValue(1500);
-        form.controls().wave2.amplitude->setValue(100);
-        form.controls().wave2.wavelength->setValue(7);
-    }
+    wave::Setup setup = wave::startSetup;
+    setup.wave1 = fastest ? wave::WaveSettings{100, 1500, 0, 60} : wave::WaveSettings{60, 100, 0, 2};
+    setup.wave2 = fastest ? wave::WaveSettings{100, 7, 0, 59} : wave::WaveSettings{60, 100, 0, 3};
+    form.setup().apply(setup);
     waveState.shift1 = 2'000'000'000;
     form.drawFrame();
     tools->probe().place(496);

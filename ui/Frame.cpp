@@ -102,10 +102,10 @@ void Frame::drawRows(Trace trace, std::span<const std::int32_t, wave::TraceRows:
 void Frame::readParameters(Trace trace)
 {
     if (trace == Trace::One) {
-        const WaveSettings wave = settings_.wave1();
+        const wave::WaveSettings wave = settings_.wave1();
         wave::params1(state_, wave.amplitude, wave.wavelength, wave.phase);
     } else if (trace == Trace::Two) {
-        const WaveSettings wave = settings_.wave2();
+        const wave::WaveSettings wave = settings_.wave2();
         wave::params2(state_, wave.amplitude, wave.wavelength, wave.phase);
     }
 }

@@ -11,8 +11,8 @@
 // boxes, the travel offsets and the baselines. Two frames with equal inputs
 // are the same pixels on the same bitmap.
 struct FrameInputs {
-    WaveSettings wave1;
-    WaveSettings wave2;
+    wave::WaveSettings wave1;
+    wave::WaveSettings wave2;
     std::array<bool, 3> shown{};
     std::int32_t shift1 = 0;
     std::int32_t shift2 = 0;

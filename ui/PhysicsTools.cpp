@@ -1,7 +1,6 @@
 #include "PhysicsTools.h"
 
 #include "ProbeTool.h"
-#include "RadioGroup.h"
 #include "ScenarioMenu.h"
 #include "WaveWindow.h"
 
@@ -11,7 +10,7 @@
 PhysicsTools::PhysicsTools(WaveWindow& window, wave::WaveState& state)
     : QObject(&window)
     , window_(window)
-    , envelope_([&window] { return window.controls().directionGroup->itemIndex(); })
+    , envelope_([&window] { return window.setup().direction(); })
 {
     QMenu* menu = window_.contextMenu();
     if (!menu->isEmpty())

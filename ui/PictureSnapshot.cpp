@@ -1,20 +1,12 @@
 #include "PictureSnapshot.h"
 
+#include "GroupItems.h"
 #include "Parameters.h"
-#include "RadioGroup.h"
-#include "ScrollBar.h"
 #include "WaveWindow.h"
-
 
 namespace {
 
-QString selectedItem(const RadioGroup* group)
-{
-    const int index = group->itemIndex();
-    return index >= 0 && index < group->count() ? group->button(index)->text() : QString();
-}
-
-QString waveText(int wave, const WaveSettings& bars, const QString& phase, std::int32_t speed)
+QString waveText(int wave, const wave::WaveSettings& bars, const QString& phase, std::int32_t speed)
 {
     return QStringLiteral("Vlna %1: amplituda %2, vlnová délka %3, fáze %4, rychlost %5")
         .arg(wave)
@@ -29,23 +21,20 @@ QString waveText(int wave, const WaveSettings& bars, const QString& phase, std::
 PictureSnapshot PictureSnapshot::of(const WaveWindow& window)
 {
     PictureSnapshot snapshot;
-    const FrameSettings& settings = window.settings();
-    snapshot.settings = FixedSettings(
-        settings.wave1(), settings.wave2(),
-        {settings.isShown(wave::Trace::One), settings.isShown(wave::Trace::Two), settings.isShown(wave::Trace::Result)});
+    const SetupModel& setup = window.setup();
+    snapshot.settings = FixedSettings(setup.snapshot());
     snapshot.state = window.state();
-    const WaveSettings& one = snapshot.settings.one;
-    const WaveSettings& two = snapshot.settings.two;
+    const wave::WaveSettings& one = snapshot.settings.one;
+    const wave::WaveSettings& two = snapshot.settings.two;
     wave::params1(snapshot.state, one.amplitude, one.wavelength, one.phase);
     wave::params2(snapshot.state, two.amplitude, two.wavelength, two.phase);
 
-    const WindowControls& c = window.controls();
-    snapshot.speed1 = c.speed1Bar->value();
-    snapshot.speed2 = c.speed2Bar->value();
+    snapshot.speed1 = one.speed;
+    snapshot.speed2 = two.speed;
     snapshot.phase1 = window.numberFormat().decimal(snapshot.state.phase1);
     snapshot.phase2 = window.numberFormat().decimal(snapshot.state.phase2);
-    snapshot.direction = selectedItem(c.directionGroup);
-    snapshot.baselines = selectedItem(c.baselineGroup);
+    snapshot.direction = groupItems::at(groupItems::direction(), setup.direction());
+    snapshot.baselines = groupItems::at(groupItems::baselines(), setup.baselines());
     return snapshot;
 }
 

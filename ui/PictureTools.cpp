@@ -1,6 +1,5 @@
 #include "PictureTools.h"
 
-#include "EnterButton.h"
 #include "Image.h"
 #include "PictureFile.h"
 #include "PictureSnapshot.h"
@@ -10,7 +9,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QDateTime>
 #include <QDir>
@@ -116,30 +114,37 @@ void PictureTools::createMenuActions()
     menu->addActions({actions_.keys, actions_.about});
 }
 
-// A key acts as a click on its control, through the control's own handler.
-QAction* PictureTools::addClick(const QString& text, const QKeySequence& key, QAbstractButton* control)
+// A key of the window that does what its control does.
+QAction* PictureTools::addKey(const QString& text, const QKeySequence& key, std::function<void()> act)
 {
     auto* action = new QAction(text, this);
     action->setShortcut(key);
     keyActions_.push_back(action);
     window_.addAction(action);
-    connect(action, &QAction::triggered, control, &QAbstractButton::click);
+    connect(action, &QAction::triggered, this, std::move(act));
     return action;
 }
 
 void PictureTools::createWindowKeys()
 {
-    const WindowControls& c = window_.controls();
-    actions_.stopStart = addClick(QStringLiteral("Zastavit nebo spustit pohyb vln"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_Space), c.stopStartButton);
-    actions_.stepForward =
-        addClick(QStringLiteral("Krok vpřed"), QKeySequence(Qt::CTRL | Qt::Key_Right), c.stepForwardButton);
-    actions_.stepBack = addClick(QStringLiteral("Krok zpět"), QKeySequence(Qt::CTRL | Qt::Key_Left), c.stepBackButton);
+    SetupModel& setup = window_.setup();
+    const auto toggle = [&setup](wave::Trace trace) {
+        return [&setup, trace] { setup.setShown(trace, !setup.isShown(trace)); };
+    };
+    actions_.stopStart = addKey(QStringLiteral("Zastavit nebo spustit pohyb vln"),
+                                QKeySequence(Qt::CTRL | Qt::Key_Space),
+                                [&setup] { setup.setRunning(!setup.isRunning()); });
+    actions_.stepForward = addKey(QStringLiteral("Krok vpřed"), QKeySequence(Qt::CTRL | Qt::Key_Right),
+                                  [this] { window_.stepForward(); });
+    actions_.stepBack =
+        addKey(QStringLiteral("Krok zpět"), QKeySequence(Qt::CTRL | Qt::Key_Left), [this] { window_.stepBack(); });
     actions_.showTrace = {
-        addClick(QStringLiteral("Zobrazit nebo skrýt vlnu 1"), QKeySequence(Qt::CTRL | Qt::Key_1), c.showWave1),
-        addClick(QStringLiteral("Zobrazit nebo skrýt vlnu 2"), QKeySequence(Qt::CTRL | Qt::Key_2), c.showWave2),
-        addClick(QStringLiteral("Zobrazit nebo skrýt výslednou vlnu"), QKeySequence(Qt::CTRL | Qt::Key_3),
-                 c.showResult),
+        addKey(QStringLiteral("Zobrazit nebo skrýt vlnu 1"), QKeySequence(Qt::CTRL | Qt::Key_1),
+               toggle(wave::Trace::One)),
+        addKey(QStringLiteral("Zobrazit nebo skrýt vlnu 2"), QKeySequence(Qt::CTRL | Qt::Key_2),
+               toggle(wave::Trace::Two)),
+        addKey(QStringLiteral("Zobrazit nebo skrýt výslednou vlnu"), QKeySequence(Qt::CTRL | Qt::Key_3),
+               toggle(wave::Trace::Result)),
     };
 }
 
@@ -165,7 +170,7 @@ FramePicture PictureTools::printPicture() const
 // Copies and saved pictures have the pixels of the window's drawing area.
 qreal PictureTools::pictureRatio() const
 {
-    return window_.controls().frameView->canvas().devicePixelRatio();
+    return window_.drawingArea()->canvas().devicePixelRatio();
 }
 
 void PictureTools::copyPicture()

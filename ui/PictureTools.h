@@ -12,9 +12,9 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <vector>
 
-class QAbstractButton;
 class QAction;
 class WaveWindow;
 
@@ -81,7 +81,7 @@ private:
     void createMenuActions();
     void createWindowKeys();
     QAction* addAction(const QString& text, const QKeySequence& key, void (PictureTools::*slot)());
-    QAction* addClick(const QString& text, const QKeySequence& key, QAbstractButton* control);
+    QAction* addKey(const QString& text, const QKeySequence& key, std::function<void()> act);
     void suggestSuffix(const QString& nameFilter);
     QWidget* dialogParent() const;
     qreal pictureRatio() const;

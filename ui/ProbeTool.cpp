@@ -24,7 +24,7 @@ std::int32_t clampColumn(std::int32_t column) { return std::clamp(column, 0, wav
 ProbeTool::ProbeTool(WaveWindow& window)
     : QObject(&window)
     , window_(window)
-    , area_(window.controls().frameView)
+    , area_(window.drawingArea())
     , probeWindow_(new ProbeWindow(window))
     , menuColumn_(area_->rect().center().x())
 {

@@ -105,7 +105,7 @@ void ProbeWindow::refresh()
     if (state.div1 == 0 || state.div2 == 0)
         return;
     const FrameSettings& settings = window_.settings();
-    const std::int32_t direction = window_.controls().directionGroup->itemIndex();
+    const std::int32_t direction = window_.setup().direction();
     const TraceColours& colours = window_.traceColours();
     const ProbePlot::Data data{wave::probe(state, direction, column_),
                                {state.axis1, state.axis2, state.axisv},

@@ -1,21 +1,10 @@
 #include "ScenarioMenu.h"
 
-#include "RadioGroup.h"
-#include "ScrollBar.h"
 #include "WaveWindow.h"
-
-#include <QCheckBox>
 
 namespace {
 
 QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-
-void setWave(const WaveControls& controls, const wave::WaveSettings& settings)
-{
-    controls.amplitude->setValue(settings.amplitude);
-    controls.wavelength->setValue(settings.wavelength);
-    controls.phase->setValue(settings.phase);
-}
 
 } // namespace
 
@@ -36,16 +25,7 @@ ScenarioMenu::ScenarioMenu(WaveWindow& window, wave::WaveState& state, QWidget* 
 
 void ScenarioMenu::apply(const wave::Scenario& scenario)
 {
-    const WindowControls& c = window_.controls();
-    c.directionGroup->setItemIndex(scenario.direction);
-    c.baselineGroup->setItemIndex(scenario.merge);
-    setWave(c.wave1, scenario.wave1);
-    setWave(c.wave2, scenario.wave2);
-    c.speed1Bar->setValue(scenario.wave1.speed);
-    c.speed2Bar->setValue(scenario.wave2.speed);
-    c.showWave1->setChecked(scenario.showOne);
-    c.showWave2->setChecked(scenario.showTwo);
-    c.showResult->setChecked(scenario.showResult);
+    window_.setup().apply(scenario.setup);
     state_.shift1 = 0;
     state_.shift2 = 0;
 }

@@ -4,6 +4,7 @@
 #include "EnterButton.h"
 #include "Frame.h"
 #include "FrameOverlay.h"
+#include "GroupItems.h"
 #include "Image.h"
 #include "Label.h"
 #include "Motion.h"
@@ -26,8 +27,6 @@
 #include <optional>
 #include <vector>
 
-using wave::Trace;
-
 namespace {
 
 const QColor white(255, 255, 255);
@@ -35,8 +34,6 @@ const QColor navy(0, 0, 128);
 const QColor teal(0, 128, 128);
 
 constexpr int tickInterval = 10;
-constexpr int startAmplitude = 60;
-constexpr int startWavelength = 100;
 
 QFont textFont(int pixelSize, bool bold)
 {
@@ -73,11 +70,11 @@ Label* label(QWidget* parent, QRect geometry, const QString& text = {})
     return label;
 }
 
-ScrollBar* bar(QWidget* parent, QRect geometry, int minimum, int maximum, const QString& name)
+ScrollBar* bar(QWidget* parent, QRect geometry, wave::ControlRange range, const QString& name)
 {
     auto* bar = place<ScrollBar>(parent, geometry, name);
-    bar->setRange(minimum, maximum);
-    bar->setValue(minimum);
+    bar->setRange(range.minimum, range.maximum);
+    bar->setValue(range.minimum);
     return bar;
 }
 
@@ -111,6 +108,7 @@ WaveWindow::WaveWindow(wave::WaveState& state)
     createControls();
     setTabOrder();
     connectControls();
+    setup_ = new SetupModel(controls_, state_, this);
     createContextMenu();
 }
 
@@ -152,9 +150,9 @@ void WaveWindow::createWavePanel(QFrame* panel, int wave, WaveControls& controls
     controls.amplitudeReadout = label(panel, {88, 8, 5, 16});
     controls.wavelengthReadout = label(panel, {columns.wavelengthReadout, 8, 5, 16});
     controls.phaseReadout = label(panel, {columns.phaseReadout, 8, 5, 16});
-    controls.amplitude = bar(panel, {8, 32, 145, 17}, 0, 100, QStringLiteral("Amplituda") + ofWave);
-    controls.wavelength = bar(panel, {160, 32, 145, 17}, 1, 1500, QStringLiteral("Vlnová délka") + ofWave);
-    controls.phase = bar(panel, {312, 32, 145, 17}, 0, 100, QStringLiteral("Fáze") + ofWave);
+    controls.amplitude = bar(panel, {8, 32, 145, 17}, wave::amplitudeRange, QStringLiteral("Amplituda") + ofWave);
+    controls.wavelength = bar(panel, {160, 32, 145, 17}, wave::wavelengthRange, QStringLiteral("Vlnová délka") + ofWave);
+    controls.phase = bar(panel, {312, 32, 145, 17}, wave::phaseRange, QStringLiteral("Fáze") + ofWave);
 }
 
 void WaveWindow::createMotionPanel()
@@ -171,12 +169,12 @@ void WaveWindow::createMotionPanel()
     c.showResult = button<QCheckBox>(p, {344, 56, 129, 17}, QStringLiteral("Výsledná vlna"),
                                      QStringLiteral("Zobrazit výslednou vlnu"));
     c.directionGroup = group(p, {496, 8, 161, 65}, QStringLiteral("směr pohybu vln:"),
-                             {QStringLiteral("proti sobě"), QStringLiteral("stejným směrem")},
+                             groupItems::direction(),
                              QStringLiteral("Směr pohybu vln"));
-    c.speed1Bar = bar(p, layout::speed1Bar, 0, 60, QStringLiteral("Rychlost vlny 1"));
-    c.speed2Bar = bar(p, layout::speed2Bar, 0, 60, QStringLiteral("Rychlost vlny 2"));
+    c.speed1Bar = bar(p, layout::speed1Bar, wave::speedRange, QStringLiteral("Rychlost vlny 1"));
+    c.speed2Bar = bar(p, layout::speed2Bar, wave::speedRange, QStringLiteral("Rychlost vlny 2"));
     c.baselineGroup = group(p, {664, 8, 97, 65}, QStringLiteral("Sloučit vlny:"),
-                            {QStringLiteral("1, 2, 3"), QStringLiteral("1+2, 3"), QStringLiteral("1+2+3")},
+                            groupItems::baselines(),
                             QStringLiteral("Sloučení základních čar vln"));
     c.stopStartButton = button<EnterButton>(p, layout::stopStartButton, QStringLiteral("Stop"),
                                             QStringLiteral("Zastavit pohyb vln"));
@@ -257,10 +255,10 @@ void WaveWindow::startUp()
     c.baselineGroup->setItemIndex(0);
     state_.running = 1;
     showMotionState(true);
-    c.wave1.amplitude->setValue(startAmplitude);
-    c.wave2.amplitude->setValue(startAmplitude);
-    c.wave1.wavelength->setValue(startWavelength);
-    c.wave2.wavelength->setValue(startWavelength);
+    c.wave1.amplitude->setValue(wave::startAmplitude);
+    c.wave2.amplitude->setValue(wave::startAmplitude);
+    c.wave1.wavelength->setValue(wave::startWavelength);
+    c.wave2.wavelength->setValue(wave::startWavelength);
     c.ticker->setEnabled(true);
     state_.shift1 = 0;
     state_.shift2 = 0;
@@ -277,9 +275,9 @@ void WaveWindow::onTick()
 
 bool WaveWindow::drawFrame()
 {
-    Frame frame(state_, *this, controls_.frameView->canvas(), traceColours_);
+    Frame frame(state_, *setup_, controls_.frameView->canvas(), traceColours_);
     frame.setDeflectionCache(&deflections_);
-    const FrameInputs inputs = FrameInputs::of(state_, *this);
+    const FrameInputs inputs = FrameInputs::of(state_, *setup_);
     const bool changed = hasActiveOverlay() || !drawnFrame_.shows(inputs, *controls_.frameView);
     if (changed)
         drawChangedFrame(frame, inputs);
@@ -358,26 +356,4 @@ void WaveWindow::stepForward() { wave::Fw(state_, direction()); }
 
 void WaveWindow::stepBack() { wave::Rev(state_, direction()); }
 
-std::int32_t WaveWindow::direction() const { return controls_.directionGroup->itemIndex(); }
-
-WaveSettings WaveWindow::wave1() const
-{
-    const WaveControls& w = controls_.wave1;
-    return {w.amplitude->value(), w.wavelength->value(), w.phase->value()};
-}
-
-WaveSettings WaveWindow::wave2() const
-{
-    const WaveControls& w = controls_.wave2;
-    return {w.amplitude->value(), w.wavelength->value(), w.phase->value()};
-}
-
-bool WaveWindow::isShown(Trace trace) const
-{
-    switch (trace) {
-    case Trace::One: return controls_.showWave1->isChecked();
-    case Trace::Two: return controls_.showWave2->isChecked();
-    case Trace::Result: break;
-    }
-    return controls_.showResult->isChecked();
-}
+std::int32_t WaveWindow::direction() const { return setup_->direction(); }

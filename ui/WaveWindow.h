@@ -4,7 +4,7 @@
 #include "DrawnFrame.h"
 #include "Form.h"
 #include "Frame.h"
-#include "FrameSettings.h"
+#include "SetupModel.h"
 #include "WaveState.h"
 #include "WindowControls.h"
 
@@ -20,20 +20,26 @@ class QMenu;
 // own: it reads and writes the program's one WaveState. At every tick it
 // advances the waves, has the frame drawn from the controls as they stand,
 // and writes the readouts.
-class WaveWindow : public Form, private FrameSettings {
+class WaveWindow : public Form {
     Q_OBJECT
 public:
     explicit WaveWindow(wave::WaveState& state);
 
-    // The window's controls, for tests and tools.
+    // The window's controls, for tests that press them as a user would.
     const WindowControls& controls() const { return controls_; }
+    // Everything the user sets, read from and written to the controls.
+    SetupModel& setup() const { return *setup_; }
+    // The drawing area, for tools that draw over it or follow the pointer on it.
+    Image* drawingArea() const { return controls_.frameView; }
+    // The timer of the ticks; tests and tools stop it to draw frames themselves.
+    Timer* ticker() const { return controls_.ticker; }
 
     // Puts the start values into the controls and the state.
     void startUp() override;
 
     const wave::WaveState& state() const { return state_; }
     // The settings that the bars and boxes give at this moment.
-    const FrameSettings& settings() const { return *this; }
+    const FrameSettings& settings() const { return *setup_; }
 
     // The drawing area's context menu: a right click on the area, the Menu
     // key or Shift+F10 anywhere in the window opens it. Tools add their
@@ -84,12 +90,9 @@ private:
     void showMotionState(bool running);
     std::int32_t direction() const;
 
-    WaveSettings wave1() const override;
-    WaveSettings wave2() const override;
-    bool isShown(wave::Trace trace) const override;
-
     wave::WaveState& state_;
     WindowControls controls_;
+    SetupModel* setup_ = nullptr;
     QMenu* contextMenu_ = nullptr;
     std::vector<const FrameOverlay*> overlays_;
     TraceColours traceColours_ = standardColours;

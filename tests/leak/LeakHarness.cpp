@@ -2,14 +2,10 @@
 // change, and closes it. Built with the sanitizers, LeakSanitizer reports at
 // exit whatever of ours is left behind.
 #include "Application.h"
-#include "EnterButton.h"
-#include "RadioGroup.h"
-#include "ScrollBar.h"
 #include "WaveWindow.h"
 #include "Timer.h"
 #include "WaveState.h"
 
-#include <QCheckBox>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -21,19 +17,22 @@ constexpr int ticksToRun = 1000;
 
 // Every 100 ticks one control changes, so that the frames differ and the
 // corrective passes and caption changes run too.
-void changeSetting(WaveWindow& form, int tick)
+void changeSetting(WaveWindow& window, int tick)
 {
+    SetupModel& setup = window.setup();
+    wave::Setup changed = setup.snapshot();
     switch (tick / 100) {
-    case 1: form.controls().speed1Bar->setValue(7); break;
-    case 2: form.controls().speed2Bar->setValue(13); break;
-    case 3: form.controls().showResult->setChecked(false); break;
-    case 4: form.controls().showWave2->setChecked(false); break;
-    case 5: form.controls().baselineGroup->setItemIndex(2); break;
-    case 6: form.controls().stopStartButton->click(); break;
-    case 7: form.controls().stepForwardButton->click(); break;
-    case 8: form.controls().wave1.phase->setValue(100); break;
-    default: break;
+    case 1: changed.wave1.speed = 7; break;
+    case 2: changed.wave2.speed = 13; break;
+    case 3: changed.shown[static_cast<std::size_t>(wave::Trace::Result)] = false; break;
+    case 4: changed.shown[static_cast<std::size_t>(wave::Trace::Two)] = false; break;
+    case 5: changed.baselines = 2; break;
+    case 6: changed.running = !changed.running; break;
+    case 7: window.stepForward(); return;
+    case 8: changed.wave1.phase = 100; break;
+    default: return;
     }
+    setup.apply(changed);
 }
 
 } // namespace
@@ -45,19 +44,19 @@ int main(int argc, char* argv[])
     wave::WaveState waveState{};
     Application application(argc, argv);
     application.initialize();
-    WaveWindow* form = nullptr;
-    application.createForm(form, waveState);
+    WaveWindow* window = nullptr;
+    application.createForm(window, waveState);
 
     int ticks = 0;
     // Connected after the window's own tick, so it runs after each frame.
-    QObject::connect(form->controls().ticker, &Timer::ticked, [&ticks, form] {
+    QObject::connect(window->ticker(), &Timer::ticked, [&ticks, window] {
         ++ticks;
         if (ticks % 100 == 0)
-            changeSetting(*form, ticks);
+            changeSetting(*window, ticks);
         if (ticks == ticksToRun) {
             // A tick could still arrive before the loop sees the close.
-            form->controls().ticker->setEnabled(false);
-            form->close();
+            window->ticker()->setEnabled(false);
+            window->close();
         }
     });
     application.run();

@@ -93,7 +93,7 @@ protected:
         tools->envelopeAction()->trigger();
     }
 
-    int amplitudeSum() const { return scenario->wave1.amplitude + scenario->wave2.amplitude; }
+    int amplitudeSum() const { return scenario->setup.wave1.amplitude + scenario->setup.wave2.amplitude; }
 
     // How far the envelope lies from the baseline at each column, read from
     // whichever of its curves is drawn there, the upper one where both are.
@@ -145,8 +145,8 @@ protected:
 
     void checkDestructive(const ColumnSpans& trace, int tick) const
     {
-        const double a = scenario->wave1.amplitude;
-        const double delta = (scenario->wave2.phase - scenario->wave1.phase) / 8.0;
+        const double a = scenario->setup.wave1.amplitude;
+        const double delta = (scenario->setup.wave2.phase - scenario->setup.wave1.phase) / 8.0;
         const int rest = static_cast<int>(std::sqrt(2 * a * a * (1 + std::cos(delta))));
         for (int x = 0; x < wave::areaWidth; ++x)
             ASSERT_TRUE(trace[x].empty()
@@ -158,7 +158,7 @@ protected:
     {
         ASSERT_EQ(markedColumns(picture(), shape), marks(shape)) << "tick " << tick;
         ASSERT_GE(shape.standing->nodes.size(), 4u);
-        const int rest = std::abs(scenario->wave1.amplitude - scenario->wave2.amplitude);
+        const int rest = std::abs(scenario->setup.wave1.amplitude - scenario->setup.wave2.amplitude);
         for (const std::int32_t x : shape.standing->nodes) {
             const std::int32_t row = wave::rowv(state, x);
             ASSERT_LE(std::abs(row - state.axisv), rest + 1) << "tick " << tick << " node " << x;
@@ -212,21 +212,21 @@ TEST_P(EachSetUp, SetsTheControlsAsAUserWould)
         EXPECT_EQ(controls.wavelength->value(), settings.wavelength);
         EXPECT_EQ(controls.phase->value(), settings.phase);
     };
-    expectWave(c.wave1, scenario->wave1);
-    expectWave(c.wave2, scenario->wave2);
-    EXPECT_EQ(c.speed1Bar->value(), scenario->wave1.speed);
-    EXPECT_EQ(c.speed2Bar->value(), scenario->wave2.speed);
-    EXPECT_EQ(c.directionGroup->itemIndex(), scenario->direction);
-    EXPECT_EQ(c.baselineGroup->itemIndex(), scenario->merge);
+    expectWave(c.wave1, scenario->setup.wave1);
+    expectWave(c.wave2, scenario->setup.wave2);
+    EXPECT_EQ(c.speed1Bar->value(), scenario->setup.wave1.speed);
+    EXPECT_EQ(c.speed2Bar->value(), scenario->setup.wave2.speed);
+    EXPECT_EQ(c.directionGroup->itemIndex(), scenario->setup.direction);
+    EXPECT_EQ(c.baselineGroup->itemIndex(), scenario->setup.baselines);
     EXPECT_EQ(std::vector({c.showWave1->isChecked(), c.showWave2->isChecked(), c.showResult->isChecked()}),
-              std::vector({scenario->showOne, scenario->showTwo, scenario->showResult}));
+              std::vector(scenario->setup.shown.begin(), scenario->setup.shown.end()));
     // The speed bars' and the baseline group's handlers ran; the offsets start over.
     EXPECT_EQ(std::vector({state.speed1, state.speed2, state.shift1, state.shift2}),
-              std::vector({scenario->wave1.speed, scenario->wave2.speed, 0, 0}));
-    EXPECT_EQ(state.axisv, wave::mergeModes[static_cast<std::size_t>(scenario->merge)].axisv);
+              std::vector({scenario->setup.wave1.speed, scenario->setup.wave2.speed, 0, 0}));
+    EXPECT_EQ(state.axisv, wave::mergeModes[static_cast<std::size_t>(scenario->setup.baselines)].axisv);
     frame();
-    EXPECT_EQ(c.wave2.wavelengthReadout->text(), QString::number(scenario->wave2.wavelength));
-    EXPECT_EQ(c.speed2Readout->text(), QString::number(scenario->wave2.speed));
+    EXPECT_EQ(c.wave2.wavelengthReadout->text(), QString::number(scenario->setup.wave2.wavelength));
+    EXPECT_EQ(c.speed2Readout->text(), QString::number(scenario->setup.wave2.speed));
 }
 
 TEST_P(EachSetUp, ThePhysicsHoldsOnTheDrawnPictureOver2000Ticks)

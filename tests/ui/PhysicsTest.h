@@ -183,7 +183,7 @@ protected:
         return nullptr;
     }
 
-    std::int32_t direction() const { return form->controls().directionGroup->itemIndex(); }
+    std::int32_t direction() const { return form->setup().direction(); }
 
     PhysicsTools* tools; // a child of the window
 };

@@ -222,7 +222,7 @@ TEST_F(Screen, AFailedFrameIsFollowedByAWholeGoodOne)
 TEST(FrameExtent, HoldsEveryPixelThatIsNotGround)
 {
     const struct {
-        WaveSettings one, two;
+        wave::WaveSettings one, two;
         std::array<bool, 3> shown;
         int mergeMode;
     } cases[] = {

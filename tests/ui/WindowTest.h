@@ -35,21 +35,14 @@ protected:
     QRgb pixel(int x, int y) const { return picture().pixel(x, y) & 0xffffff; }
 
     // The settings that the window's bars and boxes give at this moment.
-    FixedSettings settings() const
-    {
-        const WindowControls& c = form->controls();
-        const auto wave = [](const WaveControls& w) {
-            return WaveSettings{w.amplitude->value(), w.wavelength->value(), w.phase->value()};
-        };
-        return {wave(c.wave1), wave(c.wave2),
-                {c.showWave1->isChecked(), c.showWave2->isChecked(), c.showResult->isChecked()}};
-    }
+    FixedSettings settings() const { return FixedSettings(form->setup().snapshot()); }
 
     void showTraces(bool wave1, bool wave2, bool result)
     {
-        form->controls().showWave1->setChecked(wave1);
-        form->controls().showWave2->setChecked(wave2);
-        form->controls().showResult->setChecked(result);
+        SetupModel& setup = form->setup();
+        setup.setShown(wave::Trace::One, wave1);
+        setup.setShown(wave::Trace::Two, wave2);
+        setup.setShown(wave::Trace::Result, result);
     }
 
     void showActive()

@@ -17,11 +17,11 @@ constexpr std::chrono::milliseconds longestWarmUp = std::chrono::minutes(1);
 
 } // namespace
 
-SoakRun::SoakRun(WaveWindow& form, const wave::WaveState& state, const SoakOptions& options)
-    : form_(form)
+SoakRun::SoakRun(WaveWindow& window, const wave::WaveState& state, const SoakOptions& options)
+    : window_(window)
     , options_(options)
-    , monkey_(form, options.seed)
-    , stateCheck_(form, state)
+    , monkey_(window, options.seed)
+    , stateCheck_(window, state)
 {
     inputTimer_.setInterval(std::max(1, 1000 / options.actionsPerSecond));
     connect(&inputTimer_, &QTimer::timeout, this, &SoakRun::act);
@@ -33,7 +33,7 @@ SoakRun::SoakRun(WaveWindow& form, const wave::WaveState& state, const SoakOptio
 // that start-up and the first frames take is not counted as growth.
 void SoakRun::start()
 {
-    connect(form_.controls().ticker, &Timer::ticked, this, [this] { ++report_.ticks; });
+    connect(window_.ticker(), &Timer::ticked, this, [this] { ++report_.ticks; });
     const auto warmUp = std::min(longestWarmUp, options_.duration / 2);
     report_.warmUpSeconds = std::chrono::duration<double>(warmUp).count();
     QTimer::singleShot(warmUp, Qt::PreciseTimer, this, &SoakRun::endWarmUp);
@@ -98,5 +98,5 @@ void SoakRun::finish()
     check();
     report_.events = monkey_.eventsSent();
     report_.seconds = static_cast<double>(clock_.elapsed()) / 1000.0;
-    form_.close();
+    window_.close();
 }

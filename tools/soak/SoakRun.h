@@ -22,7 +22,7 @@ struct WaveState;
 class SoakRun : public QObject {
     Q_OBJECT
 public:
-    SoakRun(WaveWindow& form, const wave::WaveState& state, const SoakOptions& options);
+    SoakRun(WaveWindow& window, const wave::WaveState& state, const SoakOptions& options);
 
     // Starts the input and the checks; they work once the event loop runs.
     void start();
@@ -36,7 +36,7 @@ private:
     void endWarmUp();
     void finish();
 
-    WaveWindow& form_;
+    WaveWindow& window_;
     SoakOptions options_;
     InputMonkey monkey_;
     StateCheck stateCheck_;

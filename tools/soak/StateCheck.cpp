@@ -7,7 +7,6 @@
 #include "WaveWindow.h"
 #include "WaveState.h"
 
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -23,8 +22,8 @@ std::string text(const QString& string)
 
 } // namespace
 
-StateCheck::StateCheck(const WaveWindow& form, const wave::WaveState& state)
-    : form_(form)
+StateCheck::StateCheck(const WaveWindow& window, const wave::WaveState& state)
+    : window_(window)
     , state_(state)
 {
 }
@@ -43,36 +42,40 @@ std::vector<std::string> StateCheck::violations() const
 
 std::vector<int> StateCheck::settings() const
 {
+    const wave::Setup setup = window_.setup().snapshot();
     std::vector<int> values;
-    for (const ScrollBar* bar : {form_.controls().wave1.amplitude, form_.controls().wave1.wavelength, form_.controls().wave1.phase, form_.controls().wave2.amplitude,
-                                 form_.controls().wave2.wavelength, form_.controls().wave2.phase, form_.controls().speed1Bar, form_.controls().speed2Bar})
-        values.push_back(bar->value());
-    for (const QCheckBox* box : {form_.controls().showWave1, form_.controls().showWave2, form_.controls().showResult})
-        values.push_back(box->isChecked() ? 1 : 0);
-    values.push_back(form_.controls().directionGroup->itemIndex());
-    values.push_back(form_.controls().baselineGroup->itemIndex());
-    values.push_back(state_.running);
+    for (const wave::WaveSettings& w : {setup.wave1, setup.wave2})
+        values.insert(values.end(), {w.amplitude, w.wavelength, w.phase, w.speed});
+    for (const bool shown : setup.shown)
+        values.push_back(shown ? 1 : 0);
+    values.insert(values.end(), {setup.direction, setup.baselines, state_.running});
     return values;
 }
 
+// The bars themselves: the range each was given and the position it holds.
 void StateCheck::checkBars(std::vector<std::string>& found) const
 {
+    const WindowControls& c = window_.controls();
     const struct {
         const char* name;
         const ScrollBar* bar;
-        int min, max;
+        wave::ControlRange range;
     } bars[] = {
-        {"amplitude of wave 1", form_.controls().wave1.amplitude, 0, 100}, {"wavelength of wave 1", form_.controls().wave1.wavelength, 1, 1500},
-        {"phase of wave 1", form_.controls().wave1.phase, 0, 100}, {"amplitude of wave 2", form_.controls().wave2.amplitude, 0, 100},
-        {"wavelength of wave 2", form_.controls().wave2.wavelength, 1, 1500}, {"phase of wave 2", form_.controls().wave2.phase, 0, 100},
-        {"speed of wave 1", form_.controls().speed1Bar, 0, 60},  {"speed of wave 2", form_.controls().speed2Bar, 0, 60},
+        {"amplitude of wave 1", c.wave1.amplitude, wave::amplitudeRange},
+        {"wavelength of wave 1", c.wave1.wavelength, wave::wavelengthRange},
+        {"phase of wave 1", c.wave1.phase, wave::phaseRange},
+        {"amplitude of wave 2", c.wave2.amplitude, wave::amplitudeRange},
+        {"wavelength of wave 2", c.wave2.wavelength, wave::wavelengthRange},
+        {"phase of wave 2", c.wave2.phase, wave::phaseRange},
+        {"speed of wave 1", c.speed1Bar, wave::speedRange},
+        {"speed of wave 2", c.speed2Bar, wave::speedRange},
     };
     for (const auto& b : bars) {
         const int position = b.bar->value();
-        if (b.bar->minimum() != b.min || b.bar->maximum() != b.max)
+        if (b.bar->minimum() != b.range.minimum || b.bar->maximum() != b.range.maximum)
             found.push_back(std::string(b.name) + " range " + std::to_string(b.bar->minimum()) + " ... "
                             + std::to_string(b.bar->maximum()));
-        if (position < b.min || position > b.max)
+        if (!b.range.contains(position))
             found.push_back(std::string(b.name) + " position " + std::to_string(position) + " out of range");
     }
 }
@@ -82,7 +85,8 @@ void StateCheck::checkGroups(std::vector<std::string>& found) const
     const struct {
         std::string name;
         const RadioGroup* group;
-    } groups[] = {{"direction group", form_.controls().directionGroup}, {"baseline group", form_.controls().baselineGroup}};
+    } groups[] = {{"direction group", window_.controls().directionGroup},
+                  {"baseline group", window_.controls().baselineGroup}};
     for (const auto& [name, group] : groups) {
         const int index = group->itemIndex();
         if (index < 0 || index >= group->count()) {
@@ -101,11 +105,12 @@ void StateCheck::checkMotion(std::vector<std::string>& found) const
     if (state_.running != 0 && state_.running != 1)
         found.push_back("running " + std::to_string(state_.running));
     const QString caption = state_.running == 1 ? QStringLiteral("Stop") : QStringLiteral("Start");
-    if (form_.controls().stopStartButton->text() != caption)
-        found.push_back("caption " + text(form_.controls().stopStartButton->text()) + " with running "
-                        + std::to_string(state_.running));
-    if (state_.speed1 != form_.controls().speed1Bar->value() || state_.speed2 != form_.controls().speed2Bar->value())
+    const QString shown = window_.controls().stopStartButton->text();
+    if (shown != caption)
+        found.push_back("caption " + text(shown) + " with running " + std::to_string(state_.running));
+    const wave::Setup setup = window_.setup().snapshot();
+    if (state_.speed1 != setup.wave1.speed || state_.speed2 != setup.wave2.speed)
         found.push_back("speeds " + std::to_string(state_.speed1) + ", " + std::to_string(state_.speed2)
-                        + " against bars " + std::to_string(form_.controls().speed1Bar->value()) + ", "
-                        + std::to_string(form_.controls().speed2Bar->value()));
+                        + " against bars " + std::to_string(setup.wave1.speed) + ", "
+                        + std::to_string(setup.wave2.speed));
 }

@@ -14,7 +14,7 @@ struct WaveState;
 // speed bars, and no error box is open.
 class StateCheck {
 public:
-    StateCheck(const WaveWindow& form, const wave::WaveState& state);
+    StateCheck(const WaveWindow& window, const wave::WaveState& state);
 
     // One line for each broken rule; empty when all hold.
     std::vector<std::string> violations() const;
@@ -27,6 +27,6 @@ private:
     void checkGroups(std::vector<std::string>& found) const;
     void checkMotion(std::vector<std::string>& found) const;
 
-    const WaveWindow& form_;
+    const WaveWindow& window_;
     const wave::WaveState& state_;
 };

@@ -1,4 +1,9 @@
+// The ready-made set-ups as the program applies them, checked on the rows
+// of the model over 2,000 ticks and against the figures of their tooltips.
 #include "Envelope.h"
+#include "PhysicsTools.h"
+#include "ScenarioMenu.h"
+#include "WaveWindow.h"
 #include "ExtendedMath.h"
 #include "Motion.h"
 #include "Scenario.h"
@@ -20,6 +25,20 @@
 using namespace wave;
 
 namespace {
+
+// The state as the program leaves it when the set-up is chosen from the
+// menu and the next frame is drawn.
+WaveState chosen(const Scenario& scenario)
+{
+    WaveState s{};
+    WaveWindow window(s);
+    window.startUp();
+    const auto* tools = new PhysicsTools(window, s);
+    const auto index = &scenario - scenarios().data();
+    tools->scenarioMenu()->actions().at(static_cast<qsizetype>(index))->trigger();
+    window.drawFrame();
+    return s;
+}
 
 constexpr std::int32_t columns = 993;
 constexpr std::int32_t areaRows = 545;
@@ -65,16 +84,15 @@ class ScenarioRun {
 public:
     ScenarioRun(const Scenario& scenario, Effect effect) : scenario(scenario), effect(effect)
     {
-        applyScenario(s, scenario);
-        s.running = 1;
-        a1 = scenario.wave1.amplitude;
-        a2 = scenario.wave2.amplitude;
+        s = chosen(scenario);
+        a1 = scenario.setup.wave1.amplitude;
+        a2 = scenario.setup.wave2.amplitude;
     }
 
     void run()
     {
         for (int t = 0; t < ticks; ++t) {
-            tick(s, scenario.direction);
+            tick(s, scenario.setup.direction);
             computeFrame();
             checkArea();
             checkEffect();
@@ -132,7 +150,7 @@ private:
 
     void checkDestructive()
     {
-        const double delta = (scenario.wave2.phase - scenario.wave1.phase) / 8.0;
+        const double delta = (scenario.setup.wave2.phase - scenario.setup.wave1.phase) / 8.0;
         const double rest = std::sqrt(a1 * a1 + a2 * a2 + 2.0 * a1 * a2 * std::cos(delta));
         for (std::int32_t x = 0; x < columns; ++x)
             ASSERT_LE(std::abs(deflection(x)), rest + 1) << "x " << x;
@@ -140,7 +158,7 @@ private:
 
     void checkStanding()
     {
-        const auto standing = standingWave(s, scenario.direction);
+        const auto standing = standingWave(s, scenario.setup.direction);
         ASSERT_TRUE(standing);
         expectSpacing(standing->nodes, standing->nodeDistance, 2, "nodes");
         expectSpacing(standing->antinodes, standing->nodeDistance, 2, "antinodes");
@@ -263,9 +281,10 @@ TEST(Scenario, EveryScenarioHasItsEffectTested)
 TEST(Scenario, ShownWavesFitTheArea)
 {
     for (const Scenario& c : scenarios()) {
-        WaveState s{};
-        applyScenario(s, c);
-        for (const auto& [shown, axis, amplitude] : {std::tuple{c.showOne, s.axis1, s.amp1}, std::tuple{c.showTwo, s.axis2, s.amp2}})
+        const WaveState s = chosen(c);
+        for (const auto& [shown, axis, amplitude] :
+             {std::tuple{c.setup.isShown(Trace::One), s.axis1, s.amp1},
+              std::tuple{c.setup.isShown(Trace::Two), s.axis2, s.amp2}})
             EXPECT_TRUE(!shown || (axis - amplitude >= 0 && axis + amplitude < areaRows)) << c.name;
     }
 }
@@ -274,39 +293,16 @@ TEST(Scenario, TooltipsGiveTheFiguresOfTheModel)
 {
     for (const auto& [name, effect, testName] : effects) {
         const Scenario& scenario = *std::ranges::find(scenarios(), name, &Scenario::name);
-        WaveState s{};
-        applyScenario(s, scenario);
-        for (const std::string& figure : figures(s, scenario.direction, effect))
+        const WaveState s = chosen(scenario);
+        for (const std::string& figure : figures(s, scenario.setup.direction, effect))
             EXPECT_NE(scenario.tooltip.find(figure), std::string_view::npos) << name << ": " << figure;
     }
 }
 
 TEST(Scenario, PositionsLieWithinTheControlsRanges)
 {
-    for (const Scenario& c : scenarios()) {
-        for (const WaveSettings& w : {c.wave1, c.wave2}) {
-            EXPECT_TRUE(w.amplitude >= 0 && w.amplitude <= 100) << c.name;
-            EXPECT_TRUE(w.wavelength >= 1 && w.wavelength <= 1500) << c.name;
-            EXPECT_TRUE(w.phase >= 0 && w.phase <= 100) << c.name;
-            EXPECT_TRUE(w.speed >= 0 && w.speed <= 60) << c.name;
-        }
-        EXPECT_TRUE(c.direction == towardsEachOther || c.direction == sameDirection) << c.name;
-        EXPECT_TRUE(c.merge >= 0 && c.merge <= 2) << c.name;
-    }
-}
-
-TEST(Scenario, ApplyingStartsBothWavesAtOffsetZero)
-{
-    WaveState s{};
-    s.shift1 = 12345;
-    s.shift2 = -777;
-    s.running = 0;
-    applyScenario(s, scenarios()[0]);
-    EXPECT_EQ(s.shift1, 0);
-    EXPECT_EQ(s.shift2, 0);
-    EXPECT_EQ(s.running, 0);
-    EXPECT_EQ(s.speed1, scenarios()[0].wave1.speed);
-    EXPECT_EQ(s.axisv, 411);
+    for (const Scenario& c : scenarios())
+        EXPECT_TRUE(isValid(c.setup)) << c.name;
 }
 
 } // namespace
