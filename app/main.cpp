@@ -1,10 +1,10 @@
-#include "Application.h"
+#include "widgets/Application.h"
 #include "CommandLine.h"
-#include "PhysicsTools.h"
-#include "PictureTools.h"
+#include "physics/PhysicsTools.h"
+#include "picture/PictureTools.h"
 #include "StartupMessages.h"
-#include "WaveState.h"
-#include "WaveWindow.h"
+#include "wave/WaveState.h"
+#include "window/WaveWindow.h"
 
 #include <QIcon>
 

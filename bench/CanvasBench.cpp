@@ -1,9 +1,9 @@
-#include "Canvas.h"
-#include "DrawingArea.h"
-#include "Frame.h"
-#include "FrameSettings.h"
-#include "Parameters.h"
-#include "WaveState.h"
+#include "raster/Canvas.h"
+#include "wave/DrawingArea.h"
+#include "frame/Frame.h"
+#include "frame/FrameSettings.h"
+#include "wave/Parameters.h"
+#include "wave/WaveState.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
-#include "Image.h"
-#include "Timer.h"
-#include "WaveState.h"
-#include "WaveWindow.h"
+#include "widgets/Image.h"
+#include "widgets/Timer.h"
+#include "wave/WaveState.h"
+#include "window/WaveWindow.h"
 
 #include <QCoreApplication>
 

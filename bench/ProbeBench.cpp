@@ -1,8 +1,8 @@
-#include "Envelope.h"
-#include "Motion.h"
-#include "Parameters.h"
-#include "Probe.h"
-#include "Traces.h"
+#include "wave/Envelope.h"
+#include "wave/Motion.h"
+#include "wave/Parameters.h"
+#include "wave/Probe.h"
+#include "wave/Traces.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // The benchmarks of widgets run inside the program's application object, on
 // the offscreen platform unless another one is asked for.
-#include "Application.h"
+#include "widgets/Application.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
-#include "ExtendedMath.h"
-#include "Parameters.h"
-#include "TraceRows.h"
-#include "Traces.h"
+#include "wave/ExtendedMath.h"
+#include "wave/Parameters.h"
+#include "wave/TraceRows.h"
+#include "wave/Traces.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
-#include "DeflectionCache.h"
+#include "wave/DeflectionCache.h"
 
-#include "ExtendedMath.h"
-#include "Traces.h"
+#include "wave/ExtendedMath.h"
+#include "wave/Traces.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DrawingArea.h"
-#include "WaveState.h"
+#include "wave/DrawingArea.h"
+#include "wave/WaveState.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
-#include "Envelope.h"
+#include "wave/Envelope.h"
 
-#include "ExtendedMath.h"
-#include "Traces.h"
+#include "wave/ExtendedMath.h"
+#include "wave/Traces.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WaveState.h"
+#include "wave/WaveState.h"
 
 #include <cstdint>
 

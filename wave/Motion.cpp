@@ -1,6 +1,6 @@
-#include "Motion.h"
+#include "wave/Motion.h"
 
-#include "ExtendedMath.h"
+#include "wave/ExtendedMath.h"
 
 namespace wave {
 

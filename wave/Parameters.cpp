@@ -1,6 +1,6 @@
-#include "Parameters.h"
+#include "wave/Parameters.h"
 
-#include "ExtendedMath.h"
+#include "wave/ExtendedMath.h"
 
 namespace wave {
 

@@ -1,7 +1,7 @@
-#include "Probe.h"
+#include "wave/Probe.h"
 
-#include "Motion.h"
-#include "Traces.h"
+#include "wave/Motion.h"
+#include "wave/Traces.h"
 
 namespace wave {
 

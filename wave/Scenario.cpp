@@ -1,4 +1,4 @@
-#include "Scenario.h"
+#include "wave/Scenario.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Setup.h"
+#include "wave/Setup.h"
 
 #include <span>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Motion.h"
-#include "Traces.h"
+#include "wave/Motion.h"
+#include "wave/Traces.h"
 
 #include <array>
 #include <cstddef>

@@ -1,8 +1,8 @@
-#include "StandingWave.h"
+#include "wave/StandingWave.h"
 
-#include "ExtendedMath.h"
-#include "Motion.h"
-#include "Traces.h"
+#include "wave/ExtendedMath.h"
+#include "wave/Motion.h"
+#include "wave/Traces.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Envelope.h"
-#include "WaveState.h"
+#include "wave/Envelope.h"
+#include "wave/WaveState.h"
 
 #include <cstdint>
 #include <optional>

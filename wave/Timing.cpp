@@ -1,6 +1,6 @@
-#include "Timing.h"
+#include "wave/Timing.h"
 
-#include "ExtendedMath.h"
+#include "wave/ExtendedMath.h"
 
 #include <cmath>
 #include <cstdint>

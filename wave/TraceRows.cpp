@@ -1,6 +1,6 @@
-#include "TraceRows.h"
+#include "wave/TraceRows.h"
 
-#include "ExtendedMath.h"
+#include "wave/ExtendedMath.h"
 
 namespace wave {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DeflectionCache.h"
-#include "DrawingArea.h"
-#include "Traces.h"
-#include "WaveState.h"
+#include "wave/DeflectionCache.h"
+#include "wave/DrawingArea.h"
+#include "wave/Traces.h"
+#include "wave/WaveState.h"
 
 #include <array>
 #include <cstddef>

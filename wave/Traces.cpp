@@ -1,6 +1,6 @@
-#include "Traces.h"
+#include "wave/Traces.h"
 
-#include "ExtendedMath.h"
+#include "wave/ExtendedMath.h"
 
 namespace wave {
 

@@ -1,4 +1,4 @@
-#include "AreaShot.h"
+#include "x11driver/AreaShot.h"
 
 #include <algorithm>
 

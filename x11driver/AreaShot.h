@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScreenLayout.h"
+#include "x11driver/ScreenLayout.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
-#include "KorvalisSession.h"
+#include "x11driver/KorvalisSession.h"
 
-#include "Polling.h"
-#include "ScreenLayout.h"
+#include "x11driver/Polling.h"
+#include "x11driver/ScreenLayout.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "AreaShot.h"
-#include "ChildProcess.h"
-#include "UserInput.h"
-#include "XConnection.h"
+#include "x11driver/AreaShot.h"
+#include "x11driver/ChildProcess.h"
+#include "x11driver/UserInput.h"
+#include "x11driver/XConnection.h"
 
 #include <QImage>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Parameters.h"
-#include "WindowLayout.h"
+#include "wave/Parameters.h"
+#include "window/WindowLayout.h"
 
 #include <QPoint>
 #include <QRgb>

@@ -1,6 +1,6 @@
-#include "UserInput.h"
+#include "x11driver/UserInput.h"
 
-#include "ChildProcess.h"
+#include "x11driver/ChildProcess.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "XConnection.h"
+#include "x11driver/XConnection.h"
 
 #include <xcb/xcb.h>
 

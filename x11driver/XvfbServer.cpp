@@ -1,4 +1,4 @@
-#include "XvfbServer.h"
+#include "x11driver/XvfbServer.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChildProcess.h"
+#include "x11driver/ChildProcess.h"
 
 #include <QSize>
 #include <QString>

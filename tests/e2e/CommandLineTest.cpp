@@ -1,5 +1,5 @@
-#include "ChildProcess.h"
-#include "XvfbServer.h"
+#include "x11driver/ChildProcess.h"
+#include "x11driver/XvfbServer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "ChildProcess.h"
-#include "KorvalisSession.h"
-#include "Polling.h"
-#include "XvfbServer.h"
+#include "x11driver/ChildProcess.h"
+#include "x11driver/KorvalisSession.h"
+#include "x11driver/Polling.h"
+#include "x11driver/XvfbServer.h"
 
 #include <QFile>
 

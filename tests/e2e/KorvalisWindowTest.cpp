@@ -1,9 +1,9 @@
-#include "KorvalisSession.h"
-#include "Parameters.h"
-#include "Polling.h"
-#include "Traces.h"
-#include "ScreenLayout.h"
-#include "XvfbServer.h"
+#include "x11driver/KorvalisSession.h"
+#include "wave/Parameters.h"
+#include "x11driver/Polling.h"
+#include "wave/Traces.h"
+#include "x11driver/ScreenLayout.h"
+#include "x11driver/XvfbServer.h"
 
 #include <QThread>
 

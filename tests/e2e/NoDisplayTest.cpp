@@ -1,4 +1,4 @@
-#include "ChildProcess.h"
+#include "x11driver/ChildProcess.h"
 
 #include <QFile>
 

@@ -1,9 +1,9 @@
 // The picture tools of the real program on an X server: the clipboard as
 // another program reads it, and the projector view on a 1920 x 1080 screen.
-#include "KorvalisSession.h"
-#include "Polling.h"
-#include "ScreenLayout.h"
-#include "XvfbServer.h"
+#include "x11driver/KorvalisSession.h"
+#include "x11driver/Polling.h"
+#include "x11driver/ScreenLayout.h"
+#include "x11driver/XvfbServer.h"
 
 #include <QProcess>
 #include <QStandardPaths>

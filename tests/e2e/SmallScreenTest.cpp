@@ -1,8 +1,8 @@
-#include "ChildProcess.h"
-#include "KorvalisSession.h"
-#include "Polling.h"
-#include "ScreenLayout.h"
-#include "XvfbServer.h"
+#include "x11driver/ChildProcess.h"
+#include "x11driver/KorvalisSession.h"
+#include "x11driver/Polling.h"
+#include "x11driver/ScreenLayout.h"
+#include "x11driver/XvfbServer.h"
 
 #include <QStandardPaths>
 #include <QThread>

@@ -1,10 +1,10 @@
 // Starts the real window, lets it handle 1,000 ticks while a few settings
 // change, and closes it. Built with the sanitizers, LeakSanitizer reports at
 // exit whatever of ours is left behind.
-#include "Application.h"
-#include "WaveWindow.h"
-#include "Timer.h"
-#include "WaveState.h"
+#include "widgets/Application.h"
+#include "window/WaveWindow.h"
+#include "widgets/Timer.h"
+#include "wave/WaveState.h"
 
 #include <QtGlobal>
 

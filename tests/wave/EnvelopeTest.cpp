@@ -1,6 +1,6 @@
-#include "Envelope.h"
-#include "Parameters.h"
-#include "Traces.h"
+#include "wave/Envelope.h"
+#include "wave/Parameters.h"
+#include "wave/Traces.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ExtendedMath.h"
+#include "wave/ExtendedMath.h"
 
 #include <gtest/gtest.h>
 

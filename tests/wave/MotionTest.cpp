@@ -1,4 +1,4 @@
-#include "Motion.h"
+#include "wave/Motion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Parameters.h"
+#include "wave/Parameters.h"
 
 #include <gtest/gtest.h>
 

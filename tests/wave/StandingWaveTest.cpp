@@ -1,7 +1,7 @@
-#include "Motion.h"
-#include "Parameters.h"
-#include "StandingWave.h"
-#include "Traces.h"
+#include "wave/Motion.h"
+#include "wave/Parameters.h"
+#include "wave/StandingWave.h"
+#include "wave/Traces.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "Motion.h"
-#include "Parameters.h"
-#include "Probe.h"
-#include "Timing.h"
+#include "wave/Motion.h"
+#include "wave/Parameters.h"
+#include "wave/Probe.h"
+#include "wave/Timing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "Measurements.h"
 
-#include "KorvalisSession.h"
-#include "Polling.h"
+#include "x11driver/KorvalisSession.h"
+#include "x11driver/Polling.h"
 #include "ProcessUsage.h"
 #include "ProgramWindow.h"
 #include "Wave1Locator.h"
-#include "ScreenLayout.h"
-#include "XvfbServer.h"
+#include "x11driver/ScreenLayout.h"
+#include "x11driver/XvfbServer.h"
 
 #include <QElapsedTimer>
 #include <QThread>

@@ -1,7 +1,7 @@
 #include "ProgramWindow.h"
 
-#include "Polling.h"
-#include "ScreenLayout.h"
+#include "x11driver/Polling.h"
+#include "x11driver/ScreenLayout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "XConnection.h"
+#include "x11driver/XConnection.h"
 
 #include <QImage>
 #include <QRect>

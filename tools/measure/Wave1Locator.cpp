@@ -1,9 +1,9 @@
 #include "Wave1Locator.h"
 
-#include "Parameters.h"
-#include "Traces.h"
-#include "WaveState.h"
-#include "ScreenLayout.h"
+#include "wave/Parameters.h"
+#include "wave/Traces.h"
+#include "wave/WaveState.h"
+#include "x11driver/ScreenLayout.h"
 
 #include <algorithm>
 #include <cmath>

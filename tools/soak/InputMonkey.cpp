@@ -1,9 +1,9 @@
 #include "InputMonkey.h"
 
-#include "EnterButton.h"
-#include "RadioGroup.h"
-#include "ScrollBar.h"
-#include "WaveWindow.h"
+#include "widgets/EnterButton.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/ScrollBar.h"
+#include "window/WaveWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "SoakRun.h"
 
 #include "ResidentMemory.h"
-#include "WaveWindow.h"
-#include "Timer.h"
+#include "window/WaveWindow.h"
+#include "widgets/Timer.h"
 
 #include <algorithm>
 #include <chrono>

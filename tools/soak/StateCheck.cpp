@@ -1,11 +1,11 @@
 #include "StateCheck.h"
 
-#include "Application.h"
-#include "EnterButton.h"
-#include "RadioGroup.h"
-#include "ScrollBar.h"
-#include "WaveWindow.h"
-#include "WaveState.h"
+#include "widgets/Application.h"
+#include "widgets/EnterButton.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/ScrollBar.h"
+#include "window/WaveWindow.h"
+#include "wave/WaveState.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

@@ -1,11 +1,11 @@
 // Soak test: the real window, its 10 ms timer and random user input for many
 // minutes; see the README's "Soak test" section.
-#include "Application.h"
+#include "widgets/Application.h"
 #include "SoakOptions.h"
 #include "SoakRun.h"
-#include "WaveState.h"
-#include "WaveWindow.h"
-#include "XvfbServer.h"
+#include "wave/WaveState.h"
+#include "window/WaveWindow.h"
+#include "x11driver/XvfbServer.h"
 
 #include <QtGlobal>
 

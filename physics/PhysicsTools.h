@@ -1,0 +1,42 @@
+#pragma once
+
+#include "physics/EnvelopeOverlay.h"
+#include "wave/WaveState.h"
+
+#include <QObject>
+
+class ProbeTool;
+class QAction;
+class ScenarioMenu;
+class WaveWindow;
+
+// The physics on the picture, added to a main window: the envelope of the
+// resulting trace (Ctrl+E), the probe with its time plot, and the
+// ready-made set-ups, all in the drawing area's context menu and all off
+// until the user turns them on. It is a child of the window and lives as
+// long as it. The state is the one the window was made with: a set-up puts
+// its travel offsets to 0.
+class PhysicsTools : public QObject {
+    Q_OBJECT
+public:
+    PhysicsTools(WaveWindow& window, wave::WaveState& state);
+
+    QAction* envelopeAction() const { return envelopeAction_; }
+    QAction* probeHereAction() const { return probeHereAction_; }
+    QAction* removeProbeAction() const { return removeProbeAction_; }
+    ScenarioMenu* scenarioMenu() const { return scenarioMenu_; }
+    const EnvelopeOverlay& envelope() const { return envelope_; }
+    ProbeTool& probe() const { return *probe_; }
+
+private:
+    void addEnvelope();
+    void addProbe();
+
+    WaveWindow& window_;
+    EnvelopeOverlay envelope_;
+    ProbeTool* probe_ = nullptr;
+    ScenarioMenu* scenarioMenu_ = nullptr;
+    QAction* envelopeAction_ = nullptr;
+    QAction* probeHereAction_ = nullptr;
+    QAction* removeProbeAction_ = nullptr;
+};

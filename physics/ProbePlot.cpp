@@ -1,0 +1,94 @@
+#include "physics/ProbePlot.h"
+
+#include "wave/DrawingArea.h"
+#include "wave/Timing.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+const QColor ground(255, 255, 255);
+const QColor secondLine(224, 224, 224);
+const QColor axisColour(0, 0, 0);
+
+} // namespace
+
+ProbePlot::ProbePlot(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(250, 136);
+    setAccessibleName(QStringLiteral("Časový průběh výchylek v místě sondy"));
+}
+
+QSize ProbePlot::sizeHint() const { return {wave::probeTicks, wave::areaHeight / 2}; }
+
+void ProbePlot::setData(const Data& data)
+{
+    if (data == data_)
+        return;
+    data_ = data;
+    canvas_.reset();
+    update();
+}
+
+void ProbePlot::resizeEvent(QResizeEvent*) { canvas_.reset(); }
+
+const QImage& ProbePlot::picture()
+{
+    if (!canvas_) {
+        canvas_.emplace(size(), devicePixelRatioF());
+        draw(*canvas_);
+    }
+    return canvas_->image();
+}
+
+void ProbePlot::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), picture());
+}
+
+QPoint ProbePlot::place(int tick, std::int32_t row) const
+{
+    const double x = tick * (width() - 1.0) / (wave::probeTicks - 1);
+    const double y = row * static_cast<double>(height()) / wave::areaHeight;
+    return {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
+}
+
+void ProbePlot::draw(Canvas& canvas) const
+{
+    canvas.setBrushColor(ground);
+    canvas.fillRect(rect());
+    canvas.pen() = {1, secondLine};
+    for (int tick = wave::probeTicks - 1; tick >= 0; tick -= static_cast<int>(wave::ticksPerSecond)) {
+        canvas.moveTo(place(tick, 0).x(), 0);
+        canvas.lineTo(place(tick, 0).x(), height());
+    }
+    const std::array<const std::array<std::int32_t, wave::probeTicks>*, 3> rows{&data_.series.one, &data_.series.two,
+                                                                              &data_.series.result};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!data_.shown[i])
+            continue;
+        const int axis = place(0, data_.axes[i]).y();
+        canvas.pen() = {1, axisColour};
+        canvas.moveTo(0, axis);
+        canvas.lineTo(width(), axis);
+        drawTrace(canvas, *rows[i], data_.colours[i]);
+    }
+}
+
+// Lines leave out their end point, so the newest point gets one more step.
+void ProbePlot::drawTrace(Canvas& canvas, const std::array<std::int32_t, wave::probeTicks>& rows, QColor colour) const
+{
+    canvas.pen() = {1, colour};
+    const QPoint first = place(0, rows.front());
+    canvas.moveTo(first.x(), first.y());
+    for (int tick = 1; tick < wave::probeTicks; ++tick) {
+        const QPoint next = place(tick, rows[static_cast<std::size_t>(tick)]);
+        canvas.lineTo(next.x(), next.y());
+    }
+    canvas.lineTo(canvas.penPos().x() + 1, canvas.penPos().y());
+}

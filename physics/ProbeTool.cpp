@@ -1,0 +1,140 @@
+#include "physics/ProbeTool.h"
+
+#include "wave/DrawingArea.h"
+#include "widgets/Image.h"
+#include "physics/ProbeWindow.h"
+#include "window/WaveWindow.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr int windowGap = 8;
+
+std::int32_t clampColumn(std::int32_t column) { return std::clamp(column, 0, wave::areaWidth - 1); }
+
+} // namespace
+
+ProbeTool::ProbeTool(WaveWindow& window)
+    : QObject(&window)
+    , window_(window)
+    , area_(window.drawingArea())
+    , probeWindow_(new ProbeWindow(window))
+    , menuColumn_(area_->rect().center().x())
+{
+    window_.addOverlay(&line_);
+    area_->installEventFilter(this);
+    connect(window_.contextMenu(), &QMenu::aboutToShow, this, [this] {
+        menuColumn_ = clickedColumn_.value_or(area_->rect().center().x());
+        clickedColumn_.reset();
+    });
+    connect(probeWindow_, &ProbeWindow::columnChosen, this, &ProbeTool::place);
+    connect(probeWindow_, &ProbeWindow::closed, this, &ProbeTool::remove);
+}
+
+ProbeTool::~ProbeTool() { delete probeWindow_; }
+
+ProbeWindow& ProbeTool::probeWindow() const { return *probeWindow_; }
+
+void ProbeTool::place(std::int32_t column)
+{
+    const bool added = !line_.isActive();
+    line_.setColumn(clampColumn(column));
+    probeWindow_->setColumn(*line_.column());
+    if (!probeWindow_->isVisible())
+        showBesideMainWindow();
+    area_->setMouseTracking(true);
+    if (added)
+        emit presenceChanged(true);
+}
+
+void ProbeTool::remove()
+{
+    if (!line_.isActive())
+        return;
+    line_.setColumn(std::nullopt);
+    dragging_ = false;
+    probeWindow_->hide();
+    area_->setMouseTracking(false);
+    area_->unsetCursor();
+    emit presenceChanged(false);
+}
+
+// The first time beside the main window's right edge, within the screen;
+// afterwards wherever the user left it. Its texts are filled before it is
+// shown, so that it opens at a size that holds them.
+void ProbeTool::showBesideMainWindow()
+{
+    if (!windowPlaced_) {
+        const QRect main = window_.frameGeometry();
+        QPoint at(main.right() + windowGap, main.top());
+        if (const QScreen* screen = window_.screen()) {
+            const QRect available = screen->availableGeometry();
+            const QSize size = probeWindow_->sizeHint();
+            at.setX(std::max(available.left(), std::min(at.x(), available.right() - size.width())));
+            at.setY(std::max(available.top(), std::min(at.y(), available.bottom() - size.height())));
+        }
+        probeWindow_->move(at);
+        windowPlaced_ = true;
+    }
+    probeWindow_->refresh();
+    probeWindow_->show();
+}
+
+// It may see the area's last events while the window is being destroyed,
+// so it touches only the area.
+bool ProbeTool::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != area_)
+        return false;
+    if (event->type() == QEvent::ContextMenu) {
+        clickedColumn_ = clampColumn(static_cast<QContextMenuEvent*>(event)->pos().x());
+        return false;
+    }
+    return mouseEvent(event);
+}
+
+// Ctrl+click puts the probe at the column; a press on its line, give or
+// take the grip, drags it until the button is released.
+bool ProbeTool::mouseEvent(QEvent* event)
+{
+    const auto type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const std::int32_t x = mouse->position().toPoint().x();
+    const bool nearLine = line_.column() && std::abs(x - *line_.column()) <= grip;
+    if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+        if (mouse->modifiers() & Qt::ControlModifier) {
+            place(x);
+            return true;
+        }
+        dragging_ = nearLine;
+        return dragging_;
+    }
+    if (type == QEvent::MouseMove && dragging_) {
+        place(x);
+        return true;
+    }
+    if (type == QEvent::MouseButtonRelease && dragging_) {
+        dragging_ = false;
+        return true;
+    }
+    if (type == QEvent::MouseMove)
+        setHoverCursor(nearLine);
+    return false;
+}
+
+void ProbeTool::setHoverCursor(bool nearLine)
+{
+    if (nearLine)
+        area_->setCursor(Qt::SizeHorCursor);
+    else
+        area_->unsetCursor();
+}

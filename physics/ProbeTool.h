@@ -1,0 +1,58 @@
+#pragma once
+
+#include "physics/ProbeLine.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <cstdint>
+#include <optional>
+
+class Image;
+class ProbeWindow;
+class WaveWindow;
+
+// The probe: a column x0 of the drawing area whose motion the probe window
+// plots. A probe command of the context menu or Ctrl+click on the area puts
+// it at a column, or moves it there; the mouse drags its line; the menu or
+// closing the probe window removes it.
+class ProbeTool : public QObject {
+    Q_OBJECT
+public:
+    // Grip of the line for dragging, in columns either side.
+    static constexpr int grip = 3;
+
+    explicit ProbeTool(WaveWindow& window);
+    ~ProbeTool() override;
+
+    std::optional<std::int32_t> column() const { return line_.column(); }
+    const ProbeLine& line() const { return line_; }
+    ProbeWindow& probeWindow() const;
+
+    // Puts the probe at the column, clamped into the area, and shows its window.
+    void place(std::int32_t column);
+    void remove();
+    // The column where the context menu was last opened: where it was
+    // clicked, or the middle of the area when a key opened it.
+    std::int32_t menuColumn() const { return menuColumn_; }
+
+signals:
+    void presenceChanged(bool present);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool mouseEvent(QEvent* event);
+    void showBesideMainWindow();
+    void setHoverCursor(bool nearLine);
+
+    WaveWindow& window_;
+    Image* const area_;
+    ProbeLine line_;
+    QPointer<ProbeWindow> probeWindow_;
+    bool dragging_ = false;
+    bool windowPlaced_ = false;
+    std::optional<std::int32_t> clickedColumn_;
+    std::int32_t menuColumn_;
+};

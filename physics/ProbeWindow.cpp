@@ -1,0 +1,151 @@
+#include "physics/ProbeWindow.h"
+
+#include "wave/DrawingArea.h"
+#include "wave/ExtendedMath.h"
+#include "physics/FixedNumber.h"
+#include "wave/Probe.h"
+#include "widgets/RadioGroup.h"
+#include "wave/Timing.h"
+#include "window/WaveWindow.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+using wave::Trace;
+
+namespace {
+
+QString signedNumber(std::int32_t value)
+{
+    return value < 0 ? QChar(0x2212) + QString::number(-static_cast<std::int64_t>(value)) : QString::number(value);
+}
+
+QString periodText(const wave::Period& period)
+{
+    return QStringLiteral("%1 tiku = %2 s").arg(fixedNumber(period.ticks, 2), fixedNumber(period.seconds, 3));
+}
+
+QString waveLine(int wave, const wave::WaveTiming& timing)
+{
+    const QString wavelength = QStringLiteral("vlnová délka %1 px").arg(fixedNumber(timing.wavelength, 2));
+    if (!timing.period)
+        return QStringLiteral("Vlna %1: stojí, %2").arg(wave).arg(wavelength);
+    return QStringLiteral("Vlna %1: perioda %2, frekvence %3 Hz, %4")
+        .arg(wave)
+        .arg(periodText(*timing.period), fixedNumber(timing.frequency, 3), wavelength);
+}
+
+} // namespace
+
+ProbeWindow::ProbeWindow(WaveWindow& window)
+    : QWidget(&window, Qt::Window)
+    , window_(window)
+{
+    setAccessibleName(QStringLiteral("Okno sondy"));
+    // The main window keeps the keyboard, so its keys go on working.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    createContents();
+    setColumn(0);
+    connect(&window_, &WaveWindow::frameDrawn, this, [this] {
+        if (isVisible())
+            refresh();
+    });
+}
+
+void ProbeWindow::createContents()
+{
+    auto* columnCaption = new QLabel(QStringLiteral("Sloupec x₀:"), this);
+    columnCaption->setAccessibleName(QStringLiteral("Popis sloupce sondy"));
+    columnBox_ = new QSpinBox(this);
+    columnBox_->setRange(0, wave::areaWidth - 1);
+    columnBox_->setSuffix(QStringLiteral(" px"));
+    columnBox_->setAccessibleName(QStringLiteral("Sloupec sondy x₀"));
+    columnCaption->setBuddy(columnBox_);
+    connect(columnBox_, &QSpinBox::valueChanged, this, [this](int value) { emit columnChosen(value); });
+
+    plot_ = new ProbePlot(this);
+    auto* timeCaption = new QLabel(QStringLiteral("Posledních 5 s, nejnovější vpravo; svislé čáry po 1 s"), this);
+    timeCaption->setAccessibleName(QStringLiteral("Popis časové osy"));
+    values_ = new QLabel(this);
+    values_->setAccessibleName(QStringLiteral("Výchylky v místě sondy"));
+    figures_ = new QLabel(this);
+    figures_->setAccessibleName(QStringLiteral("Periody, frekvence a vlnové délky"));
+    for (QLabel* label : {values_, figures_})
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* columnRow = new QHBoxLayout;
+    columnRow->addWidget(columnCaption);
+    columnRow->addWidget(columnBox_);
+    columnRow->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columnRow);
+    layout->addWidget(plot_, 1);
+    layout->addWidget(timeCaption);
+    layout->addWidget(values_);
+    layout->addWidget(figures_);
+}
+
+void ProbeWindow::setColumn(std::int32_t column)
+{
+    column_ = column;
+    setWindowTitle(QStringLiteral("Sonda x₀ = %1 px – Korvalis").arg(column));
+    const QSignalBlocker quiet(columnBox_);
+    columnBox_->setValue(column);
+    refresh();
+}
+
+// Before the window's first frame the state holds no wave parameters yet
+// (divisors of 0), and there is nothing to plot.
+void ProbeWindow::refresh()
+{
+    const wave::WaveState& state = window_.state();
+    if (state.div1 == 0 || state.div2 == 0)
+        return;
+    const FrameSettings& settings = window_.settings();
+    const std::int32_t direction = window_.setup().direction();
+    const TraceColours& colours = window_.traceColours();
+    const ProbePlot::Data data{wave::probe(state, direction, column_),
+                               {state.axis1, state.axis2, state.axisv},
+                               {settings.isShown(Trace::One), settings.isShown(Trace::Two),
+                                settings.isShown(Trace::Result)},
+                               {colours.one, colours.two, colours.result}};
+    plot_->setData(data);
+    values_->setText(values(data));
+    figures_->setText(figures(state));
+}
+
+QString ProbeWindow::valuesText() const { return values_->text(); }
+
+QString ProbeWindow::figuresText() const { return figures_->text(); }
+
+// The deflections of this tick, rows above the baseline, of the shown traces.
+QString ProbeWindow::values(const ProbePlot::Data& data) const
+{
+    const std::array<std::int32_t, 3> rows{data.series.one.back(), data.series.two.back(), data.series.result.back()};
+    const std::array<QString, 3> names{QStringLiteral("vlna 1"), QStringLiteral("vlna 2"),
+                                       QStringLiteral("výsledná vlna")};
+    QStringList parts;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (data.shown[i])
+            parts << QStringLiteral("%1: %2 px").arg(names[i], signedNumber(extended::wrapSub(data.axes[i], rows[i])));
+    return QStringLiteral("Výchylky: ") + (parts.isEmpty() ? QStringLiteral("žádná vlna není zobrazena")
+                                                           : parts.join(QStringLiteral(", ")));
+}
+
+QString ProbeWindow::figures(const wave::WaveState& state) const
+{
+    const wave::Timing timing = wave::timing(state);
+    QStringList lines{waveLine(1, timing.wave1), waveLine(2, timing.wave2)};
+    if (timing.beat)
+        lines << QStringLiteral("Rázy: perioda %1").arg(periodText(*timing.beat));
+    return lines.join(QLatin1Char('\n'));
+}
+
+void ProbeWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    emit closed();
+}

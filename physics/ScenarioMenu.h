@@ -1,0 +1,25 @@
+#pragma once
+
+#include "wave/Scenario.h"
+#include "wave/WaveState.h"
+
+#include <QMenu>
+
+class WaveWindow;
+
+// The ready-made set-ups as a submenu, each item with its tooltip. An item
+// moves the window's controls as a user would, each through the control, so
+// that the window's own handlers, its readouts and the next frame follow;
+// then it puts both travel offsets to 0, which no control sets, so that the
+// waves start in the relation the set-up names.
+class ScenarioMenu : public QMenu {
+    Q_OBJECT
+public:
+    ScenarioMenu(WaveWindow& window, wave::WaveState& state, QWidget* parent = nullptr);
+
+    void apply(const wave::Scenario& scenario);
+
+private:
+    WaveWindow& window_;
+    wave::WaveState& state_;
+};

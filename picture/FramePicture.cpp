@@ -1,0 +1,198 @@
+#include "picture/FramePicture.h"
+
+#include "raster/Canvas.h"
+#include "wave/DrawingArea.h"
+#include "frame/FrameOverlay.h"
+#include "wave/Traces.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+using wave::Trace;
+
+namespace {
+
+const QColor white(255, 255, 255);
+const QColor silver(192, 192, 192);
+const QColor black(0, 0, 0);
+const QSize areaSize(wave::areaWidth, wave::areaHeight);
+constexpr int stripHeight = 20;
+constexpr double lineHeight = 1.5; // of the font's pixel size
+constexpr int smallestFont = 6;
+
+int deviceLength(int logical, qreal ratio)
+{
+    return static_cast<int>(std::ceil(logical * ratio));
+}
+
+// The trace routines in the order in which their last runs stack up.
+std::vector<Trace> stackingOrder(const FrameSettings& settings)
+{
+    std::vector<Trace> stack;
+    for (const Trace trace : Frame::routineOrder(settings)) {
+        std::erase(stack, trace);
+        stack.push_back(trace);
+    }
+    return stack;
+}
+
+QColor traceColour(const TraceColours& colours, Trace trace)
+{
+    switch (trace) {
+    case Trace::One: return colours.one;
+    case Trace::Two: return colours.two;
+    case Trace::Result: break;
+    }
+    return colours.result;
+}
+
+// A pen's dash pattern counts in pen widths.
+QPen tracePen(QColor colour, const TraceLine& line)
+{
+    QPen pen(colour, line.width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+    if (!line.dashes.empty()) {
+        QList<qreal> pattern;
+        for (const int length : line.dashes)
+            pattern << static_cast<qreal>(length) / line.width;
+        pen.setDashPattern(pattern);
+    }
+    return pen;
+}
+
+QRect strip()
+{
+    return {0, areaSize.height(), areaSize.width(), stripHeight};
+}
+
+QPolygonF traceRows(wave::WaveState& state, Trace trace)
+{
+    QPolygonF points;
+    points.reserve(wave::lastSample + 1);
+    wave::computeTrace(
+        state, trace, [](std::int32_t) {},
+        [&points](std::int32_t x, std::int32_t row) { points << QPointF(x, row); });
+    return points;
+}
+
+} // namespace
+
+FramePicture::FramePicture(PictureSnapshot snapshot, TraceStyle style, std::vector<const FrameOverlay*> overlays)
+    : snapshot_(std::move(snapshot))
+    , style_(std::move(style))
+    , overlays_(std::move(overlays))
+{
+}
+
+void FramePicture::draw(Canvas& canvas, wave::DeflectionCache* deflections) const
+{
+    wave::WaveState state = snapshot_.state;
+    Frame frame(state, snapshot_.settings, canvas, style_.colours);
+    frame.setTraceLines(style_.lines);
+    frame.setDeflectionCache(deflections);
+    frame.draw();
+    for (const FrameOverlay* overlay : overlays_)
+        if (overlay->isActive())
+            canvas.paintOver([overlay, &state](QPainter& painter) { overlay->paint(painter, state); });
+}
+
+QImage FramePicture::image(qreal devicePixelRatio) const
+{
+    Canvas canvas(areaSize, devicePixelRatio);
+    draw(canvas);
+    return canvas.image();
+}
+
+QSize FramePicture::sizeWithStrip()
+{
+    return {areaSize.width(), areaSize.height() + stripHeight};
+}
+
+// The frame's pixels are copied as they are, so that the picture above the
+// strip is the frame's to the last pixel at any ratio.
+QImage FramePicture::imageWithStrip(qreal devicePixelRatio) const
+{
+    const QImage frame = image(devicePixelRatio);
+    QImage picture(frame.width(), frame.height() + deviceLength(stripHeight, devicePixelRatio), QImage::Format_RGB32);
+    if (frame.isNull() || picture.isNull())
+        return {};
+    picture.fill(white);
+    for (int y = 0; y < frame.height(); ++y)
+        std::memcpy(picture.scanLine(y), frame.constScanLine(y), static_cast<std::size_t>(frame.bytesPerLine()));
+    picture.setDevicePixelRatio(devicePixelRatio);
+    QPainter painter(&picture);
+    paintStrip(painter, strip(), {snapshot_.settingsLine()});
+    return picture;
+}
+
+void FramePicture::paintVector(QPainter& painter) const
+{
+    painter.fillRect(QRect(QPoint(0, 0), areaSize), white);
+    wave::WaveState state = snapshot_.state;
+    for (const Trace trace : stackingOrder(snapshot_.settings)) {
+        const auto index = static_cast<std::size_t>(trace);
+        const QPolygonF rows = traceRows(state, trace);
+        if (snapshot_.settings.isShown(trace)) {
+            painter.setPen(tracePen(traceColour(style_.colours, trace), style_.lines[index]));
+            painter.drawPolyline(rows);
+        }
+        // The axis as a band one pixel high, so that the traces alone are lines.
+        const int axis = wave::axisRow(state, trace);
+        painter.fillRect(QRectF(0, axis - 0.5, wave::areaWidth, 1), black);
+    }
+    paintOverlays(painter);
+    paintStrip(painter, strip(), {snapshot_.settingsLine()});
+}
+
+void FramePicture::paintOverlays(QPainter& painter) const
+{
+    wave::WaveState state = snapshot_.state;
+    for (const FrameOverlay* overlay : overlays_) {
+        if (overlay->isActive()) {
+            painter.save();
+            overlay->paint(painter, state);
+            painter.restore();
+        }
+    }
+}
+
+// The largest font up to the strip's height that fits the widest line; a line
+// too long even for the smallest font is cut short with an ellipsis.
+void FramePicture::paintStrip(QPainter& painter, const QRect& strip, const QStringList& lines)
+{
+    painter.fillRect(strip, white);
+    painter.fillRect(QRect(strip.topLeft(), QSize(strip.width(), 1)), silver);
+    const int margin = std::max(4, strip.height() / 8);
+    const double width = strip.width() - 2 * margin;
+    const auto count = std::max<qsizetype>(lines.size(), 1);
+    QFont font(QStringLiteral("Liberation Sans"));
+    int size = std::max(smallestFont, static_cast<int>(strip.height() / (count * lineHeight)));
+    const auto widest = [&lines](const QFontMetricsF& metrics) {
+        double widest = 0;
+        for (const QString& line : lines)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        return widest;
+    };
+    for (; size > smallestFont; --size) {
+        font.setPixelSize(size);
+        if (widest(QFontMetricsF(font, painter.device())) <= width)
+            break;
+    }
+    font.setPixelSize(size);
+    painter.setFont(font);
+    painter.setPen(black);
+    const QFontMetricsF metrics(font, painter.device());
+    const double step = size * lineHeight;
+    double top = strip.top() + 1 + (strip.height() - 1 - step * static_cast<double>(count)) / 2;
+    for (const QString& line : lines) {
+        const QRectF box(strip.left() + margin, top, width, step);
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(line, Qt::ElideRight, width));
+        top += step;
+    }
+}

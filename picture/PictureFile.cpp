@@ -1,0 +1,84 @@
+#include "picture/PictureFile.h"
+
+#include "picture/FramePicture.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+namespace {
+
+const QString description = QStringLiteral("Description");
+
+const QString noMemory = QStringLiteral("nedostatek paměti pro obrázek");
+
+// The file's contents are made in memory and written in one piece: the file
+// then reports why a write failed, where an encoder would only see it fail.
+bool encodePng(QBuffer& buffer, const FramePicture& picture, qreal devicePixelRatio)
+{
+    QImage image = picture.imageWithStrip(devicePixelRatio);
+    if (image.isNull())
+        return false;
+    image.setText(QStringLiteral("Title"), PictureFile::title());
+    image.setText(description, picture.snapshot().settingsLine());
+    image.setText(QStringLiteral("Software"), PictureFile::software());
+    QImageWriter writer(&buffer, "png");
+    return writer.write(image);
+}
+
+bool encodeSvg(QBuffer& buffer, const FramePicture& picture)
+{
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    const QSize size = FramePicture::sizeWithStrip();
+    generator.setSize(size);
+    generator.setResolution(96);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setTitle(PictureFile::title());
+    generator.setDescription(picture.snapshot().settingsLine() + QStringLiteral(" (") + PictureFile::software()
+                             + QLatin1Char(')'));
+    QPainter painter;
+    if (!painter.begin(&generator))
+        return false;
+    picture.paintVector(painter);
+    return painter.end();
+}
+
+} // namespace
+
+PictureFile::Format PictureFile::formatOf(const QString& path)
+{
+    return path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ? Svg : Png;
+}
+
+QString PictureFile::suffix(Format format)
+{
+    return format == Svg ? QStringLiteral("svg") : QStringLiteral("png");
+}
+
+QString PictureFile::title()
+{
+    return QStringLiteral("Korvalis: skládání dvou vln");
+}
+
+QString PictureFile::software()
+{
+    return QStringLiteral("Korvalis " KORVALIS_VERSION);
+}
+
+QString PictureFile::save(const QString& path, const FramePicture& picture, qreal devicePixelRatio)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    const bool encoded = formatOf(path) == Svg ? encodeSvg(buffer, picture) : encodePng(buffer, picture, devicePixelRatio);
+    if (!encoded)
+        return noMemory;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (file.write(buffer.data()) != buffer.size() || !file.commit())
+        return file.errorString();
+    return {};
+}

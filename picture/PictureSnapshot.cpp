@@ -1,0 +1,59 @@
+#include "picture/PictureSnapshot.h"
+
+#include "window/GroupItems.h"
+#include "wave/Parameters.h"
+#include "window/WaveWindow.h"
+
+namespace {
+
+QString waveText(int wave, const wave::WaveSettings& bars, const QString& phase, std::int32_t speed)
+{
+    return QStringLiteral("Vlna %1: amplituda %2, vlnová délka %3, fáze %4, rychlost %5")
+        .arg(wave)
+        .arg(bars.amplitude)
+        .arg(bars.wavelength)
+        .arg(phase)
+        .arg(speed);
+}
+
+} // namespace
+
+PictureSnapshot PictureSnapshot::of(const WaveWindow& window)
+{
+    PictureSnapshot snapshot;
+    const SetupModel& setup = window.setup();
+    snapshot.settings = FixedSettings(setup.snapshot());
+    snapshot.state = window.state();
+    const wave::WaveSettings& one = snapshot.settings.one;
+    const wave::WaveSettings& two = snapshot.settings.two;
+    wave::params1(snapshot.state, one.amplitude, one.wavelength, one.phase);
+    wave::params2(snapshot.state, two.amplitude, two.wavelength, two.phase);
+
+    snapshot.speed1 = one.speed;
+    snapshot.speed2 = two.speed;
+    snapshot.phase1 = window.numberFormat().decimal(snapshot.state.phase1);
+    snapshot.phase2 = window.numberFormat().decimal(snapshot.state.phase2);
+    snapshot.direction = groupItems::at(groupItems::direction(), setup.direction());
+    snapshot.baselines = groupItems::at(groupItems::baselines(), setup.baselines());
+    return snapshot;
+}
+
+QStringList PictureSnapshot::settingsParts() const
+{
+    QStringList shown;
+    const struct {
+        wave::Trace trace;
+        const char* name;
+    } traces[] = {{wave::Trace::One, "vlna 1"}, {wave::Trace::Two, "vlna 2"}, {wave::Trace::Result, "výsledná vlna"}};
+    for (const auto& trace : traces)
+        if (settings.isShown(trace.trace))
+            shown << QString::fromUtf8(trace.name);
+    return {waveText(1, settings.one, phase1, speed1), waveText(2, settings.two, phase2, speed2),
+            QStringLiteral("směr: ") + direction, QStringLiteral("sloučit vlny: ") + baselines,
+            QStringLiteral("zobrazeno: ") + (shown.isEmpty() ? QStringLiteral("nic") : shown.join(QStringLiteral(", ")))};
+}
+
+QString PictureSnapshot::settingsLine() const
+{
+    return settingsParts().join(QStringLiteral("; "));
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "frame/FrameSettings.h"
+#include "wave/WaveState.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+class WaveWindow;
+
+// What a picture of the window is drawn from, taken at one moment: a copy of
+// the state with both waves' parameters refreshed from the bars, the bars' and
+// boxes' settings, and the rest as the window shows it. Pictures are drawn
+// from the copy, so the window's own state is never touched.
+struct PictureSnapshot {
+    static PictureSnapshot of(const WaveWindow& window);
+
+    // The settings in one line: for each wave the amplitude, the wavelength
+    // setting, the phase as its readout shows it and the speed; then the
+    // direction, the baseline mode and the traces shown.
+    QString settingsLine() const;
+    // The same in parts: wave 1, wave 2, direction, baselines, traces shown.
+    QStringList settingsParts() const;
+
+    wave::WaveState state{};
+    FixedSettings settings{{}, {}};
+    std::int32_t speed1 = 0;
+    std::int32_t speed2 = 0;
+    QString phase1;
+    QString phase2;
+    QString direction;
+    QString baselines;
+};

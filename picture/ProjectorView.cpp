@@ -1,0 +1,172 @@
+#include "picture/ProjectorView.h"
+
+#include "wave/DrawingArea.h"
+#include "frame/FrameOverlay.h"
+#include "picture/FramePicture.h"
+#include "picture/PictureSnapshot.h"
+#include "window/WaveWindow.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+namespace {
+
+const QColor silver(192, 192, 192);
+// The text band is two lines of about a thirtieth of the screen's height.
+constexpr int bandLines = 2;
+constexpr double bandPerHeight = 2 * 1.5 / 30;
+
+} // namespace
+
+ProjectorView::ProjectorView(WaveWindow& window)
+    : QWidget(&window, Qt::Window)
+    , window_(window)
+    , style_(TracePalette().print())
+{
+    setWindowTitle(QStringLiteral("Korvalis – promítání"));
+    setAccessibleName(QStringLiteral("Promítání kreslicí plochy"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(&window_, &WaveWindow::frameDrawn, this, &ProjectorView::redraw);
+}
+
+ProjectorView::~ProjectorView() = default;
+
+void ProjectorView::open()
+{
+    QScreen* screen = window_.screen();
+    setScreen(screen);
+    setGeometry(screen->geometry());
+    showFullScreen();
+    raise();
+    activateWindow();
+    redraw();
+}
+
+void ProjectorView::setStyle(const TraceStyle& style)
+{
+    style_ = style;
+    drawn_.reset();
+}
+
+ProjectorView::Layout ProjectorView::layoutFor(QSize viewSize)
+{
+    const int bandHeight = static_cast<int>(std::lround(viewSize.height() * bandPerHeight));
+    const qreal scale = std::min(qreal(viewSize.width()) / wave::areaWidth,
+                                 qreal(viewSize.height() - bandHeight) / wave::areaHeight);
+    const QSize picture(static_cast<int>(std::floor(wave::areaWidth * scale)),
+                        static_cast<int>(std::floor(wave::areaHeight * scale)));
+    const int left = (viewSize.width() - picture.width()) / 2;
+    const int top = std::max(0, (viewSize.height() - bandHeight - picture.height()) / 2);
+    Layout layout;
+    layout.picture = QRect(QPoint(left, top), picture);
+    layout.band = QRect(left, layout.picture.bottom() + 1, picture.width(), bandHeight);
+    layout.scale = scale;
+    return layout;
+}
+
+// The canvas follows the view's size and the screen's pixel ratio.
+void ProjectorView::prepareCanvas()
+{
+    const qreal ratio = currentLayout().scale * devicePixelRatioF();
+    if (!canvas_ || canvas_->devicePixelRatio() != ratio) {
+        canvas_ = std::make_unique<Canvas>(QSize(wave::areaWidth, wave::areaHeight), ratio);
+        drawn_.reset();
+    }
+}
+
+void ProjectorView::redraw()
+{
+    if (!isVisible())
+        return;
+    prepareCanvas();
+    const PictureSnapshot snapshot = PictureSnapshot::of(window_);
+    if (showsAlready(snapshot))
+        return;
+    FramePicture(snapshot, style_, window_.overlays()).draw(*canvas_, &deflections_);
+    drawn_ = snapshot;
+    const QStringList parts = snapshot.settingsParts();
+    const QStringList lines{parts.mid(0, bandLines).join(QStringLiteral("; ")),
+                            parts.mid(bandLines).join(QStringLiteral("; "))};
+    if (lines == lines_) {
+        update(currentLayout().picture);
+        return;
+    }
+    lines_ = lines;
+    update();
+}
+
+// The same state and settings give the same rows and so the same frame; an
+// overlay may draw from anything, so with one active every frame is drawn.
+bool ProjectorView::showsAlready(const PictureSnapshot& snapshot) const
+{
+    for (const FrameOverlay* overlay : window_.overlays())
+        if (overlay->isActive())
+            return false;
+    if (!drawn_)
+        return false;
+    const auto fields = [](const PictureSnapshot& p) {
+        const wave::WaveState& s = p.state;
+        return std::tie(s.div1, s.div2, s.amp1, s.amp2, s.phase1, s.phase2, s.axis1, s.axis2, s.axisv, s.shift1,
+                        s.shift2, p.settings.shown, p.speed1, p.speed2, p.direction, p.baselines);
+    };
+    return fields(*drawn_) == fields(snapshot);
+}
+
+// The frame's bitmap goes to the screen pixel for pixel; only the pixels
+// that the frame's clear covers are shown, the rest of the box is bar.
+void ProjectorView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const Layout layout = currentLayout();
+    for (const QRect& bar : QRegion(rect()) - layout.picture - layout.band)
+        painter.fillRect(bar, silver);
+    if (canvas_ && !canvas_->image().isNull()) {
+        const qreal ratio = devicePixelRatioF();
+        const QImage& image = canvas_->image();
+        const QSizeF shown(std::floor(wave::areaWidth * canvas_->devicePixelRatio()),
+                           std::floor(wave::areaHeight * canvas_->devicePixelRatio()));
+        painter.drawImage(QRectF(layout.picture.topLeft(), shown / ratio), image, QRectF(QPointF(0, 0), shown));
+    }
+    if (event->rect().intersects(layout.band))
+        FramePicture::paintStrip(painter, layout.band, lines_);
+}
+
+void ProjectorView::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (key == Qt::Key_Escape && modifiers == Qt::NoModifier)
+        close();
+    else if ((key == Qt::Key_Menu && modifiers == Qt::NoModifier) || (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier))
+        openMenu(currentLayout().picture.center());
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void ProjectorView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    emit closed();
+}
+
+void ProjectorView::openMenu(QPoint at)
+{
+    QMenu* menu = window_.contextMenu();
+    if (!menu->isEmpty())
+        menu->popup(mapToGlobal(at));
+}
+
+void ProjectorView::contextMenuEvent(QContextMenuEvent* event)
+{
+    openMenu(event->pos());
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "raster/Canvas.h"
+#include "wave/DeflectionCache.h"
+#include "picture/PictureSnapshot.h"
+#include "picture/TracePalette.h"
+
+#include <QRect>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class WaveWindow;
+
+// The drawing area alone, full screen on the main window's screen, for a
+// projector: the frame scaled to fill the screen with its aspect kept, silver
+// bars beside it, and the settings in large type under it. At every frame of
+// the main window it draws the frame anew at the screen's device pixels from
+// the same state and settings, so lines stay sharp and their widths grow with
+// the picture. Esc closes it; the menu opens as in the main window. The view
+// belongs to the main window and goes with it.
+class ProjectorView : public QWidget {
+    Q_OBJECT
+public:
+    explicit ProjectorView(WaveWindow& window);
+    ~ProjectorView() override;
+
+    // Shows the view full screen on the screen the main window is on.
+    void open();
+    void setStyle(const TraceStyle& style);
+
+    // Where the frame stands in a view of this size, and the band of text
+    // under it; the scale is the frame's logical pixels per view pixel.
+    struct Layout {
+        QRect picture;
+        QRect band;
+        qreal scale = 1;
+    };
+    static Layout layoutFor(QSize viewSize);
+    Layout currentLayout() const { return layoutFor(size()); }
+    // The frame as last drawn, at the screen's device pixels.
+    const Canvas* canvas() const { return canvas_.get(); }
+
+signals:
+    // The view was closed or hidden.
+    void closed();
+
+public slots:
+    // Draws the frame from the main window's state and settings as they
+    // stand, unless it shows that frame already and no overlay is active.
+    void redraw();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void prepareCanvas();
+    void openMenu(QPoint at);
+
+    bool showsAlready(const PictureSnapshot& snapshot) const;
+
+    WaveWindow& window_;
+    TraceStyle style_;
+    std::optional<PictureSnapshot> drawn_;
+    std::unique_ptr<Canvas> canvas_;
+    wave::DeflectionCache deflections_;
+    QStringList lines_;
+};

@@ -1,0 +1,246 @@
+#include "raster/Canvas.h"
+
+#include "raster/HugePageImage.h"
+#include "raster/RoundLine.h"
+#include "raster/StepLine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+using std::int64_t;
+
+const char* const noImage = "Nedostatek paměti pro obrázek kreslicí plochy";
+
+// Lines kept at most before they are drawn, so that drawing that is never
+// read back holds no more than this.
+constexpr std::size_t maxPendingLines = 1 << 16;
+
+// The bitmap's size in device pixels; an invalid size, which QImage refuses
+// without allocating, when the ratio makes no sense or the size overflows.
+QSize deviceSize(QSize logical, qreal ratio)
+{
+    const double width = std::ceil(logical.width() * ratio);
+    const double height = std::ceil(logical.height() * ratio);
+    constexpr double limit = std::numeric_limits<int>::max();
+    if (!(ratio > 0) || !(width <= limit) || !(height <= limit))
+        return {-1, -1};
+    return {static_cast<int>(width), static_cast<int>(height)};
+}
+
+int wholeRatio(qreal ratio)
+{
+    return ratio >= 1 && ratio <= 64 && ratio == std::floor(ratio) ? static_cast<int>(ratio) : 0;
+}
+
+} // namespace
+
+Canvas::Canvas(QSize logicalSize, qreal devicePixelRatio)
+    : logicalSize_(logicalSize)
+    , ratio_(devicePixelRatio)
+    , wholeRatio_(wholeRatio(devicePixelRatio))
+    , image_(makeImage(logicalSize, devicePixelRatio))
+    , ink_(image_.width(), image_.height())
+{
+    if (!image_.isNull())
+        ground_ = image_.pixel(0, 0);
+}
+
+QImage Canvas::makeImage(QSize logicalSize, qreal ratio)
+{
+    QImage image = hugePageImage(deviceSize(logicalSize, ratio), QImage::Format_RGB32);
+    if (!image.isNull()) {
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+    }
+    return image;
+}
+
+void Canvas::setDevicePixelRatio(qreal devicePixelRatio)
+{
+    pendingClear_.reset();
+    pendingLines_.clear();
+    ground_.reset();
+    roundPens_.clear();
+    image_ = QImage();
+    ratio_ = devicePixelRatio;
+    wholeRatio_ = wholeRatio(devicePixelRatio);
+    image_ = makeImage(logicalSize_, devicePixelRatio);
+    ink_ = InkMap(image_.width(), image_.height());
+    if (!image_.isNull())
+        ground_ = image_.pixel(0, 0);
+}
+
+void Canvas::setOnChanged(std::function<void()> onChanged)
+{
+    onChanged_ = std::move(onChanged);
+}
+
+void Canvas::requireImage() const
+{
+    if (image_.isNull())
+        throw std::runtime_error(noImage);
+}
+
+void Canvas::changed() const
+{
+    if (onChanged_)
+        onChanged_();
+}
+
+int64_t Canvas::toDevice(int64_t logical) const
+{
+    if (wholeRatio_ != 0)
+        return logical * wholeRatio_;
+    return static_cast<int64_t>(std::floor(static_cast<double>(logical) * ratio_));
+}
+
+// At a fractional ratio the bitmap's last column and row are partly outside
+// the logical area; a rectangle that reaches the area's edge covers them too,
+// so that a clear leaves nothing of the frame before.
+int64_t Canvas::farEdgeToDevice(int64_t logical, int logicalSize, int deviceSize) const
+{
+    const int64_t edge = toDevice(logical);
+    return logical >= logicalSize ? std::max<int64_t>(edge, deviceSize) : edge;
+}
+
+int Canvas::penSize(int width) const
+{
+    const int logical = std::max(width, 1);
+    if (wholeRatio_ != 0)
+        return logical * wholeRatio_;
+    return std::max(1, static_cast<int>(std::lround(logical * ratio_)));
+}
+
+// The middle of the pen's square of width × width logical pixels whose
+// top-left pixel is the given point, in device coordinates.
+QPointF Canvas::penCentre(QPoint logical, int width) const
+{
+    const double half = std::max(width, 1) / 2.0;
+    return {(logical.x() + half) * ratio_, (logical.y() + half) * ratio_};
+}
+
+void Canvas::fillRect(const QRect& rect)
+{
+    requireImage();
+    const int64_t left = rect.x();
+    const int64_t top = rect.y();
+    const Raster::Span rows{toDevice(top), farEdgeToDevice(top + rect.height(), logicalSize_.height(), image_.height())};
+    const Raster::Span columns{toDevice(left),
+                               farEdgeToDevice(left + rect.width(), logicalSize_.width(), image_.width())};
+    const QRgb colour = brushColor_.rgb();
+    const bool whole = rows.from <= 0 && rows.to >= image_.height() && columns.from <= 0 && columns.to >= image_.width();
+    if (whole) {
+        pendingLines_.clear();
+        pendingClear_ = colour;
+    } else {
+        bringUpToDate();
+        Raster raster(image_, inkFor(colour));
+        raster.fillBlock(rows, columns, colour);
+    }
+    changed();
+}
+
+void Canvas::paintOver(const std::function<void(QPainter&)>& paint)
+{
+    requireImage();
+    bringUpToDate();
+    ground_.reset();
+    {
+        QPainter painter(&image_);
+        paint(painter);
+    }
+    changed();
+}
+
+void Canvas::moveTo(int x, int y)
+{
+    position_ = {x, y};
+}
+
+void Canvas::lineTo(int x, int y)
+{
+    requireImage();
+    const QPoint from = position_;
+    position_ = {x, y};
+    pendingLines_.add({from, position_}, pen_.width, pen_.color.rgb());
+    if (pendingLines_.lineCount() >= maxPendingLines)
+        bringUpToDate();
+    changed();
+}
+
+void Canvas::polylineTo(std::span<const QPoint> points)
+{
+    requireImage();
+    if (points.empty())
+        return;
+    const QRgb colour = pen_.color.rgb();
+    for (const QPoint point : points) {
+        pendingLines_.add({position_, point}, pen_.width, colour);
+        position_ = point;
+        if (pendingLines_.lineCount() >= maxPendingLines)
+            bringUpToDate();
+    }
+    changed();
+}
+
+// A path drawn in the colour that the whole bitmap already has changes
+// nothing, and is left out too.
+void Canvas::bringUpToDate() const
+{
+    if (pendingClear_) {
+        clearTo(*pendingClear_);
+        pendingClear_.reset();
+    }
+    if (pendingLines_.empty())
+        return;
+    pendingLines_.forEachUncovered([&](const StrokeList::Path& path) {
+        if (ground_ == path.colour && ink_.empty())
+            return;
+        Raster raster(image_, inkFor(path.colour));
+        drawPath(raster, path);
+    });
+    pendingLines_.clear();
+}
+
+void Canvas::clearTo(QRgb colour) const
+{
+    if (ground_ == colour) {
+        Raster raster(image_);
+        ink_.take([&](std::int64_t top, std::int64_t bottom, std::int64_t left, std::int64_t right) {
+            raster.fillBlock({top, bottom}, {left, right}, colour);
+        });
+        return;
+    }
+    image_.fill(colour);
+    ink_.clear();
+    ground_ = colour;
+}
+
+// Only pixels that differ from the ground need marking, and none do while the
+// ground is not known.
+InkMap* Canvas::inkFor(QRgb colour) const
+{
+    return ground_ && *ground_ != colour ? &ink_ : nullptr;
+}
+
+// At ratio 1, and for lines one device pixel wide, a line covers its
+// thickness across the major axis; otherwise it is round.
+void Canvas::drawPath(Raster& raster, const StrokeList::Path& path) const
+{
+    const int thickness = penSize(path.width);
+    const std::span<const StrokeList::Line> lines = pendingLines_.linesOf(path);
+    if (wholeRatio_ == 1 || thickness < 2) {
+        for (const StrokeList::Line& line : lines)
+            StepLine(toDevice(line.from.x()), toDevice(line.from.y()), toDevice(line.to.x()), toDevice(line.to.y()),
+                     thickness)
+                .draw(raster, path.colour);
+        return;
+    }
+    const RoundPen& pen = roundPens_.try_emplace(thickness, thickness / 2.0).first->second;
+    for (const StrokeList::Line& line : lines)
+        RoundLine(penCentre(line.from, path.width), penCentre(line.to, path.width), pen).draw(raster, path.colour);
+}

@@ -1,0 +1,105 @@
+// The projector view on a screen of 1920 x 1080 pixels.
+#include "widgets/EnterButton.h"
+#include "PictureTestSupport.h"
+#include "picture/ProjectorView.h"
+
+#include <QScreen>
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Projector : public PictureTest {
+protected:
+    ProjectorView* open()
+    {
+        showActive();
+        QTest::keyClick(form->controls().wave1.amplitude, Qt::Key_F11);
+        ProjectorView* view = tools->projector();
+        if (view) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(view));
+        }
+        return view;
+    }
+
+    // What the view shows of the frame.
+    static QImage shownFrame(ProjectorView* view)
+    {
+        const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return shown.copy(view->currentLayout().picture);
+    }
+};
+
+TEST_F(Projector, FillsTheScreenWithTheFrameScaledWithItsAspectKept)
+{
+    ASSERT_EQ(form->screen()->geometry(), QRect(0, 0, 1920, 1080));
+    ProjectorView* view = open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->geometry(), QRect(0, 0, 1920, 1080));
+    EXPECT_TRUE(view->isFullScreen());
+    EXPECT_TRUE(tools->actions().projector->isChecked());
+
+    const ProjectorView::Layout layout = view->currentLayout();
+    const double scale = double(layout.picture.height()) / wave::areaHeight;
+    EXPECT_NEAR(layout.scale, scale, 1.0 / wave::areaHeight);
+    EXPECT_NEAR(layout.picture.width(), wave::areaWidth * layout.scale, 1);
+    EXPECT_LE(std::abs(layout.picture.left() - (1919 - layout.picture.right())), 1) << "bars of equal width";
+    EXPECT_EQ(layout.band.top(), layout.picture.bottom() + 1);
+    EXPECT_LE(layout.band.bottom(), 1079);
+    EXPECT_GT(layout.scale, 1.75);
+    const QImage shown = view->grab().toImage();
+    EXPECT_EQ(shown.pixel(5, 500) & 0xffffff, 0xc0c0c0u);
+    EXPECT_EQ(shown.pixel(1914, 500) & 0xffffff, 0xc0c0c0u);
+}
+
+// The frame at the screen's pixels is the frame drawn at the view's scale,
+// not the window's bitmap enlarged: a pen of width 2 covers 2 x scale pixels.
+TEST_F(Projector, DrawsTheFrameOfTheCurrentStateAtItsScaleAndFollowsEachChange)
+{
+    form->controls().wave1.amplitude->setValue(30);
+    frame();
+    ProjectorView* view = open();
+    ASSERT_NE(view, nullptr);
+    const qreal scale = view->currentLayout().scale;
+    const QRect picture = view->currentLayout().picture;
+    const auto expected = [&] {
+        return expectedFrame(TracePalette().print(), scale).copy(QRect(QPoint(0, 0), picture.size()));
+    };
+    EXPECT_EQ(shownFrame(view), expected());
+
+    form->controls().showWave2->setChecked(false);
+    form->controls().wave2.phase->setValue(40);
+    frame();
+    EXPECT_EQ(shownFrame(view), expected()) << "the view follows at the next frame";
+
+    tools->setPalette(TracePalette::HighContrast);
+    frame();
+    EXPECT_EQ(shownFrame(view), expectedFrame(TracePalette(TracePalette::HighContrast).print(), scale)
+                                    .copy(QRect(QPoint(0, 0), picture.size())));
+}
+
+TEST_F(Projector, TheWindowsKeysWorkInItAndEscOrF11CloseIt)
+{
+    ProjectorView* view = open();
+    ASSERT_NE(view, nullptr);
+    QApplication::setActiveWindow(view);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view));
+    QTest::keyClick(view, Qt::Key_1, Qt::ControlModifier);
+    EXPECT_FALSE(form->controls().showWave1->isChecked());
+    QTest::keyClick(view, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(form->controls().stopStartButton->text(), QStringLiteral("Start"));
+
+    QTest::keyClick(view, Qt::Key_Escape);
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_FALSE(tools->actions().projector->isChecked());
+
+    open();
+    QApplication::setActiveWindow(view);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view));
+    QTest::keyClick(view, Qt::Key_F11);
+    EXPECT_FALSE(view->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+// The places where tools hook into the main window: the drawing area's
+// context menu, overlays over each frame, and the signal after each frame.
+#include "frame/FrameOverlay.h"
+#include "tests/support/WindowTest.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Tools = WindowTest;
+
+// A filled square at the top left corner of the area.
+class SquareOverlay : public FrameOverlay {
+public:
+    bool isActive() const override { return active; }
+    void paint(QPainter& painter, const wave::WaveState&) const override
+    {
+        painter.fillRect(QRect(0, 0, 4, 4), QColor(1, 2, 3));
+    }
+    bool active = false;
+};
+
+TEST_F(Tools, TheMenuOpensFromTheAreaAndTheKeysOnlyWithActions)
+{
+    showActive();
+    QMenu* menu = form->contextMenu();
+    form->openContextMenu({10, 10});
+    EXPECT_FALSE(menu->isVisible()) << "an empty menu does not open";
+
+    menu->addAction(QStringLiteral("Zkouška"));
+    const struct {
+        const char* how;
+        std::function<void()> open;
+    } ways[] = {
+        {"right click",
+         [&] {
+             QContextMenuEvent click(QContextMenuEvent::Mouse, {30, 40}, form->controls().frameView->mapToGlobal(QPoint(30, 40)));
+             QApplication::sendEvent(form->controls().frameView, &click);
+         }},
+        {"Shift+F10", [&] { QTest::keyClick(form->controls().wave1.amplitude, Qt::Key_F10, Qt::ShiftModifier); }},
+        {"Menu key", [&] { QTest::keyClick(form->controls().speed1Bar, Qt::Key_Menu); }},
+    };
+    for (const auto& way : ways) {
+        way.open();
+        EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000)) << way.how;
+        menu->hide();
+    }
+}
+
+TEST_F(Tools, AnOverlayDrawsOverTheFrameOnlyWhileActive)
+{
+    SquareOverlay overlay;
+    form->addOverlay(&overlay);
+    QSignalSpy drawn(form.get(), &WaveWindow::frameDrawn);
+    frame();
+    EXPECT_EQ(pixel(1, 1), 0xffffffu);
+    overlay.active = true;
+    frame();
+    EXPECT_EQ(pixel(1, 1), 0x010203u);
+    EXPECT_EQ(pixel(5, 1), 0xffffffu);
+    overlay.active = false;
+    frame();
+    EXPECT_EQ(pixel(1, 1), 0xffffffu) << "the next frame is drawn without it, though nothing else changed";
+    EXPECT_EQ(drawn.count(), 3);
+}
+
+} // namespace

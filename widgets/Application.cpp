@@ -1,0 +1,148 @@
+#include "widgets/Application.h"
+
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTranslator>
+#include <QtDebug>
+
+#include <stdexcept>
+
+namespace {
+
+const char* const unknownFailure = "Nastala neznámá chyba";
+
+QString sentence(const QString& message)
+{
+    return message.endsWith(QLatin1Char('.')) ? message : message + QLatin1Char('.');
+}
+
+} // namespace
+
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("korvalis"));
+    setApplicationDisplayName(title());
+    setDesktopFileName(QStringLiteral("cz.korvalis.Korvalis"));
+}
+
+// Forms deleted already by their owner leave a null pointer behind.
+Application::~Application()
+{
+    for (auto form = forms_.rbegin(); form != forms_.rend(); ++form)
+        delete form->data();
+}
+
+void Application::initialize()
+{
+    setQuitOnLastWindowClosed(true);
+    translateQtTexts();
+}
+
+// Qt's own texts, those of the file dialog and of the buttons of message
+// boxes, in Czech as all the program's texts are, whatever the locale. Where
+// Qt's translations are not installed they stay in English.
+void Application::translateQtTexts()
+{
+    auto* translator = new QTranslator(this);
+    if (translator->load(QLocale(QLocale::Czech, QLocale::CzechRepublic), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(translator);
+    else
+        delete translator;
+}
+
+QString Application::title() const
+{
+    return QStringLiteral("Korvalis");
+}
+
+void Application::showMainForm()
+{
+    if (!mainForm_)
+        return;
+    mainForm_->show();
+    mainForm_->activateWindow();
+    focusFirstControl();
+}
+
+// Focusing a control of an inactive window makes it the window's focus
+// widget, which takes the focus when the window becomes active.
+void Application::focusFirstControl()
+{
+    for (QWidget* widget = mainForm_->nextInFocusChain(); widget != mainForm_; widget = widget->nextInFocusChain()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(mainForm_) && widget->isEnabled()
+            && mainForm_->isAncestorOf(widget)) {
+            widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+int Application::run()
+{
+    showMainForm();
+    if (mainForm_)
+        exec();
+    return 0;
+}
+
+QMessageBox* Application::errorBox() const
+{
+    return errorBox_ && errorBox_->isVisible() ? errorBox_.data() : nullptr;
+}
+
+// The box is opened without an event loop of its own, so the failed handler
+// returns at once and the timer keeps ticking; a failure that repeats
+// meanwhile is not shown again. The box stays above the main form but does
+// not block it, so that the main form can always be closed.
+void Application::handleException(const std::exception& failure)
+{
+    const QString message = sentence(QString::fromUtf8(failure.what()));
+    if (errorBox() || message == lastMessage_)
+        return;
+    auto* box = new QMessageBox(QMessageBox::Critical, title(), message, QMessageBox::Ok, mainForm_);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    errorBox_ = box;
+    lastMessage_ = message;
+    box->show();
+}
+
+void Application::tickSucceeded()
+{
+    lastMessage_.clear();
+}
+
+void Application::report(const std::exception& failure)
+{
+    if (auto* application = qobject_cast<Application*>(instance()))
+        application->handleException(failure);
+    else
+        qCritical("%s", failure.what());
+}
+
+void Application::reportUnknown()
+{
+    report(std::runtime_error(unknownFailure));
+}
+
+void Application::reportTickSucceeded()
+{
+    if (auto* application = qobject_cast<Application*>(instance()))
+        application->tickSucceeded();
+}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& failure) {
+        handleException(failure);
+    } catch (...) {
+        reportUnknown();
+    }
+    return false;
+}

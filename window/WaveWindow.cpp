@@ -1,0 +1,359 @@
+#include "window/WaveWindow.h"
+
+#include "raster/Canvas.h"
+#include "widgets/EnterButton.h"
+#include "frame/Frame.h"
+#include "frame/FrameOverlay.h"
+#include "window/GroupItems.h"
+#include "widgets/Image.h"
+#include "widgets/Label.h"
+#include "wave/Motion.h"
+#include "wave/Parameters.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/ScrollBar.h"
+#include "widgets/Timer.h"
+#include "window/WindowLayout.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFont>
+#include <QFrame>
+#include <QMenu>
+#include <QPainter>
+#include <QShortcut>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace {
+
+const QColor white(255, 255, 255);
+const QColor navy(0, 0, 128);
+const QColor teal(0, 128, 128);
+
+constexpr int tickInterval = 10;
+
+QFont textFont(int pixelSize, bool bold)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+void setTextColour(QWidget* widget, QColor colour, std::initializer_list<QPalette::ColorRole> roles)
+{
+    QPalette palette = widget->palette();
+    for (const QPalette::ColorRole role : roles)
+        palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+// Makes a control of the given kind at its place, with the name that
+// assistive technology reads out.
+template <class Control>
+Control* place(QWidget* parent, QRect geometry, const QString& accessibleName = {})
+{
+    auto* control = new Control(parent);
+    control->setGeometry(geometry);
+    if (!accessibleName.isEmpty())
+        control->setAccessibleName(accessibleName);
+    return control;
+}
+
+Label* label(QWidget* parent, QRect geometry, const QString& text = {})
+{
+    auto* label = place<Label>(parent, geometry);
+    label->setText(text);
+    return label;
+}
+
+ScrollBar* bar(QWidget* parent, QRect geometry, wave::ControlRange range, const QString& name)
+{
+    auto* bar = place<ScrollBar>(parent, geometry, name);
+    bar->setRange(range.minimum, range.maximum);
+    bar->setValue(range.minimum);
+    return bar;
+}
+
+template <class Button>
+Button* button(QWidget* parent, QRect geometry, const QString& text, const QString& name)
+{
+    auto* button = place<Button>(parent, geometry, name);
+    button->setText(text);
+    return button;
+}
+
+RadioGroup* group(QWidget* parent, QRect geometry, const QString& title, const QStringList& items,
+                  const QString& name)
+{
+    auto* group = place<RadioGroup>(parent, geometry, name);
+    group->setTitle(title);
+    group->setItems(items);
+    return group;
+}
+
+} // namespace
+
+WaveWindow::WaveWindow(wave::WaveState& state)
+    : state_(state)
+{
+    setWindowTitle(QStringLiteral("Korvalis"));
+    const QRect outer = layout::windowOnScreen;
+    setOuterGeometry(outer.x(), outer.y(), outer.width(), outer.height());
+    client()->setFont(textFont(13, true));
+    setTextColour(client(), navy, {QPalette::WindowText, QPalette::ButtonText, QPalette::Text});
+    createControls();
+    setTabOrder();
+    connectControls();
+    setup_ = new SetupModel(controls_, state_, this);
+    createContextMenu();
+}
+
+void WaveWindow::createControls()
+{
+    WindowControls& c = controls_;
+    c.frameView = place<Image>(client(), layout::drawingArea, QStringLiteral("Kreslicí plocha se třemi vlnami"));
+    c.principleNote = label(client(), {872, 656, 104, 13}, QStringLiteral("Princip superpozice"));
+    c.principleNote->setFont(textFont(11, false));
+    c.formulaNote = label(client(), {864, 672, 118, 16}, QStringLiteral("y = y1 + y2"));
+    c.formulaNote->setFont(textFont(13, true));
+    for (Label* note : {c.principleNote, c.formulaNote})
+        setTextColour(note, teal, {QPalette::WindowText});
+
+    c.wave1Panel = makePanel(client(), layout::wave1Panel);
+    createWavePanel(c.wave1Panel, 1, c.wave1);
+    c.wave2Panel = makePanel(client(), layout::wave2Panel);
+    createWavePanel(c.wave2Panel, 2, c.wave2);
+    c.motionPanel = makePanel(client(), layout::motionPanel);
+    createMotionPanel();
+
+    c.ticker = new Timer(this);
+    c.ticker->setInterval(tickInterval);
+}
+
+// The settings of either wave: captions, readouts and bars for amplitude,
+// wavelength and phase. The two panels differ only in where the phase caption
+// and the last two readouts stand.
+void WaveWindow::createWavePanel(QFrame* panel, int wave, WaveControls& controls)
+{
+    struct Columns {
+        int phaseCaption, wavelengthReadout, phaseReadout;
+    };
+    const Columns columns = wave == 1 ? Columns{320, 261, 360} : Columns{312, 264, 352};
+    const QString ofWave = QStringLiteral(" vlny %1").arg(wave);
+    controls.amplitudeCaption = label(panel, {8, 8, 74, 16}, QStringLiteral("Amplituda:"));
+    controls.wavelengthCaption = label(panel, {160, 8, 96, 16}, QStringLiteral("Vlnová délka:"));
+    controls.phaseCaption = label(panel, {columns.phaseCaption, 8, 39, 16}, QStringLiteral("Fáze:"));
+    controls.amplitudeReadout = label(panel, {88, 8, 5, 16});
+    controls.wavelengthReadout = label(panel, {columns.wavelengthReadout, 8, 5, 16});
+    controls.phaseReadout = label(panel, {columns.phaseReadout, 8, 5, 16});
+    controls.amplitude = bar(panel, {8, 32, 145, 17}, wave::amplitudeRange, QStringLiteral("Amplituda") + ofWave);
+    controls.wavelength = bar(panel, {160, 32, 145, 17}, wave::wavelengthRange, QStringLiteral("Vlnová délka") + ofWave);
+    controls.phase = bar(panel, {312, 32, 145, 17}, wave::phaseRange, QStringLiteral("Fáze") + ofWave);
+}
+
+void WaveWindow::createMotionPanel()
+{
+    WindowControls& c = controls_;
+    QWidget* const p = c.motionPanel;
+    c.speed1Caption = label(p, {8, 32, 48, 16}, QStringLiteral("Vlna 1:"));
+    c.speed2Caption = label(p, {8, 56, 48, 16}, QStringLiteral("Vlna 2:"));
+    c.speedCaption = label(p, {8, 8, 110, 16}, QStringLiteral("Rychlost vlnění:"));
+    c.speed1Readout = label(p, {192, 32, 5, 16});
+    c.speed2Readout = label(p, {192, 56, 5, 16});
+    c.showWave1 = button<QCheckBox>(p, {248, 32, 81, 17}, QStringLiteral("Vlna 1"), QStringLiteral("Zobrazit vlnu 1"));
+    c.showWave2 = button<QCheckBox>(p, {248, 56, 81, 17}, QStringLiteral("Vlna 2"), QStringLiteral("Zobrazit vlnu 2"));
+    c.showResult = button<QCheckBox>(p, {344, 56, 129, 17}, QStringLiteral("Výsledná vlna"),
+                                     QStringLiteral("Zobrazit výslednou vlnu"));
+    c.directionGroup = group(p, {496, 8, 161, 65}, QStringLiteral("směr pohybu vln:"),
+                             groupItems::direction(),
+                             QStringLiteral("Směr pohybu vln"));
+    c.speed1Bar = bar(p, layout::speed1Bar, wave::speedRange, QStringLiteral("Rychlost vlny 1"));
+    c.speed2Bar = bar(p, layout::speed2Bar, wave::speedRange, QStringLiteral("Rychlost vlny 2"));
+    c.baselineGroup = group(p, {664, 8, 97, 65}, QStringLiteral("Sloučit vlny:"),
+                            groupItems::baselines(),
+                            QStringLiteral("Sloučení základních čar vln"));
+    c.stopStartButton = button<EnterButton>(p, layout::stopStartButton, QStringLiteral("Stop"),
+                                            QStringLiteral("Zastavit pohyb vln"));
+    c.stepForwardButton = button<EnterButton>(p, layout::stepForwardButton, QStringLiteral("Fw"),
+                                              QStringLiteral("Krok vpřed"));
+    c.stepBackButton = button<EnterButton>(p, layout::stepBackButton, QStringLiteral("Rev"),
+                                           QStringLiteral("Krok zpět"));
+}
+
+// Tab visits the wave panels, then the motion panel in its own order; a radio
+// group's buttons stand together so that Tab can land on the selected one.
+void WaveWindow::setTabOrder()
+{
+    const WindowControls& c = controls_;
+    std::vector<QWidget*> chain{c.wave1.amplitude, c.wave1.wavelength, c.wave1.phase,
+                                c.wave2.amplitude, c.wave2.wavelength, c.wave2.phase,
+                                c.showWave1,       c.showWave2,        c.showResult};
+    const auto addGroup = [&chain](const RadioGroup* group) {
+        for (int i = 0; i < group->count(); ++i)
+            chain.push_back(group->button(i));
+    };
+    addGroup(c.directionGroup);
+    chain.insert(chain.end(), {c.speed1Bar, c.speed2Bar});
+    addGroup(c.baselineGroup);
+    chain.insert(chain.end(), {c.stopStartButton, c.stepForwardButton, c.stepBackButton});
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+// The bars of amplitude, wavelength and phase, the boxes and the direction
+// group need no connection: a frame reads them when it needs them.
+void WaveWindow::connectControls()
+{
+    const WindowControls& c = controls_;
+    connect(c.speed1Bar, &ScrollBar::valueChanged, this, [this](int value) { wave::setSpeed1(state_, value); });
+    connect(c.speed2Bar, &ScrollBar::valueChanged, this, [this](int value) { wave::setSpeed2(state_, value); });
+    connect(c.baselineGroup, &RadioGroup::itemSelected, this, [this](int index) { wave::merge(state_, index); });
+    connect(c.stopStartButton, &EnterButton::clicked, this, &WaveWindow::toggleMotion);
+    connect(c.stepForwardButton, &EnterButton::clicked, this, &WaveWindow::stepForward);
+    connect(c.stepBackButton, &EnterButton::clicked, this, &WaveWindow::stepBack);
+    connect(c.ticker, &Timer::ticked, this, &WaveWindow::onTick);
+}
+
+void WaveWindow::createContextMenu()
+{
+    contextMenu_ = new QMenu(this);
+    contextMenu_->setAccessibleName(QStringLiteral("Nabídka kreslicí plochy"));
+    Image* area = controls_.frameView;
+    area->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(area, &Image::customContextMenuRequested, this, &WaveWindow::openContextMenu);
+    const QPoint centre = area->rect().center();
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, [this, centre] { openContextMenu(centre); });
+    }
+}
+
+void WaveWindow::openContextMenu(QPoint areaPoint)
+{
+    if (!contextMenu_->isEmpty())
+        contextMenu_->popup(controls_.frameView->mapToGlobal(areaPoint));
+}
+
+void WaveWindow::addOverlay(const FrameOverlay* overlay)
+{
+    overlays_.push_back(overlay);
+}
+
+// Selecting the first baseline mode sets the baselines at once, through the
+// group's own connection: the only slot that runs inside another.
+void WaveWindow::startUp()
+{
+    const WindowControls& c = controls_;
+    c.frameView->canvas().setBrushColor(white);
+    for (QCheckBox* box : {c.showWave1, c.showWave2, c.showResult})
+        box->setChecked(true);
+    c.directionGroup->setItemIndex(0);
+    c.baselineGroup->setItemIndex(0);
+    state_.running = 1;
+    showMotionState(true);
+    c.wave1.amplitude->setValue(wave::startAmplitude);
+    c.wave2.amplitude->setValue(wave::startAmplitude);
+    c.wave1.wavelength->setValue(wave::startWavelength);
+    c.wave2.wavelength->setValue(wave::startWavelength);
+    c.ticker->setEnabled(true);
+    state_.shift1 = 0;
+    state_.shift2 = 0;
+}
+
+// A changed frame's picture and readouts are repainted at once, together,
+// instead of at the next turn of the event loop: one turn of it less per tick.
+void WaveWindow::onTick()
+{
+    wave::tick(state_, direction());
+    if (drawFrame())
+        QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
+}
+
+bool WaveWindow::drawFrame()
+{
+    Frame frame(state_, *setup_, controls_.frameView->canvas(), traceColours_);
+    frame.setDeflectionCache(&deflections_);
+    const FrameInputs inputs = FrameInputs::of(state_, *setup_);
+    const bool changed = hasActiveOverlay() || !drawnFrame_.shows(inputs, *controls_.frameView);
+    if (changed)
+        drawChangedFrame(frame, inputs);
+    else
+        frame.refreshState();
+    writeReadouts();
+    emit frameDrawn();
+    return changed;
+}
+
+// The new frame differs from the bitmap only where either of them has
+// anything but ground; a frame that fails is forgotten, and the whole area is
+// repainted. Overlays repaint the whole area too, and leave a frame that is
+// not known.
+void WaveWindow::drawChangedFrame(Frame& frame, const FrameInputs& inputs)
+{
+    Image* view = controls_.frameView;
+    const std::optional<QRegion> before = drawnFrame_.extentOn(*view);
+    drawnFrame_.forget();
+    QRegion extent;
+    view->drawAndUpdate([&frame, &before, &extent, view] {
+        frame.draw();
+        extent = frame.extent();
+        return before ? *before + extent : QRegion(view->rect());
+    });
+    if (hasActiveOverlay())
+        paintOverlays();
+    else
+        drawnFrame_.remember(inputs, *view, extent);
+}
+
+bool WaveWindow::hasActiveOverlay() const
+{
+    return std::any_of(overlays_.begin(), overlays_.end(),
+                       [](const FrameOverlay* overlay) { return overlay->isActive(); });
+}
+
+void WaveWindow::paintOverlays()
+{
+    for (const FrameOverlay* overlay : overlays_)
+        if (overlay->isActive())
+            controls_.frameView->canvas().paintOver(
+                [this, overlay](QPainter& painter) { overlay->paint(painter, state_); });
+}
+
+void WaveWindow::writeReadouts()
+{
+    const WindowControls& c = controls_;
+    const auto number = [](const ScrollBar* bar) { return QString::number(bar->value()); };
+    const NumberFormat& format = numberFormat();
+    c.wave1.amplitudeReadout->setText(number(c.wave1.amplitude));
+    c.wave1.wavelengthReadout->setText(number(c.wave1.wavelength));
+    c.wave1.phaseReadout->setText(format.decimal(state_.phase1));
+    c.wave2.amplitudeReadout->setText(number(c.wave2.amplitude));
+    c.wave2.wavelengthReadout->setText(number(c.wave2.wavelength));
+    c.wave2.phaseReadout->setText(format.decimal(state_.phase2));
+    c.speed1Readout->setText(number(c.speed1Bar));
+    c.speed2Readout->setText(number(c.speed2Bar));
+}
+
+void WaveWindow::toggleMotion()
+{
+    state_.running = state_.running == 1 ? 0 : 1;
+    showMotionState(state_.running == 1);
+}
+
+// The Stop/Start button says what a press does; a screen reader says it in words.
+void WaveWindow::showMotionState(bool running)
+{
+    EnterButton* button = controls_.stopStartButton;
+    button->setText(running ? QStringLiteral("Stop") : QStringLiteral("Start"));
+    button->setAccessibleName(running ? QStringLiteral("Zastavit pohyb vln") : QStringLiteral("Spustit pohyb vln"));
+}
+
+void WaveWindow::stepForward() { wave::Fw(state_, direction()); }
+
+void WaveWindow::stepBack() { wave::Rev(state_, direction()); }
+
+std::int32_t WaveWindow::direction() const { return setup_->direction(); }

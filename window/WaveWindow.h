@@ -1,0 +1,101 @@
+#pragma once
+
+#include "wave/DeflectionCache.h"
+#include "window/DrawnFrame.h"
+#include "widgets/Form.h"
+#include "frame/Frame.h"
+#include "window/SetupModel.h"
+#include "wave/WaveState.h"
+#include "window/WindowControls.h"
+
+#include <vector>
+
+class Frame;
+class FrameOverlay;
+class QMenu;
+
+// The main window: two panels with the settings of each wave, the drawing
+// area, and a panel with the speeds, the visibility boxes, the direction and
+// baseline groups and the motion buttons. It holds no simulation state of its
+// own: it reads and writes the program's one WaveState. At every tick it
+// advances the waves, has the frame drawn from the controls as they stand,
+// and writes the readouts.
+class WaveWindow : public Form {
+    Q_OBJECT
+public:
+    explicit WaveWindow(wave::WaveState& state);
+
+    // The window's controls, for tests that press them as a user would.
+    const WindowControls& controls() const { return controls_; }
+    // Everything the user sets, read from and written to the controls.
+    SetupModel& setup() const { return *setup_; }
+    // The drawing area, for tools that draw over it or follow the pointer on it.
+    Image* drawingArea() const { return controls_.frameView; }
+    // The timer of the ticks; tests and tools stop it to draw frames themselves.
+    Timer* ticker() const { return controls_.ticker; }
+
+    // Puts the start values into the controls and the state.
+    void startUp() override;
+
+    const wave::WaveState& state() const { return state_; }
+    // The settings that the bars and boxes give at this moment.
+    const FrameSettings& settings() const { return *setup_; }
+
+    // The drawing area's context menu: a right click on the area, the Menu
+    // key or Shift+F10 anywhere in the window opens it. Tools add their
+    // actions to it; while it is empty it does not open.
+    QMenu* contextMenu() const { return contextMenu_; }
+    // Opens the menu at a point of the drawing area.
+    void openContextMenu(QPoint areaPoint);
+    // Tools that draw over every frame, in the order they are added.
+    void addOverlay(const FrameOverlay* overlay);
+    const std::vector<const FrameOverlay*>& overlays() const { return overlays_; }
+
+    // The colours of the traces from the next frame on.
+    // New colours show at the next tick, which draws the frame anew.
+    void setTraceColours(const TraceColours& colours)
+    {
+        traceColours_ = colours;
+        drawnFrame_.forget();
+    }
+    const TraceColours& traceColours() const { return traceColours_; }
+
+signals:
+    // Emitted after the frame of every tick: views that follow the picture
+    // redraw from here.
+    void frameDrawn();
+
+public slots:
+    // One timer tick: the waves advance, then the frame is drawn.
+    void onTick();
+    // Draws one frame into the drawing area and writes the readouts. A frame
+    // the same as the one on screen is not drawn again: only the state is
+    // left as its drawing would leave it. Whether the frame was drawn.
+    bool drawFrame();
+    void toggleMotion();
+    void stepForward();
+    void stepBack();
+
+private:
+    void createControls();
+    void createContextMenu();
+    void drawChangedFrame(Frame& frame, const FrameInputs& inputs);
+    bool hasActiveOverlay() const;
+    void paintOverlays();
+    void createWavePanel(QFrame* panel, int wave, WaveControls& controls);
+    void createMotionPanel();
+    void setTabOrder();
+    void connectControls();
+    void writeReadouts();
+    void showMotionState(bool running);
+    std::int32_t direction() const;
+
+    wave::WaveState& state_;
+    WindowControls controls_;
+    SetupModel* setup_ = nullptr;
+    QMenu* contextMenu_ = nullptr;
+    std::vector<const FrameOverlay*> overlays_;
+    TraceColours traceColours_ = standardColours;
+    DrawnFrame drawnFrame_;
+    wave::DeflectionCache deflections_;
+};
