@@ -111,6 +111,23 @@ TEST_F(SavedPicture, APngReadsBackWithTheSettingsInItsTextChunksAndTheCopysPixel
     EXPECT_EQ(top(saved, picture().height()), picture().convertToFormat(QImage::Format_RGB32));
 }
 
+// A copy and a saved picture are one picture in every palette: dashes and
+// thick lines included.
+TEST_F(SavedPicture, TheCopyAndTheSavedPngLookTheSameInEveryPalette)
+{
+    form->controls().wave2.phase->setValue(20);
+    frame();
+    for (const TracePalette::Kind kind : TracePalette::kinds) {
+        SCOPED_TRACE(kind);
+        tools->setPalette(kind);
+        const QString file = path(QStringLiteral("paleta-%1.png").arg(kind));
+        ASSERT_TRUE(tools->writePicture(file, tools->printPicture()));
+        tools->copyPicture();
+        const auto copied = qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData());
+        EXPECT_EQ(QImage(file).convertToFormat(QImage::Format_RGB32), copied.convertToFormat(QImage::Format_RGB32));
+    }
+}
+
 struct Polyline {
     QString stroke;
     std::vector<QPointF> points;
