@@ -1,5 +1,6 @@
 #include "PictureFile.h"
 
+#include "FileError.h"
 #include "FramePicture.h"
 
 #include <QBuffer>
@@ -7,6 +8,8 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgGenerator>
+
+#include <cerrno>
 
 namespace {
 
@@ -46,6 +49,15 @@ bool encodeSvg(QBuffer& buffer, const FramePicture& picture)
     return painter.end();
 }
 
+// The system's reason for the call that failed last. A write cut short
+// leaves the file without an error of its own, so errno tells it.
+QString reason(const QSaveFile& file)
+{
+    if (errno != 0)
+        return FileError::text(errno);
+    return file.errorString();
+}
+
 } // namespace
 
 PictureFile::Format PictureFile::formatOf(const QString& path)
@@ -76,9 +88,16 @@ QString PictureFile::save(const QString& path, const FramePicture& picture, qrea
     if (!encoded)
         return noMemory;
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(buffer.data()) != buffer.size() || !file.commit())
-        return file.errorString();
+        return reason(file);
+    // Flushed before the commit: a commit may put a file in place whose last
+    // buffered part the disk refused.
+    errno = 0;
+    if (file.write(buffer.data()) != buffer.size() || !file.flush())
+        return reason(file);
+    errno = 0;
+    if (!file.commit())
+        return reason(file);
     return {};
 }

@@ -23,9 +23,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <functional>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -210,10 +214,12 @@ protected:
         return file;
     }
 
-    void expectOnlyTheOlderFile(const QString& file)
+    void expectOnlyTheOlderFile(const QString& file, QStringList others = {})
     {
-        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                  QStringList{QFileInfo(file).fileName()});
+        others << QFileInfo(file).fileName();
+        others.sort();
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                  others);
         QFile older(file);
         ASSERT_TRUE(older.open(QIODevice::ReadOnly));
         EXPECT_EQ(older.readAll(), older_);
@@ -280,6 +286,81 @@ TEST_F(FailedSave, WhenTheDiskFillsPartWay)
         expectFailure(file, [saved] { return saved; });
         expectOnlyTheOlderFile(file);
         QFile::remove(file);
+    }
+}
+
+// A file system of 64 KiB, mounted over the test's folder for the test's
+// time, filled up to a given free space. Mounting needs the right to, which a
+// test run as root has; elsewhere the test is skipped.
+class FullFileSystem : public FailedSave {
+protected:
+    void SetUp() override
+    {
+        if (mount("tmpfs", QFile::encodeName(folder.path()).constData(), "tmpfs", 0, "size=64k") != 0) {
+            const int error = errno;
+            GTEST_SKIP() << "no small file system to fill: mounting one was refused (" << std::strerror(error) << ")";
+        }
+        mounted_ = true;
+    }
+
+    void TearDown() override
+    {
+        if (mounted_)
+            umount2(QFile::encodeName(folder.path()).constData(), MNT_DETACH);
+    }
+
+    // Fills the file system but for about this many bytes.
+    void fill(qint64 free)
+    {
+        QFile filler(path(QStringLiteral("výplň")));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(1024, 'x');
+        while (filler.size() < 64 * 1024 - free && filler.write(block) == block.size() && filler.flush()) {
+        }
+        filler.close();
+        struct statvfs space {};
+        ASSERT_EQ(statvfs(QFile::encodeName(folder.path()).constData(), &space), 0);
+        ASSERT_LE(qint64(space.f_bavail * space.f_frsize), free);
+    }
+
+    QStringList entries() const
+    {
+        return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    bool mounted_ = false;
+};
+
+// A new file and one that replaces an older one, as PNG and as SVG, with a
+// little room left and with none: the box gives the system's reason and the
+// folder holds what it held before.
+TEST_F(FullFileSystem, TheReasonIsTheSystemsAndNothingChanges)
+{
+    form->controls().wave2.phase->setValue(13);
+    frame();
+    for (const qint64 free : {qint64(8 * 1024), qint64(0)}) {
+        for (const QString& name : {QStringLiteral("obrázek.png"), QStringLiteral("obrázek.svg")}) {
+            for (const bool older : {false, true}) {
+                SCOPED_TRACE(QStringLiteral("%1 B free, %2, %3").arg(free).arg(name).arg(older).toStdString());
+                for (const QString& entry : entries())
+                    QFile::remove(path(entry));
+                const QString file = older ? olderFile(name) : path(name);
+                fill(free);
+                const QStringList before = entries();
+                expectFailure(file, [&] {
+                    const bool saved = save(file);
+                    if (tools->errorBox()) {
+                        EXPECT_TRUE(tools->errorBox()->text().endsWith(
+                            QStringLiteral("Důvod: Na zařízení není volné místo")))
+                            << tools->errorBox()->text().toStdString();
+                    }
+                    return saved;
+                });
+                EXPECT_EQ(entries(), before);
+                if (older)
+                    expectOnlyTheOlderFile(file, {QStringLiteral("výplň")});
+            }
+        }
     }
 }
 
