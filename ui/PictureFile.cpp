@@ -2,12 +2,11 @@
 
 #include "FileError.h"
 #include "FramePicture.h"
+#include "SvgPicture.h"
 
 #include <QBuffer>
 #include <QImageWriter>
-#include <QPainter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 
 #include <cerrno>
 
@@ -33,20 +32,8 @@ bool encodePng(QBuffer& buffer, const FramePicture& picture, qreal devicePixelRa
 
 bool encodeSvg(QBuffer& buffer, const FramePicture& picture)
 {
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    const QSize size = FramePicture::sizeWithStrip();
-    generator.setSize(size);
-    generator.setResolution(96);
-    generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setTitle(PictureFile::title());
-    generator.setDescription(picture.snapshot().settingsLine() + QStringLiteral(" (") + PictureFile::software()
-                             + QLatin1Char(')'));
-    QPainter painter;
-    if (!painter.begin(&generator))
-        return false;
-    picture.paintVector(painter);
-    return painter.end();
+    const QByteArray document = SvgPicture::document(picture);
+    return !document.isEmpty() && buffer.write(document) == document.size();
 }
 
 // The system's reason for the call that failed last. A write cut short

@@ -16,13 +16,14 @@
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QShortcut>
-#include <QSvgRenderer>
+#include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -95,6 +96,17 @@ protected:
     QString path(const QString& name) const { return folder.filePath(name); }
     QTemporaryDir folder;
 };
+
+// An SVG file drawn at its own size by a renderer of its own; a null image
+// when it cannot be read.
+QImage rendered(const QString& svg)
+{
+    QProcess renderer;
+    renderer.start(QStringLiteral(KORVALIS_RSVG_CONVERT), {svg});
+    if (!renderer.waitForFinished(60000) || renderer.exitStatus() != QProcess::NormalExit || renderer.exitCode() != 0)
+        return {};
+    return QImage::fromData(renderer.readAllStandardOutput(), "png").convertToFormat(QImage::Format_RGB32);
+}
 
 TEST_F(SavedPicture, APngReadsBackWithTheSettingsInItsTextChunksAndTheCopysPixels)
 {
@@ -170,7 +182,7 @@ TEST_F(SavedPicture, AnSvgHoldsEachTraceAsOnePolylineThroughItsRows)
     frame();
     const QString file = path(QStringLiteral("obrázek.svg"));
     ASSERT_TRUE(tools->writePicture(file, tools->printPicture()));
-    EXPECT_TRUE(QSvgRenderer(file).isValid());
+    EXPECT_EQ(rendered(file).size(), FramePicture::sizeWithStrip());
 
     PictureSnapshot snapshot = PictureSnapshot::of(*form);
     const std::vector<Polyline> lines = polylines(file);
@@ -187,6 +199,56 @@ TEST_F(SavedPicture, AnSvgHoldsEachTraceAsOnePolylineThroughItsRows)
             const QPointF expected(x, wave::row(snapshot.state, traces[i].trace, x));
             ASSERT_EQ(lines[i].points[std::size_t(x)], expected) << "column " << x;
         }
+    }
+}
+
+// A pixel of a trace's colour, not a grey of the ground, the axes or the text.
+bool coloured(QRgb pixel)
+{
+    const int high = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+    const int low = std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+    return high - low > 40;
+}
+
+// Traces that leave the drawing area end at its edges and never reach the
+// strip; the axes fill their rows, each one black pixel high.
+TEST_F(SavedPicture, AnSvgKeepsTheTracesInTheAreaAndTheAxesOnWholePixels)
+{
+    form->controls().wave1.amplitude->setValue(100);
+    form->controls().wave2.amplitude->setValue(100);
+    frame();
+    const QString file = path(QStringLiteral("obrázek.svg"));
+    ASSERT_TRUE(tools->writePicture(file, tools->printPicture()));
+    const std::vector<Polyline> lines = polylines(file);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(std::any_of(lines[2].points.begin(), lines[2].points.end(),
+                            [](const QPointF& p) { return p.y() > FramePicture::sizeWithStrip().height(); }))
+        << "the resulting trace reaches below the strip";
+    const QImage image = rendered(file);
+    ASSERT_EQ(image.size(), FramePicture::sizeWithStrip());
+    int outside = 0;
+    for (int y = wave::areaHeight; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            outside += coloured(image.pixel(x, y));
+    EXPECT_EQ(outside, 0) << "pixels of a trace in the strip";
+
+    showTraces(false, false, false);
+    frame();
+    ASSERT_TRUE(tools->writePicture(file, tools->printPicture()));
+    const QImage axes = rendered(file);
+    ASSERT_FALSE(axes.isNull());
+    const wave::WaveState snapshot = PictureSnapshot::of(*form).state;
+    std::vector<int> rows{wave::axisRow(snapshot, Trace::One), wave::axisRow(snapshot, Trace::Two),
+                          wave::axisRow(snapshot, Trace::Result)};
+    std::sort(rows.begin(), rows.end());
+    for (const int x : {0, 300, 992}) {
+        std::vector<int> inked;
+        for (int y = 0; y < wave::areaHeight; ++y)
+            if (axes.pixel(x, y) != qRgb(255, 255, 255))
+                inked.push_back(y);
+        EXPECT_EQ(inked, rows) << "column " << x;
+        for (const int y : inked)
+            EXPECT_EQ(axes.pixel(x, y), qRgb(0, 0, 0)) << x << ", " << y;
     }
 }
 
@@ -390,7 +452,7 @@ TEST_F(SavedPicture, TheDialogProposesADatedNameAndRemembersTheFolderWhileTheWav
     ASSERT_NE(name, nullptr);
     name->setText(QStringLiteral("vlny"));
     static_cast<QDialog*>(dialog)->accept();
-    EXPECT_TRUE(QSvgRenderer(path(QStringLiteral("vlny.svg"))).isValid());
+    EXPECT_FALSE(rendered(path(QStringLiteral("vlny.svg"))).isNull());
     EXPECT_EQ(QFileInfo(tools->saveFolder()).absoluteFilePath(), QFileInfo(folder.path()).absoluteFilePath());
 }
 
