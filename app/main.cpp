@@ -46,7 +46,7 @@ int answer(const CommandLine& commandLine)
         return EXIT_SUCCESS;
     case CommandLine::Action::Refuse:
         std::fprintf(stderr, "korvalis: neznámý argument „%s“ (program bere jen --help a --version)\n",
-                     commandLine.refused().c_str());
+                     CommandLine::printable(commandLine.refused()).c_str());
         return usageFailure;
     case CommandLine::Action::Run:
         break;
