@@ -215,8 +215,8 @@ void PictureTools::savePicture()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QFileDialog::filterSelected, this, &PictureTools::suggestSuffix);
     connect(dialog, &QFileDialog::fileSelected, this, [this, picture](const QString& path) {
-        lastFolder_ = QFileInfo(path).absolutePath();
-        writePicture(path, *picture);
+        if (writePicture(path, *picture))
+            lastFolder_ = QFileInfo(path).absolutePath();
     });
     saveDialog_ = dialog;
     dialog->open();

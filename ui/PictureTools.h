@@ -64,8 +64,8 @@ public:
     KeysDialog* keysDialog() const { return keysDialog_; }
     QMessageBox* errorBox() const { return errorBox_; }
     QMessageBox* aboutBox() const { return aboutBox_; }
-    // The folder the save dialog opens in: the last one chosen while the
-    // program runs, at first the user's pictures folder.
+    // The folder the save dialog opens in: the last one a picture was saved
+    // in while the program runs, at first the user's pictures folder.
     QString saveFolder() const;
     static QString defaultFileName();
 

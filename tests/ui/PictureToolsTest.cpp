@@ -456,6 +456,28 @@ TEST_F(SavedPicture, TheDialogProposesADatedNameAndRemembersTheFolderWhileTheWav
     EXPECT_EQ(QFileInfo(tools->saveFolder()).absoluteFilePath(), QFileInfo(folder.path()).absoluteFilePath());
 }
 
+// A save that failed leaves the dialog's folder where the last picture was
+// saved.
+TEST_F(SavedPicture, AfterAFailedSaveTheDialogOpensInTheLastFolderThatWorked)
+{
+    const QString worked = QFileInfo(folder.path()).absoluteFilePath();
+    const QString vanished = path(QStringLiteral("zmizelá"));
+    for (const QString& file : {path(QStringLiteral("vlny.png")), vanished + QStringLiteral("/vlny.png")}) {
+        tools->savePicture();
+        ASSERT_NE(tools->saveDialog(), nullptr);
+        emit tools->saveDialog()->fileSelected(file);
+        tools->saveDialog()->close();
+        if (tools->errorBox())
+            tools->errorBox()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(tools->saveDialog(), nullptr);
+        EXPECT_EQ(QFileInfo(tools->saveFolder()).absoluteFilePath(), worked);
+    }
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("vlny.png"))));
+    tools->savePicture();
+    EXPECT_EQ(QFileInfo(tools->saveDialog()->selectedFiles().value(0)).absolutePath(), worked);
+}
+
 // The palettes, drawn in the window: the ground and the axes stay, and every
 // pixel of a trace takes the palette's colour for that trace.
 TEST_F(PictureTest, EachPaletteChangesOnlyTheTraceColoursInTheWindow)
