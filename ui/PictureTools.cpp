@@ -33,12 +33,15 @@ const QString svgFilter = QStringLiteral("Kresba SVG (*.svg)");
 const std::vector<KeysDialog::Row> controlKeys{
     {QStringLiteral("Tab, Shift+Tab"), QStringLiteral("Další nebo předchozí ovládací prvek")},
     {QStringLiteral("šipka vlevo, šipka vpravo, šipka nahoru, šipka dolů"),
-     QStringLiteral("Posuvník: o 1 dolů nebo nahoru; skupina voleb: jiná volba")},
-    {QStringLiteral("Page Up, Page Down"), QStringLiteral("Posuvník: o 1 dolů nebo nahoru")},
+     QStringLiteral("Posuvník: o 1 doleva (šipka vlevo, nahoru) nebo doprava (šipka vpravo, dolů); "
+                    "skupina voleb: jiná volba")},
+    {QStringLiteral("Page Up, Page Down"), QStringLiteral("Posuvník: o 1 doleva nebo doprava")},
     {QStringLiteral("Home, End"), QStringLiteral("Posuvník: na nejmenší nebo největší hodnotu")},
     {QStringLiteral("mezerník"), QStringLiteral("Zaškrtávací pole: zaškrtne nebo zruší; tlačítko: stiskne")},
     {QStringLiteral("Enter"), QStringLiteral("Tlačítko: stiskne")},
     {QStringLiteral("klávesa nabídky, Shift+F10"), QStringLiteral("Otevřít nabídku kreslicí plochy")},
+    {QStringLiteral("Ctrl+klepnutí do kreslicí plochy"),
+     QStringLiteral("Sonda: časový průběh výchylek v tomto sloupci")},
     {QStringLiteral("Esc"), QStringLiteral("Zavřít promítání, nabídku nebo dialog")},
 };
 
