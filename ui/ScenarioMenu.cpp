@@ -1,8 +1,8 @@
 #include "ScenarioMenu.h"
 
+#include "EnterButton.h"
 #include "RadioGroup.h"
 #include "ScrollBar.h"
-#include "EnterButton.h"
 #include "WaveWindow.h"
 
 #include <QCheckBox>

@@ -1,6 +1,7 @@
 // The picture that leaves the window: the copy, the saved files, the colours,
 // the window-wide keys and the keys window.
 #include "EnterButton.h"
+#include "FrameOverlay.h"
 #include "KeysDialog.h"
 #include "Parameters.h"
 #include "PictureFile.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QShortcut>
 #include <QProcess>
@@ -249,6 +251,38 @@ TEST_F(SavedPicture, AnSvgKeepsTheTracesInTheAreaAndTheAxesOnWholePixels)
         EXPECT_EQ(inked, rows) << "column " << x;
         for (const int y : inked)
             EXPECT_EQ(axes.pixel(x, y), qRgb(0, 0, 0)) << x << ", " << y;
+    }
+}
+
+// An overlay that marks a box in magenta, on and off.
+class BoxOverlay : public FrameOverlay {
+public:
+    bool isActive() const override { return active; }
+    void paint(QPainter& painter, const wave::WaveState&) const override { painter.fillRect(box, QColor(255, 0, 255)); }
+
+    bool active = false;
+    const QRect box{100, 20, 40, 30};
+};
+
+// The active overlays lie over the traces in the SVG as they do in the PNG;
+// an inactive one leaves no trace in either.
+TEST_F(SavedPicture, AnSvgShowsTheActiveOverlaysOverTheTraces)
+{
+    BoxOverlay overlay;
+    form->addOverlay(&overlay);
+    frame();
+    const QString file = path(QStringLiteral("obrázek.svg"));
+    for (const bool active : {false, true}) {
+        SCOPED_TRACE(active);
+        overlay.active = active;
+        ASSERT_TRUE(tools->writePicture(file, tools->printPicture()));
+        const QImage image = rendered(file);
+        ASSERT_FALSE(image.isNull());
+        int marked = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                marked += image.pixel(x, y) == qRgb(255, 0, 255);
+        EXPECT_EQ(marked, active ? overlay.box.width() * overlay.box.height() : 0);
     }
 }
 
