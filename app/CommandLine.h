@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 // What the command line asks of the program. It takes no arguments of its own
 // beyond --help and --version; whatever else is given is refused, and nothing
@@ -14,6 +16,13 @@ public:
     Action action() const { return action_; }
     // The first argument that was refused; empty unless the action is Refuse.
     const std::string& refused() const { return refused_; }
+
+    // An argument as it may go to a terminal: its first characters, then an
+    // ellipsis where it was longer; control characters, characters that turn
+    // the direction of text, the backslash and bytes that are not UTF-8
+    // written as escapes (\x1b, \u202e, \\, \xff).
+    static constexpr std::size_t shownCharacters = 80;
+    static std::string printable(std::string_view argument);
 
 private:
     Action action_ = Action::Run;

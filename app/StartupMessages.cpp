@@ -1,4 +1,4 @@
-#include "StartupMessages.h"
+#include "app/StartupMessages.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #include "widgets/Application.h"
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 #include "physics/PhysicsTools.h"
 #include "picture/PictureTools.h"
-#include "StartupMessages.h"
+#include "app/StartupMessages.h"
 #include "wave/WaveState.h"
 #include "window/WaveWindow.h"
 
@@ -46,7 +46,7 @@ int answer(const CommandLine& commandLine)
         return EXIT_SUCCESS;
     case CommandLine::Action::Refuse:
         std::fprintf(stderr, "korvalis: neznámý argument „%s“ (program bere jen --help a --version)\n",
-                     commandLine.refused().c_str());
+                     CommandLine::printable(commandLine.refused()).c_str());
         return usageFailure;
     case CommandLine::Action::Run:
         break;

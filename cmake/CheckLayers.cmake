@@ -34,13 +34,14 @@ set(allowed_tests/window ${allowed_window} tests)
 set(allowed_tests/picture ${allowed_picture} tests)
 set(allowed_tests/physics ${allowed_physics} tests)
 set(allowed_tests/support ${allowed_window} tests)
-set(allowed_tests/e2e wave window x11driver tests)
+set(allowed_tests/e2e wave window x11driver app tests)
 set(allowed_tests/leak ${product} tests)
 set(allowed_tests/install ${product} tests)
+set(allowed_tests/app ${product} app tests)
 
 set(folders wave raster widgets frame window picture physics app x11driver tools bench
   tests/wave tests/raster tests/widgets tests/frame tests/window tests/picture tests/physics
-  tests/support tests/e2e tests/leak tests/install)
+  tests/support tests/app tests/e2e tests/leak tests/install)
 
 set(faults 0)
 foreach(folder IN LISTS folders)

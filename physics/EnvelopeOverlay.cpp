@@ -8,19 +8,48 @@
 #include <QStaticText>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
 
-constexpr int legendRight = 988;
-constexpr int legendTop = 3;
+constexpr int legendRight = 986;
+constexpr int legendTop = 4;
+
+// The size of the window's own texts; the painter's scale enlarges it with
+// the picture, as in the projector view.
+constexpr int textSize = 13;
+// Space between a text and the edge of its white backing.
+constexpr int backingMargin = 2;
 
 QFont markFont()
 {
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
+    font.setPixelSize(textSize);
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
+}
+
+// The highest row of the upper curve under a text from left to right, its
+// backing and the columns that reach into it included: a letter stands above
+// it, so that its backing never covers the curve.
+std::int32_t highestUpperRow(const EnvelopeOverlay::Shape& shape, double left, double right)
+{
+    const auto from = static_cast<std::int32_t>(std::floor(left)) - backingMargin - 1;
+    const auto to = static_cast<std::int32_t>(std::ceil(right)) + backingMargin + 1;
+    std::int32_t highest = std::numeric_limits<std::int32_t>::max();
+    for (std::int32_t x = std::max(from, 0); x <= std::min(to, wave::lastSample); ++x)
+        highest = std::min(highest, shape.bands[static_cast<std::size_t>(x)].upper);
+    return highest;
+}
+
+// A text on a white backing, so that no trace runs through it.
+void drawBacked(QPainter& painter, QPointF topLeft, const QStaticText& text)
+{
+    const QRectF box(topLeft, text.size());
+    painter.fillRect(box.adjusted(-backingMargin, -backingMargin, backingMargin, backingMargin), Qt::white);
+    painter.drawStaticText(topLeft, text);
 }
 
 // One column of a curve: from the sample's row halfway to the rows of its
@@ -123,12 +152,14 @@ void EnvelopeOverlay::paintMarks(QPainter& painter, const Shape& shape) const
             ticks.push_back({x, shape.bands[static_cast<std::size_t>(x)].upper - tickFar, 1, tickFar - tickNear + 1});
     fill(painter, ticks);
     painter.setFont(markFont());
-    painter.setPen(colour);
+    painter.setPen(textColour);
     const auto letter = [&](const std::vector<std::int32_t>& columns, const QStaticText& text) {
         const QSizeF size = text.size();
         for (const std::int32_t x : columns) {
-            const std::int32_t top = shape.bands[static_cast<std::size_t>(x)].upper - tickFar - 1;
-            painter.drawStaticText(QPointF(x + 0.5 - size.width() / 2, top - size.height()), text);
+            const double left = x + 0.5 - size.width() / 2;
+            const std::int32_t tickTop = shape.bands[static_cast<std::size_t>(x)].upper - tickFar;
+            const std::int32_t clear = std::min(tickTop, highestUpperRow(shape, left, left + size.width()));
+            drawBacked(painter, QPointF(left, clear - 1 - backingMargin - size.height()), text);
         }
     };
     letter(shape.standing->nodes, nodeLetter_);
@@ -147,6 +178,6 @@ void EnvelopeOverlay::paintLegend(QPainter& painter, const Shape& shape) const
         legend_.prepare(QTransform(), markFont());
     }
     painter.setFont(markFont());
-    painter.setPen(colour);
-    painter.drawStaticText(QPointF(legendRight - legend_.size().width(), legendTop), legend_);
+    painter.setPen(textColour);
+    drawBacked(painter, QPointF(legendRight - legend_.size().width(), legendTop), legend_);
 }

@@ -18,7 +18,8 @@
 // wave it is the envelope over time, which stands still, with its nodes (U)
 // and antinodes (K) marked by short ticks above it; otherwise it is the
 // envelope at this moment, which moves with the waves. A legend in the top
-// right corner says which one is shown.
+// right corner says which one is shown. The letters and the legend are in the
+// window's text size, on white, so no trace runs through them.
 class EnvelopeOverlay : public FrameOverlay {
 public:
     enum class Kind { Moment, Standing };
@@ -32,6 +33,9 @@ public:
     };
 
     inline static const QColor colour{128, 128, 128};
+    // The letters and the legend, darker than the curves so that they read
+    // well at a distance.
+    inline static const QColor textColour{64, 64, 64};
     // Ticks stand this many rows above the band's upper row, from far to near.
     static constexpr int tickFar = 12;
     static constexpr int tickNear = 4;

@@ -48,7 +48,16 @@ KeysDialog::KeysDialog(QWidget* parent, const std::vector<Row>& rows)
     layout->addWidget(table_);
     layout->addWidget(buttons);
     const int width = table_->horizontalHeader()->length() + 40;
-    resize(std::max(width, 520), 460);
+    resize(std::max(width, 520), fullHeight(*layout, *buttons));
+}
+
+// The height at which every row shows without scrolling.
+int KeysDialog::fullHeight(const QLayout& layout, const QWidget& buttons) const
+{
+    const QMargins margins = layout.contentsMargins();
+    const int tableHeight = table_->horizontalHeader()->sizeHint().height() + table_->verticalHeader()->length()
+                            + 2 * table_->frameWidth();
+    return margins.top() + tableHeight + layout.spacing() + buttons.sizeHint().height() + margins.bottom();
 }
 
 QString KeysDialog::keyName(const QKeySequence& key)

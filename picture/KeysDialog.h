@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class QLayout;
 class QTableWidget;
 
 // A small window that lists the program's keys: each row a key or keys and
@@ -27,5 +28,7 @@ public:
     static QString keyName(const QKeySequence& key);
 
 private:
+    int fullHeight(const QLayout& layout, const QWidget& buttons) const;
+
     QTableWidget* table_;
 };

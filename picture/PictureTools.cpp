@@ -31,12 +31,15 @@ const QString svgFilter = QStringLiteral("Kresba SVG (*.svg)");
 const std::vector<KeysDialog::Row> controlKeys{
     {QStringLiteral("Tab, Shift+Tab"), QStringLiteral("Další nebo předchozí ovládací prvek")},
     {QStringLiteral("šipka vlevo, šipka vpravo, šipka nahoru, šipka dolů"),
-     QStringLiteral("Posuvník: o 1 dolů nebo nahoru; skupina voleb: jiná volba")},
-    {QStringLiteral("Page Up, Page Down"), QStringLiteral("Posuvník: o 1 dolů nebo nahoru")},
+     QStringLiteral("Posuvník: o 1 doleva (šipka vlevo, nahoru) nebo doprava (šipka vpravo, dolů); "
+                    "skupina voleb: jiná volba")},
+    {QStringLiteral("Page Up, Page Down"), QStringLiteral("Posuvník: o 1 doleva nebo doprava")},
     {QStringLiteral("Home, End"), QStringLiteral("Posuvník: na nejmenší nebo největší hodnotu")},
     {QStringLiteral("mezerník"), QStringLiteral("Zaškrtávací pole: zaškrtne nebo zruší; tlačítko: stiskne")},
     {QStringLiteral("Enter"), QStringLiteral("Tlačítko: stiskne")},
     {QStringLiteral("klávesa nabídky, Shift+F10"), QStringLiteral("Otevřít nabídku kreslicí plochy")},
+    {QStringLiteral("Ctrl+klepnutí do kreslicí plochy"),
+     QStringLiteral("Sonda: časový průběh výchylek v tomto sloupci")},
     {QStringLiteral("Esc"), QStringLiteral("Zavřít promítání, nabídku nebo dialog")},
 };
 
@@ -157,11 +160,6 @@ void PictureTools::setPalette(TracePalette::Kind kind)
         projector_->setStyle(palette_.print());
 }
 
-FramePicture PictureTools::screenPicture() const
-{
-    return {PictureSnapshot::of(window_), palette_.screen(), window_.overlays()};
-}
-
 FramePicture PictureTools::printPicture() const
 {
     return {PictureSnapshot::of(window_), palette_.print(), window_.overlays()};
@@ -175,7 +173,7 @@ qreal PictureTools::pictureRatio() const
 
 void PictureTools::copyPicture()
 {
-    const FramePicture picture = screenPicture();
+    const FramePicture picture = printPicture();
     auto* data = new QMimeData;
     data->setImageData(picture.imageWithStrip(pictureRatio()));
     data->setText(picture.snapshot().settingsLine());
@@ -225,8 +223,8 @@ void PictureTools::savePicture()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QFileDialog::filterSelected, this, &PictureTools::suggestSuffix);
     connect(dialog, &QFileDialog::fileSelected, this, [this, picture](const QString& path) {
-        lastFolder_ = QFileInfo(path).absolutePath();
-        writePicture(path, *picture);
+        if (writePicture(path, *picture))
+            lastFolder_ = QFileInfo(path).absolutePath();
     });
     saveDialog_ = dialog;
     dialog->open();

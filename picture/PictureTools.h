@@ -48,9 +48,8 @@ public:
     const TracePalette& palette() const { return palette_; }
     void setPalette(TracePalette::Kind kind);
 
-    // The picture as it stands, for the clipboard, in the window's style.
-    FramePicture screenPicture() const;
-    // The picture as it stands, for a file or the projector.
+    // The picture as it stands, for the clipboard, a file or the projector:
+    // one look wherever it goes.
     FramePicture printPicture() const;
 
     // The rows of the keys window: every key the window and the projector
@@ -65,8 +64,8 @@ public:
     KeysDialog* keysDialog() const { return keysDialog_; }
     QMessageBox* errorBox() const { return errorBox_; }
     QMessageBox* aboutBox() const { return aboutBox_; }
-    // The folder the save dialog opens in: the last one chosen while the
-    // program runs, at first the user's pictures folder.
+    // The folder the save dialog opens in: the last one a picture was saved
+    // in while the program runs, at first the user's pictures folder.
     QString saveFolder() const;
     static QString defaultFileName();
 

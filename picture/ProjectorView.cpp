@@ -32,7 +32,7 @@ ProjectorView::ProjectorView(WaveWindow& window)
     , window_(window)
     , style_(TracePalette().print())
 {
-    setWindowTitle(QStringLiteral("Korvalis – promítání"));
+    setWindowTitle(QStringLiteral("Promítání")); // the window system adds the program's name
     setAccessibleName(QStringLiteral("Promítání kreslicí plochy"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);

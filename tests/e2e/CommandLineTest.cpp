@@ -1,9 +1,11 @@
 #include "x11driver/ChildProcess.h"
+#include "app/CommandLine.h"
 #include "x11driver/XvfbServer.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -85,6 +87,53 @@ TEST(CommandLineText, HelpIsCzechAndNamesBothOptions)
     const QString help = QString::fromUtf8(program.takeStandardOutput());
     for (const char* text : {"--help", "--version", "vypíše", "vln"})
         EXPECT_TRUE(help.contains(QString::fromUtf8(text))) << text;
+}
+
+// A refused argument goes to the terminal in quotes, cut short and with its
+// control characters escaped, so it can neither flood the terminal nor act on
+// it.
+TEST(CommandLineText, ARefusedArgumentIsQuotedCutShortAndEscaped)
+{
+    const struct {
+        QString argument;
+        QString shown;
+    } cases[] = {
+        {QString(100'000, QLatin1Char('a')), QString(80, QLatin1Char('a')) + QChar(0x2026)},
+        {QStringLiteral("\x1b[2J\x1b]0;title\x07červená"), QStringLiteral("\\x1b[2J\\x1b]0;title\\x07červená")},
+        {QStringLiteral("a\nb\tc\\d"), QStringLiteral("a\\x0ab\\x09c\\\\d")},
+        {QStringLiteral("\u202eabc\u0085"), QStringLiteral("\\u202eabc\\u0085")},
+    };
+    for (const auto& c : cases) {
+        ChildProcess program(QStringLiteral(KORVALIS_PROGRAM), {c.argument});
+        ASSERT_TRUE(program.start(10s));
+        ASSERT_TRUE(program.waitForExit(10s));
+        EXPECT_EQ(QString::fromUtf8(program.takeStandardError()),
+                  QStringLiteral("korvalis: neznámý argument „%1“ (program bere jen --help a --version)\n").arg(c.shown));
+    }
+}
+
+// Bytes that are not UTF-8, which a process may be given but a test cannot
+// pass through QProcess, each as its own escape.
+TEST(CommandLineText, BytesThatAreNotUtf8AreEscaped)
+{
+    const struct {
+        std::string argument;
+        std::string shown;
+    } cases[] = {
+        {"\xff\xfe", "\\xff\\xfe"},
+        {"ab\xc3", "ab\\xc3"},                    // cut inside a character
+        {"\xc0\xaf", "\\xc0\\xaf"},                // an overlong slash
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},       // a surrogate
+        {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"}, // beyond U+10FFFF
+        {"\xc3\xa1\xf0\x9f\x8c\x8a", "\xc3\xa1\xf0\x9f\x8c\x8a"}, // á and a wave stay
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CommandLine::printable(c.argument), c.shown);
+    std::string escapes;
+    for (std::size_t i = 0; i < CommandLine::shownCharacters; ++i)
+        escapes += "\\x01";
+    EXPECT_EQ(CommandLine::printable(std::string(CommandLine::shownCharacters + 1, '\x01')), escapes + "\u2026")
+        << "the cut counts characters as the argument has them, not as they are shown";
 }
 
 } // namespace

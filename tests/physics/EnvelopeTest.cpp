@@ -5,6 +5,7 @@
 #include "physics/EnvelopeOverlay.h"
 #include "frame/Frame.h"
 #include "frame/FrameSettings.h"
+#include "widgets/Label.h"
 #include "wave/Motion.h"
 #include "wave/Parameters.h"
 #include "PhysicsTest.h"
@@ -26,6 +27,7 @@ using namespace physics_test;
 using Envelope = PhysicsTest;
 
 const QSize areaSize(wave::areaWidth, wave::areaHeight);
+constexpr QRgb blue = 0x0000ff;
 
 // Any bars, any offsets (also where x + shift wraps), any merge mode: the
 // frame's resulting trace with the envelope painted over it.
@@ -127,6 +129,68 @@ TEST_F(Envelope, ShowsTheStandingWaveOnlyWhileOneForms)
         EXPECT_TRUE(envelopeDrawn(picture(), shape.bands)) << c.what;
         EXPECT_EQ(markedColumns(picture(), shape), marks(shape)) << c.what;
         EXPECT_EQ(marks(shape).empty(), !c.standing) << c.what;
+    }
+}
+
+// The box around the pixels of one colour, inside a part of an image.
+QRect inkBox(const QImage& image, QRgb colour, const QRect& part)
+{
+    QRect box;
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x)
+            if ((image.pixel(x, y) & 0xffffff) == (colour & 0xffffff))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// The legend and the letters U and K over a picture full of trace: each of
+// their pixels is on white, never beside the trace's colour; the legend is as
+// tall as its text in the window's font, and grows with the picture as in the
+// projector view.
+TEST_F(Envelope, TheLegendAndTheLettersAreInTheWindowsTextSizeOnWhite)
+{
+    wave::WaveState s{};
+    wave::params1(s, 60, 100, 0);
+    wave::params2(s, 60, 100, 0);
+    wave::merge(s, 0);
+    s.speed1 = s.speed2 = 2;
+    const EnvelopeOverlay overlay([] { return wave::towardsEachOther; });
+    const EnvelopeOverlay::Shape shape = EnvelopeOverlay::shape(s, wave::towardsEachOther);
+    ASSERT_EQ(shape.kind, EnvelopeOverlay::Kind::Standing);
+    const QRgb text = EnvelopeOverlay::textColour.rgb();
+
+    Canvas plain(areaSize);
+    const QString legend = QStringLiteral("Obálka stojatého vlnění: uzly U po 50,00 px (polovina vlnové délky), kmitny K");
+    plain.paintOver([&](QPainter& painter) {
+        painter.setFont(form->controls().speedCaption->font());
+        painter.setPen(EnvelopeOverlay::textColour);
+        painter.drawText(QPointF(10, 100), legend);
+    });
+    const int windowHeight = inkBox(plain.image(), text, QRect(0, 0, wave::areaWidth, 200)).height();
+    ASSERT_GT(windowHeight, 8);
+
+    for (const qreal ratio : {1.0, 1771.0 / 993}) {
+        SCOPED_TRACE(ratio);
+        Canvas canvas(areaSize, ratio);
+        canvas.setBrushColor(QColor(blue));
+        canvas.fillRect(QRect(QPoint(0, 0), areaSize));
+        canvas.paintOver([&](QPainter& painter) { overlay.paintShape(painter, shape); });
+        const QImage& image = canvas.image();
+        const QRect legendInk = inkBox(image, text, QRect(0, 0, image.width(), static_cast<int>(40 * ratio)));
+        EXPECT_GE(legendInk.height(), static_cast<int>(windowHeight * ratio));
+        int besideTrace = 0;
+        int letters = 0;
+        for (int y = 1; y + 1 < image.height(); ++y) {
+            for (int x = 1; x + 1 < image.width(); ++x) {
+                if ((image.pixel(x, y) & 0xffffff) != (text & 0xffffff))
+                    continue;
+                letters += y > 40 * ratio;
+                for (const QPoint next : {QPoint(x - 1, y), QPoint(x + 1, y), QPoint(x, y - 1), QPoint(x, y + 1)})
+                    besideTrace += (image.pixel(next) & 0xffffff) == blue;
+            }
+        }
+        EXPECT_GT(letters, 0) << "the letters U and K";
+        EXPECT_EQ(besideTrace, 0);
     }
 }
 

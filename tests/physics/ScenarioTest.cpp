@@ -2,6 +2,7 @@
 // ticks with the envelope shown: the physics each one names holds on the
 // drawn picture.
 #include "wave/DrawingArea.h"
+#include "widgets/EnterButton.h"
 #include "physics/EnvelopeOverlay.h"
 #include "widgets/Label.h"
 #include "wave/Parameters.h"
@@ -14,8 +15,12 @@
 
 #include <QCheckBox>
 
+#include <QFontMetrics>
+#include <QToolTip>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -242,6 +247,42 @@ TEST_P(EachSetUp, ThePhysicsHoldsOnTheDrawnPictureOver2000Ticks)
 
 INSTANTIATE_TEST_SUITE_P(Physics, EachSetUp, ::testing::Range(std::size_t{0}, std::size(setUps)),
                          [](const auto& info) { return std::string(setUps[info.param].testName); });
+
+using SetUpMenu = PhysicsTest;
+
+// Every tooltip in lines of at most about 400 pixels, its words all there.
+TEST_F(SetUpMenu, TheTooltipsAreWrappedIntoShortLines)
+{
+    const QFontMetrics metrics(QToolTip::font());
+    int longest = 0;
+    for (const wave::Scenario& scenario : wave::scenarios()) {
+        QAction* item = scenarioItem(QString::fromUtf8(scenario.name.data(), static_cast<qsizetype>(scenario.name.size())));
+        ASSERT_TRUE(item);
+        const QStringList lines = item->toolTip().split(QLatin1Char('\n'));
+        for (const QString& line : lines) {
+            EXPECT_LE(metrics.horizontalAdvance(line), 400) << line.toStdString();
+            longest = std::max(longest, metrics.horizontalAdvance(line));
+        }
+        EXPECT_EQ(lines.join(QLatin1Char(' ')),
+                  QString::fromUtf8(scenario.tooltip.data(), static_cast<qsizetype>(scenario.tooltip.size())));
+    }
+    EXPECT_GT(longest, 300) << "lines are filled, not broken after each word";
+}
+
+// A set-up shows motion: chosen while the waves stand it starts them, through
+// the Stop/Start button; chosen while they move it leaves them moving.
+TEST_F(SetUpMenu, ChoosingASetUpStartsTheMotion)
+{
+    const WindowControls& c = form->controls();
+    for (const bool stoppedBefore : {true, false}) {
+        if ((state.running == 1) == stoppedBefore)
+            c.stopStartButton->click();
+        ASSERT_EQ(state.running, stoppedBefore ? 0 : 1);
+        tools->scenarioMenu()->actions().front()->trigger();
+        EXPECT_EQ(state.running, 1);
+        EXPECT_EQ(c.stopStartButton->text(), QStringLiteral("Stop"));
+    }
+}
 
 TEST(PhysicsSetUps, EverySetUpIsTested) { EXPECT_EQ(wave::scenarios().size(), std::size(setUps)); }
 

@@ -1,0 +1,94 @@
+// The windows of the picture tools on a screen of 1280 x 1024: the keys
+// window shows every row at once, and every window's title names the program
+// once, as the window system shows it.
+#include "picture/KeysDialog.h"
+#include "physics/PhysicsTools.h"
+#include "tests/picture/PictureTestSupport.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The window with all its tools, as the program has it.
+class DesktopTools : public PictureTest {
+protected:
+    DesktopTools() { new PhysicsTools(*form, state); } // a child of the window
+};
+
+TEST_F(DesktopTools, TheKeysWindowShowsEveryRowWithoutScrolling)
+{
+    showActive();
+    tools->showKeys();
+    KeysDialog* dialog = tools->keysDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(screen.size(), QSize(1280, 1024));
+    EXPECT_LE(dialog->frameGeometry().height(), screen.height());
+    EXPECT_LE(dialog->frameGeometry().width(), screen.width());
+    const QTableWidget* table = dialog->table();
+    EXPECT_GE(table->rowCount(), 20);
+    EXPECT_EQ(table->verticalScrollBar()->maximum(), 0) << "rows hidden below the window";
+    EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+}
+
+// The horizontal bars move left and right; Ctrl+click, which puts a probe,
+// is listed with the keys.
+TEST_F(DesktopTools, TheKeysWindowSaysWhatTheKeysDo)
+{
+    QStringList keys;
+    QStringList meanings;
+    for (const KeysDialog::Row& row : tools->keyRows()) {
+        keys << row.keys;
+        meanings << row.meaning;
+    }
+    EXPECT_TRUE(keys.contains(QStringLiteral("Ctrl+klepnutí do kreslicí plochy")));
+    int steps = 0;
+    for (const QString& meaning : meanings) {
+        EXPECT_FALSE(meaning.contains(QStringLiteral("dolů nebo nahoru"))) << meaning.toStdString();
+        if (meaning.startsWith(QStringLiteral("Posuvník: o 1"))) {
+            EXPECT_TRUE(meaning.contains(QStringLiteral("doleva")) && meaning.contains(QStringLiteral("doprava")))
+                << meaning.toStdString();
+            ++steps;
+        }
+    }
+    EXPECT_EQ(steps, 2) << "the arrows and Page Up, Page Down";
+}
+
+// Qt adds " — " and the application's display name to a title that does not
+// end with it already, as the title bar shows it.
+QString shownTitle(const QWidget* window)
+{
+    QString title = window->windowTitle();
+    const QString name = QGuiApplication::applicationDisplayName();
+    if (!title.endsWith(name))
+        title += (title.isEmpty() ? QString() : QStringLiteral(" \u2014 ")) + name;
+    return title;
+}
+
+TEST_F(DesktopTools, EveryWindowsTitleNamesTheProgramOnce)
+{
+    ASSERT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Korvalis"));
+    showActive();
+    tools->toggleProjector();
+    tools->showKeys();
+    tools->showAbout();
+    tools->savePicture();
+    tools->writePicture(QStringLiteral("/nonexistent-folder/obrázek.png"), tools->printPicture());
+    const std::vector<const QWidget*> windows{form.get(), tools->projector(), tools->keysDialog(),
+                                              tools->aboutBox(), tools->saveDialog(), tools->errorBox()};
+    for (const QWidget* window : windows) {
+        ASSERT_NE(window, nullptr);
+        const QString title = shownTitle(window);
+        EXPECT_EQ(title.count(QStringLiteral("Korvalis")), 1) << title.toStdString();
+    }
+    tools->projector()->close();
+}
+
+} // namespace
