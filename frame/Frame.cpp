@@ -80,7 +80,8 @@ void Frame::drawRows(Trace trace, std::span<const std::int32_t, wave::TraceRows:
 {
     const bool shown = settings_.isShown(trace);
     const TraceLine& line = lines_[static_cast<std::size_t>(trace)];
-    canvas_.pen() = {line.width, shown ? colour(trace) : ground};
+    // Lines wider than the window's are drawn round, so that they have no holes where they turn.
+    canvas_.pen() = {line.width, shown ? colour(trace) : ground, line.width > 2};
     if (shown && !line.dashes.empty()) {
         DashedLine dashed(canvas_, line.dashes);
         dashed.moveTo(0, rows[0]);

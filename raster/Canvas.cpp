@@ -166,7 +166,7 @@ void Canvas::lineTo(int x, int y)
     requireImage();
     const QPoint from = position_;
     position_ = {x, y};
-    pendingLines_.add({from, position_}, pen_.width, pen_.color.rgb());
+    pendingLines_.add({from, position_}, pen_.width, pen_.color.rgb(), pen_.round);
     if (pendingLines_.lineCount() >= maxPendingLines)
         bringUpToDate();
     changed();
@@ -179,7 +179,7 @@ void Canvas::polylineTo(std::span<const QPoint> points)
         return;
     const QRgb colour = pen_.color.rgb();
     for (const QPoint point : points) {
-        pendingLines_.add({position_, point}, pen_.width, colour);
+        pendingLines_.add({position_, point}, pen_.width, colour, pen_.round);
         position_ = point;
         if (pendingLines_.lineCount() >= maxPendingLines)
             bringUpToDate();
@@ -227,13 +227,13 @@ InkMap* Canvas::inkFor(QRgb colour) const
     return ground_ && *ground_ != colour ? &ink_ : nullptr;
 }
 
-// At ratio 1, and for lines one device pixel wide, a line covers its
-// thickness across the major axis; otherwise it is round.
+// At ratio 1 unless the pen is round, and for lines one device pixel wide, a
+// line covers its thickness across the major axis; otherwise it is round.
 void Canvas::drawPath(Raster& raster, const StrokeList::Path& path) const
 {
     const int thickness = penSize(path.width);
     const std::span<const StrokeList::Line> lines = pendingLines_.linesOf(path);
-    if (wholeRatio_ == 1 || thickness < 2) {
+    if ((wholeRatio_ == 1 && !path.round) || thickness < 2) {
         for (const StrokeList::Line& line : lines)
             StepLine(toDevice(line.from.x()), toDevice(line.from.y()), toDevice(line.to.x()), toDevice(line.to.y()),
                      thickness)

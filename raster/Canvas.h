@@ -24,7 +24,8 @@
 // r × r device pixels for each of them, and a pen of width w covers w × r
 // device pixels. Lines are solid and exact (no antialiasing), the end point
 // excluded; whatever falls outside the bitmap is clipped. At ratio 1 a line
-// of width w covers w pixels across its major axis; at any other ratio a line
+// of width w covers w pixels across its major axis, unless its pen is round;
+// at any other ratio, and with a round pen at ratio 1, a line
 // at least two device pixels wide is drawn round, centred on the line through
 // the middles of the pen's w × w squares at its ends, so that a polyline is
 // one line of even width with round joints. When the bitmap could not be
@@ -41,6 +42,9 @@ public:
     struct Pen {
         int width = 1;
         QColor color = Qt::black;
+        // Drawn round also at ratio 1, where a wide line that covers its
+        // thickness across the major axis leaves holes as it turns.
+        bool round = false;
     };
 
     explicit Canvas(QSize logicalSize, qreal devicePixelRatio = 1.0);

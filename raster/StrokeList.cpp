@@ -20,12 +20,14 @@ std::uint64_t lineKey(std::uint64_t key, const StrokeList::Line& line)
 
 } // namespace
 
-void StrokeList::add(Line line, int width, QRgb colour)
+void StrokeList::add(Line line, int width, QRgb colour, bool round)
 {
     const bool continues = !paths_.empty() && paths_.back().width == width && paths_.back().colour == colour
-                           && lines_.back().to == line.from;
-    if (!continues)
-        paths_.push_back({lines_.size(), 0, width, colour, mixed(0, static_cast<std::uint32_t>(width))});
+                           && paths_.back().round == round && lines_.back().to == line.from;
+    if (!continues) {
+        const std::uint64_t pen = static_cast<std::uint32_t>(width) | (std::uint64_t{round} << 32);
+        paths_.push_back({lines_.size(), 0, width, colour, round, mixed(0, pen)});
+    }
     Path& path = paths_.back();
     ++path.count;
     path.key = lineKey(path.key, line);
@@ -45,7 +47,7 @@ std::span<const StrokeList::Line> StrokeList::linesOf(const Path& path) const
 
 bool StrokeList::sameLines(const Path& a, const Path& b) const
 {
-    if (a.width != b.width || a.count != b.count)
+    if (a.width != b.width || a.round != b.round || a.count != b.count)
         return false;
     const std::span<const Line> first = linesOf(a);
     const std::span<const Line> second = linesOf(b);

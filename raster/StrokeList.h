@@ -11,8 +11,8 @@
 
 // The lines drawn since the bitmap was last brought up to date, in paths: a
 // path is a run of lines of one pen, each from the end of the one before.
-// A path that a later path of the same lines and width covers pixel for
-// pixel need not be drawn at all.
+// A path that a later path of the same lines, width and shape covers pixel
+// for pixel need not be drawn at all.
 class StrokeList {
 public:
     struct Line {
@@ -25,10 +25,11 @@ public:
         std::size_t count = 0;
         int width = 1;
         QRgb colour = 0;
-        std::uint64_t key = 0; // of its lines and width; equal paths have equal keys
+        bool round = false; // drawn round also at ratio 1
+        std::uint64_t key = 0; // of its lines, width and shape; equal paths have equal keys
     };
 
-    void add(Line line, int width, QRgb colour);
+    void add(Line line, int width, QRgb colour, bool round = false);
     void clear();
     bool empty() const { return lines_.empty(); }
     std::size_t lineCount() const { return lines_.size(); }

@@ -273,6 +273,32 @@ INSTANTIATE_TEST_SUITE_P(Ratios, TraceAtRatio, ::testing::Values(1.0, 1.25, 1.5,
 
 } // namespace
 
+// A round pen wider than two pixels at ratio 1, as the high-contrast traces
+// of a copy or a saved picture: every column crosses the line in one piece,
+// with no holes where the trace turns.
+TEST(ThickTrace, HasNoHolesAtRatioOneWithARoundPen)
+{
+    const Polyline line = tracePolyline(settings[0], Trace::One);
+    Canvas canvas(areaSize);
+    canvas.pen() = {4, QColor(0, 0, 255), true};
+    canvas.moveTo(0, line.start);
+    for (std::size_t x = 0; x < line.rows.size(); ++x)
+        canvas.lineTo(static_cast<int>(x), line.rows[x]);
+    const QImage& image = canvas.image();
+    int broken = 0;
+    for (int x = 4; x < image.width() - 4; ++x) {
+        int runs = 0;
+        bool inside = false;
+        for (int y = 0; y < image.height(); ++y) {
+            const bool painted = image.pixel(x, y) != white;
+            runs += painted && !inside;
+            inside = painted;
+        }
+        broken += runs != 1;
+    }
+    EXPECT_EQ(broken, 0) << "columns that cross the line more than once or not at all";
+}
+
 // A dashed path through one steep line: the line is cut where the pattern's
 // dashes end, so the dashes keep the pattern's length along it.
 TEST(DashedPath, CutsASteepLineIntoWholeDashes)
