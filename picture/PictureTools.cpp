@@ -1,30 +1,16 @@
 #include "picture/PictureTools.h"
 
 #include "widgets/Image.h"
-#include "picture/PictureFile.h"
+#include "picture/PictureCopy.h"
 #include "picture/PictureSnapshot.h"
-#include "picture/ProjectorView.h"
 #include "window/WaveWindow.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QApplication>
-#include <QClipboard>
-#include <QDateTime>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
-#include <QMimeData>
 #include <QShortcut>
-#include <QStandardPaths>
 
 namespace {
-
-const QString pngFilter = QStringLiteral("Obrázek PNG (*.png)");
-const QString svgFilter = QStringLiteral("Kresba SVG (*.svg)");
 
 // The keys of the controls themselves, which the window leaves to them, and
 // the keys of the menu and the projector view that are not actions.
@@ -68,8 +54,12 @@ PictureTools::PictureTools(WaveWindow& window)
     : QObject(&window)
     , window_(window)
 {
+    saving_ = new PictureSaving([this] { return dialogParent(); }, this);
     createMenuActions();
     createWindowKeys();
+    projector_ = new ProjectorControl(window_, *actions_.projector, this);
+    projector_->setStyle(palette_.print());
+    projector_->setKeys(keyActions_);
 }
 
 PictureTools::~PictureTools() = default;
@@ -156,8 +146,7 @@ void PictureTools::setPalette(TracePalette::Kind kind)
     palette_ = TracePalette(kind);
     actions_.palettes[static_cast<std::size_t>(kind)]->setChecked(true);
     window_.setTraceColours(palette_.colours());
-    if (projector_)
-        projector_->setStyle(palette_.print());
+    projector_->setStyle(palette_.print());
 }
 
 FramePicture PictureTools::printPicture() const
@@ -171,123 +160,23 @@ qreal PictureTools::pictureRatio() const
     return window_.drawingArea()->canvas().devicePixelRatio();
 }
 
-void PictureTools::copyPicture()
-{
-    const FramePicture picture = printPicture();
-    auto* data = new QMimeData;
-    data->setImageData(picture.imageWithStrip(pictureRatio()));
-    data->setText(picture.snapshot().settingsLine());
-    QGuiApplication::clipboard()->setMimeData(data);
-}
-
-QString PictureTools::defaultFileName()
-{
-    return QStringLiteral("korvalis-%1.png")
-        .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss")));
-}
-
-QString PictureTools::saveFolder() const
-{
-    if (!lastFolder_.isEmpty())
-        return lastFolder_;
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
-}
+void PictureTools::copyPicture() { copyToClipboard(printPicture(), pictureRatio()); }
 
 QWidget* PictureTools::dialogParent() const
 {
-    if (projector_ && projector_->isActiveWindow())
-        return projector_;
+    if (projector_->view() && projector_->view()->isActiveWindow())
+        return projector_->view();
     return &window_;
 }
 
-// The picture is the one on the screen when the user asked to save it; the
-// dialog is window-modal but leaves the event loop to the application, so the
-// waves go on moving behind it.
-void PictureTools::savePicture()
-{
-    if (saveDialog_) {
-        saveDialog_->raise();
-        saveDialog_->activateWindow();
-        return;
-    }
-    auto picture = std::make_shared<FramePicture>(printPicture());
-    auto* dialog = new QFileDialog(dialogParent(), QStringLiteral("Uložit obrázek"),
-                                   QDir(saveFolder()).filePath(defaultFileName()));
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilters({pngFilter, svgFilter});
-    dialog->selectNameFilter(pngFilter);
-    dialog->setDefaultSuffix(PictureFile::suffix(PictureFile::Png));
-    dialog->setAccessibleName(QStringLiteral("Uložit obrázek do souboru"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QFileDialog::filterSelected, this, &PictureTools::suggestSuffix);
-    connect(dialog, &QFileDialog::fileSelected, this, [this, picture](const QString& path) {
-        if (writePicture(path, *picture))
-            lastFolder_ = QFileInfo(path).absolutePath();
-    });
-    saveDialog_ = dialog;
-    dialog->open();
-}
-
-// Choosing the other type changes the suffix of the name in the dialog. Qt's
-// own dialog leaves the name as it is while its name field has the focus, so
-// the field is changed directly when there is one.
-void PictureTools::suggestSuffix(const QString& nameFilter)
-{
-    const QString suffix = PictureFile::suffix(nameFilter == svgFilter ? PictureFile::Svg : PictureFile::Png);
-    saveDialog_->setDefaultSuffix(suffix);
-    const auto changed = [&suffix](const QString& name) {
-        const QFileInfo file(name);
-        const QString current = file.suffix().toLower();
-        if (current != QStringLiteral("png") && current != QStringLiteral("svg"))
-            return name;
-        return name.left(name.size() - file.suffix().size()) + suffix;
-    };
-    if (auto* field = saveDialog_->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
-        field->setText(changed(field->text()));
-        return;
-    }
-    const QStringList chosen = saveDialog_->selectedFiles();
-    if (chosen.size() == 1)
-        saveDialog_->selectFile(changed(chosen.front()));
-}
+void PictureTools::savePicture() { saving_->open(printPicture(), pictureRatio()); }
 
 bool PictureTools::writePicture(const QString& path, const FramePicture& picture)
 {
-    const QString failure = PictureFile::save(path, picture, pictureRatio());
-    if (failure.isEmpty())
-        return true;
-    if (errorBox_)
-        errorBox_->close();
-    auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Korvalis"),
-                                QStringLiteral("Obrázek se nepodařilo uložit do souboru „%1“.\n\nDůvod: %2")
-                                    .arg(QDir::toNativeSeparators(path), failure),
-                                QMessageBox::Ok, dialogParent());
-    box->setTextFormat(Qt::PlainText);
-    box->setAccessibleName(QStringLiteral("Chyba při ukládání obrázku"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    errorBox_ = box;
-    box->open();
-    return false;
+    return saving_->write(path, picture, pictureRatio());
 }
 
-void PictureTools::toggleProjector()
-{
-    if (projector_ && projector_->isVisible()) {
-        projector_->close();
-        return;
-    }
-    if (!projector_) {
-        projector_ = new ProjectorView(window_);
-        projector_->setStyle(palette_.print());
-        for (QAction* action : keyActions_)
-            projector_->addAction(action);
-        connect(projector_, &ProjectorView::closed, this, [this] { actions_.projector->setChecked(false); });
-    }
-    actions_.projector->setChecked(true);
-    projector_->open();
-}
+void PictureTools::toggleProjector() { projector_->toggle(); }
 
 std::vector<KeysDialog::Row> PictureTools::keyRows() const
 {
@@ -317,21 +206,4 @@ void PictureTools::showKeys()
     dialog->activateWindow();
 }
 
-void PictureTools::showAbout()
-{
-    if (aboutBox_)
-        aboutBox_->close();
-    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("O programu Korvalis"),
-                                QStringLiteral("Korvalis %1\n\n"
-                                               "Ukazuje dvě postupné vlny a jejich součet: jak se vlny skládají "
-                                               "podle principu superpozice.\n\n"
-                                               "Licence MIT.")
-                                    .arg(QStringLiteral(KORVALIS_VERSION)),
-                                QMessageBox::Ok, dialogParent());
-    box->setTextFormat(Qt::PlainText);
-    box->setIconPixmap(QApplication::windowIcon().pixmap(48, 48));
-    box->setAccessibleName(QStringLiteral("O programu"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    aboutBox_ = box;
-    box->open();
-}
+void PictureTools::showAbout() { about_.show(dialogParent()); }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "picture/AboutBox.h"
 #include "picture/FramePicture.h"
 #include "picture/KeysDialog.h"
-#include "picture/ProjectorView.h"
+#include "picture/PictureSaving.h"
+#include "picture/ProjectorControl.h"
 #include "picture/TracePalette.h"
 
-#include <QFileDialog>
-#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -18,13 +18,14 @@
 class QAction;
 class WaveWindow;
 
-// The ways the picture leaves the main window, and keys for the whole window.
-// Through the drawing area's context menu and its keys: copy the picture with
-// its settings, save it as PNG or SVG, a projector view, a choice of colours,
-// a list of the keys and a word about the program. Window-wide keys stop and
-// start the waves, step them and show or hide each trace, each by clicking its
-// control. The keys work in the main window and in the projector view. The
-// tools belong to the window and go with it.
+// The menu and the keys of the ways the picture leaves the main window, and
+// keys for the whole window. Through the drawing area's context menu and its
+// keys: copy the picture with its settings, save it as PNG or SVG
+// (PictureSaving), a projector view (ProjectorControl), a choice of colours,
+// a list of the keys and a word about the program (AboutBox). Window-wide
+// keys stop and start the waves, step them and show or hide each trace, as
+// their controls do. The keys work in the main window and in the projector
+// view. The tools belong to the window and go with it.
 class PictureTools : public QObject {
     Q_OBJECT
 public:
@@ -59,15 +60,14 @@ public:
     // Writes the picture into the file; a failure shows an error box.
     bool writePicture(const QString& path, const FramePicture& picture);
 
-    ProjectorView* projector() const { return projector_; }
-    QFileDialog* saveDialog() const { return saveDialog_; }
+    ProjectorView* projector() const { return projector_->view(); }
+    QFileDialog* saveDialog() const { return saving_->dialog(); }
     KeysDialog* keysDialog() const { return keysDialog_; }
-    QMessageBox* errorBox() const { return errorBox_; }
-    QMessageBox* aboutBox() const { return aboutBox_; }
-    // The folder the save dialog opens in: the last one a picture was saved
-    // in while the program runs, at first the user's pictures folder.
-    QString saveFolder() const;
-    static QString defaultFileName();
+    QMessageBox* errorBox() const { return saving_->errorBox(); }
+    QMessageBox* aboutBox() const { return about_.box(); }
+    // The folder the save dialog opens in.
+    QString saveFolder() const { return saving_->folder(); }
+    static QString defaultFileName() { return PictureSaving::defaultFileName(); }
 
 public slots:
     void copyPicture();
@@ -81,7 +81,6 @@ private:
     void createWindowKeys();
     QAction* addAction(const QString& text, const QKeySequence& key, void (PictureTools::*slot)());
     QAction* addKey(const QString& text, const QKeySequence& key, std::function<void()> act);
-    void suggestSuffix(const QString& nameFilter);
     QWidget* dialogParent() const;
     qreal pictureRatio() const;
 
@@ -89,10 +88,8 @@ private:
     TracePalette palette_;
     Actions actions_;
     std::vector<QAction*> keyActions_;
-    QPointer<ProjectorView> projector_;
-    QPointer<QFileDialog> saveDialog_;
+    PictureSaving* saving_ = nullptr;
+    ProjectorControl* projector_ = nullptr;
+    AboutBox about_;
     QPointer<KeysDialog> keysDialog_;
-    QPointer<QMessageBox> errorBox_;
-    QPointer<QMessageBox> aboutBox_;
-    QString lastFolder_;
 };

@@ -12,7 +12,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -479,12 +478,13 @@ TEST_F(SavedPicture, TheDialogProposesADatedNameAndRemembersTheFolderWhileTheWav
     EXPECT_TRUE(QTest::qWaitFor([&] { return state.shift1 != shift; }, 5000)) << "the waves go on behind the dialog";
     form->controls().ticker->setEnabled(false);
 
+    // The user leaves the name to choose the type, as a click on its list does.
+    if (QWidget* focused = dialog->focusWidget())
+        focused->clearFocus();
     emit dialog->filterSelected(QStringLiteral("Kresba SVG (*.svg)"));
     EXPECT_TRUE(dialog->selectedFiles().value(0).endsWith(QStringLiteral(".svg")));
     dialog->setDirectory(folder.path());
-    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(name, nullptr);
-    name->setText(QStringLiteral("vlny"));
+    dialog->selectFile(QStringLiteral("vlny"));
     static_cast<QDialog*>(dialog)->accept();
     EXPECT_FALSE(rendered(path(QStringLiteral("vlny.svg"))).isNull());
     EXPECT_EQ(QFileInfo(tools->saveFolder()).absoluteFilePath(), QFileInfo(folder.path()).absoluteFilePath());

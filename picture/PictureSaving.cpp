@@ -1,0 +1,100 @@
+#include "picture/PictureSaving.h"
+
+#include "picture/PictureFile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <memory>
+
+namespace {
+
+const QString pngFilter = QStringLiteral("Obrázek PNG (*.png)");
+const QString svgFilter = QStringLiteral("Kresba SVG (*.svg)");
+
+} // namespace
+
+PictureSaving::PictureSaving(std::function<QWidget*()> front, QObject* parent)
+    : QObject(parent)
+    , front_(std::move(front))
+{
+}
+
+QString PictureSaving::defaultFileName()
+{
+    return QStringLiteral("korvalis-%1.png")
+        .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss")));
+}
+
+QString PictureSaving::folder() const
+{
+    if (!lastFolder_.isEmpty())
+        return lastFolder_;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+}
+
+// The picture is the one on the screen when the user asked to save it; the
+// dialog is window-modal but leaves the event loop to the application, so the
+// waves go on moving behind it.
+void PictureSaving::open(const FramePicture& picture, qreal devicePixelRatio)
+{
+    if (dialog_) {
+        dialog_->raise();
+        dialog_->activateWindow();
+        return;
+    }
+    auto chosen = std::make_shared<FramePicture>(picture);
+    auto* dialog =
+        new QFileDialog(front_(), QStringLiteral("Uložit obrázek"), QDir(folder()).filePath(defaultFileName()));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilters({pngFilter, svgFilter});
+    dialog->selectNameFilter(pngFilter);
+    dialog->setDefaultSuffix(PictureFile::suffix(PictureFile::Png));
+    dialog->setAccessibleName(QStringLiteral("Uložit obrázek do souboru"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QFileDialog::filterSelected, this, &PictureSaving::suggestSuffix);
+    connect(dialog, &QFileDialog::fileSelected, this, [this, chosen, devicePixelRatio](const QString& path) {
+        if (write(path, *chosen, devicePixelRatio))
+            lastFolder_ = QFileInfo(path).absolutePath();
+    });
+    dialog_ = dialog;
+    dialog->open();
+}
+
+// Choosing the other type changes the suffix of the name in the dialog, and
+// the suffix a name without one is given.
+void PictureSaving::suggestSuffix(const QString& nameFilter)
+{
+    const QString suffix = PictureFile::suffix(nameFilter == svgFilter ? PictureFile::Svg : PictureFile::Png);
+    dialog_->setDefaultSuffix(suffix);
+    const QStringList chosen = dialog_->selectedFiles();
+    if (chosen.size() != 1)
+        return;
+    const QFileInfo file(chosen.front());
+    const QString current = file.suffix().toLower();
+    if (current == QStringLiteral("png") || current == QStringLiteral("svg"))
+        dialog_->selectFile(file.completeBaseName() + QLatin1Char('.') + suffix);
+}
+
+bool PictureSaving::write(const QString& path, const FramePicture& picture, qreal devicePixelRatio)
+{
+    const QString failure = PictureFile::save(path, picture, devicePixelRatio);
+    if (failure.isEmpty())
+        return true;
+    if (errorBox_)
+        errorBox_->close();
+    auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Korvalis"),
+                                QStringLiteral("Obrázek se nepodařilo uložit do souboru „%1“.\n\nDůvod: %2")
+                                    .arg(QDir::toNativeSeparators(path), failure),
+                                QMessageBox::Ok, front_());
+    box->setTextFormat(Qt::PlainText);
+    box->setAccessibleName(QStringLiteral("Chyba při ukládání obrázku"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    errorBox_ = box;
+    box->open();
+    return false;
+}
