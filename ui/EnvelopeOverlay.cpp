@@ -2,6 +2,7 @@
 
 #include "DrawingArea.h"
 #include "FixedNumber.h"
+#include "TextFont.h"
 
 #include <QFont>
 #include <QPainter>
@@ -17,8 +18,7 @@ constexpr int legendTop = 3;
 
 QFont markFont()
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
+    QFont font = textFont(11);
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }

@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 #include "DashedLine.h"
+#include "Ground.h"
 #include "Parameters.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@
 
 namespace {
 
-const QColor ground(255, 255, 255);
 const QColor axisColour(0, 0, 0);
 constexpr int axisWidth = 1;
 
@@ -30,7 +30,7 @@ Frame::Frame(wave::WaveState& state, const FrameSettings& settings, Canvas& canv
 
 void Frame::clear()
 {
-    canvas_.setBrushColor(ground);
+    canvas_.setBrushColor(groundColour);
     canvas_.fillRect(QRect(QPoint(0, 0), canvas_.logicalSize()));
 }
 
@@ -80,7 +80,7 @@ void Frame::drawRows(Trace trace, std::span<const std::int32_t, wave::TraceRows:
 {
     const bool shown = settings_.isShown(trace);
     const TraceLine& line = lines_[static_cast<std::size_t>(trace)];
-    canvas_.pen() = {line.width, shown ? colour(trace) : ground};
+    canvas_.pen() = {line.width, shown ? colour(trace) : groundColour};
     if (shown && !line.dashes.empty()) {
         DashedLine dashed(canvas_, line.dashes);
         dashed.moveTo(0, rows[0]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FrameSettings.h"
+#include "TraceColours.h"
 #include "TraceRows.h"
 #include "Traces.h"
 #include "WaveState.h"
@@ -14,15 +15,6 @@
 #include <vector>
 
 class Canvas;
-
-// The colours of trace 1, trace 2 and the resulting trace.
-struct TraceColours {
-    QColor one;
-    QColor two;
-    QColor result;
-};
-
-inline const TraceColours standardColours{QColor(0, 0, 255), QColor(0, 128, 0), QColor(255, 0, 0)};
 
 // How a shown trace's line looks: its width in logical pixels and a dash
 // pattern, lengths along the trace in logical pixels that alternate between

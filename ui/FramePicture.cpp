@@ -3,6 +3,8 @@
 #include "Canvas.h"
 #include "DrawingArea.h"
 #include "FrameOverlay.h"
+#include "Ground.h"
+#include "TextFont.h"
 #include "Traces.h"
 
 #include <QFont>
@@ -19,7 +21,6 @@ using wave::Trace;
 
 namespace {
 
-const QColor white(255, 255, 255);
 const QColor silver(192, 192, 192);
 const QColor black(0, 0, 0);
 const QSize areaSize(wave::areaWidth, wave::areaHeight);
@@ -122,7 +123,7 @@ QImage FramePicture::imageWithStrip(qreal devicePixelRatio) const
     QImage picture(frame.width(), frame.height() + deviceLength(stripHeight, devicePixelRatio), QImage::Format_RGB32);
     if (frame.isNull() || picture.isNull())
         return {};
-    picture.fill(white);
+    picture.fill(groundColour);
     for (int y = 0; y < frame.height(); ++y)
         std::memcpy(picture.scanLine(y), frame.constScanLine(y), static_cast<std::size_t>(frame.bytesPerLine()));
     picture.setDevicePixelRatio(devicePixelRatio);
@@ -133,7 +134,7 @@ QImage FramePicture::imageWithStrip(qreal devicePixelRatio) const
 
 void FramePicture::paintVector(QPainter& painter) const
 {
-    painter.fillRect(QRect(QPoint(0, 0), areaSize), white);
+    painter.fillRect(QRect(QPoint(0, 0), areaSize), groundColour);
     wave::WaveState state = snapshot_.state;
     for (const Trace trace : stackingOrder(snapshot_.settings)) {
         const auto index = static_cast<std::size_t>(trace);
@@ -166,13 +167,13 @@ void FramePicture::paintOverlays(QPainter& painter) const
 // too long even for the smallest font is cut short with an ellipsis.
 void FramePicture::paintStrip(QPainter& painter, const QRect& strip, const QStringList& lines)
 {
-    painter.fillRect(strip, white);
+    painter.fillRect(strip, groundColour);
     painter.fillRect(QRect(strip.topLeft(), QSize(strip.width(), 1)), silver);
     const int margin = std::max(4, strip.height() / 8);
     const double width = strip.width() - 2 * margin;
     const auto count = std::max<qsizetype>(lines.size(), 1);
-    QFont font(QStringLiteral("Liberation Sans"));
     int size = std::max(smallestFont, static_cast<int>(strip.height() / (count * lineHeight)));
+    QFont font = textFont(size);
     const auto widest = [&lines](const QFontMetricsF& metrics) {
         double widest = 0;
         for (const QString& line : lines)

@@ -5,13 +5,16 @@
 #include "Frame.h"
 #include "FrameOverlay.h"
 #include "GroupItems.h"
+#include "Ground.h"
 #include "Image.h"
 #include "Label.h"
 #include "Motion.h"
 #include "Parameters.h"
 #include "RadioGroup.h"
 #include "ScrollBar.h"
+#include "TextFont.h"
 #include "Timer.h"
+#include "Timing.h"
 #include "WindowLayout.h"
 
 #include <QCheckBox>
@@ -29,16 +32,12 @@
 
 namespace {
 
-const QColor white(255, 255, 255);
 const QColor navy(0, 0, 128);
 const QColor teal(0, 128, 128);
 
-constexpr int tickInterval = 10;
-
-QFont textFont(int pixelSize, bool bold)
+QFont windowFont(int pixelSize, bool bold)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixelSize);
+    QFont font = textFont(pixelSize);
     font.setBold(bold);
     return font;
 }
@@ -103,7 +102,7 @@ WaveWindow::WaveWindow(wave::WaveState& state)
     setWindowTitle(QStringLiteral("Korvalis"));
     const QRect outer = layout::windowOnScreen;
     setOuterGeometry(outer.x(), outer.y(), outer.width(), outer.height());
-    client()->setFont(textFont(13, true));
+    client()->setFont(windowFont(13, true));
     setTextColour(client(), navy, {QPalette::WindowText, QPalette::ButtonText, QPalette::Text});
     createControls();
     setTabOrder();
@@ -117,9 +116,9 @@ void WaveWindow::createControls()
     WindowControls& c = controls_;
     c.frameView = place<Image>(client(), layout::drawingArea, QStringLiteral("Kreslicí plocha se třemi vlnami"));
     c.principleNote = label(client(), {872, 656, 104, 13}, QStringLiteral("Princip superpozice"));
-    c.principleNote->setFont(textFont(11, false));
+    c.principleNote->setFont(windowFont(11, false));
     c.formulaNote = label(client(), {864, 672, 118, 16}, QStringLiteral("y = y1 + y2"));
-    c.formulaNote->setFont(textFont(13, true));
+    c.formulaNote->setFont(windowFont(13, true));
     for (Label* note : {c.principleNote, c.formulaNote})
         setTextColour(note, teal, {QPalette::WindowText});
 
@@ -131,7 +130,7 @@ void WaveWindow::createControls()
     createMotionPanel();
 
     c.ticker = new Timer(this);
-    c.ticker->setInterval(tickInterval);
+    c.ticker->setInterval(wave::tickMilliseconds);
 }
 
 // The settings of either wave: captions, readouts and bars for amplitude,
@@ -248,7 +247,7 @@ void WaveWindow::addOverlay(const FrameOverlay* overlay)
 void WaveWindow::startUp()
 {
     const WindowControls& c = controls_;
-    c.frameView->canvas().setBrushColor(white);
+    c.frameView->canvas().setBrushColor(groundColour);
     for (QCheckBox* box : {c.showWave1, c.showWave2, c.showResult})
         box->setChecked(true);
     c.directionGroup->setItemIndex(0);

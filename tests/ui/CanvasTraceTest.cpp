@@ -1,6 +1,7 @@
 // Traces drawn on the canvas at fractional and whole device pixel ratios: each
 // is one 8-connected line that keeps to its width along the whole polyline.
 #include "Canvas.h"
+#include "Ground.h"
 #include "Parameters.h"
 #include "Traces.h"
 #include "WaveState.h"
@@ -21,7 +22,7 @@ namespace {
 using wave::Trace;
 
 const QSize areaSize(993, 545);
-const QRgb white = 0xffffffff;
+const QRgb ground = groundColour.rgb();
 constexpr int penWidth = 2;
 
 struct Settings {
@@ -79,7 +80,7 @@ struct Device {
 
     bool painted(int x, int y) const
     {
-        return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x] != white;
+        return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x] != ground;
     }
 };
 
@@ -259,7 +260,7 @@ TEST_P(TraceAtRatio, AFlatLineIsAsThickAsThePenWhereverItLies)
             for (int i = 0; i < (horizontal ? image.height() : image.width()); ++i) {
                 const int x = horizontal ? middle : i;
                 const int y = horizontal ? i : middle;
-                painted += image.pixel(x, y) != white ? 1 : 0;
+                painted += image.pixel(x, y) != ground ? 1 : 0;
             }
             EXPECT_EQ(painted, thickness) << (horizontal ? "row " : "column ") << at;
         }

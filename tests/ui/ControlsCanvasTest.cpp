@@ -1,4 +1,5 @@
 #include "Canvas.h"
+#include "Ground.h"
 #include "HugePageImage.h"
 
 #include <QPainter>
@@ -21,14 +22,14 @@ using Pixel = std::pair<int, int>; // column, row
 using Pixels = std::set<Pixel>;
 
 const QSize areaSize(993, 545);
-const QColor white(255, 255, 255);
+const QColor ground = groundColour;
 
 Pixels paintedPixels(const QImage& image)
 {
     Pixels painted;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != white.rgb())
+            if (image.pixel(x, y) != ground.rgb())
                 painted.insert({x, y});
     return painted;
 }
@@ -109,7 +110,7 @@ TEST(CanvasTest, StartsWhiteAtItsSizeWithABlackPenAndAWhiteBrush)
     EXPECT_TRUE(paintedPixels(canvas.image()).empty());
     EXPECT_EQ(canvas.pen().width, 1);
     EXPECT_EQ(canvas.pen().color, QColor(Qt::black));
-    EXPECT_EQ(canvas.brushColor(), white);
+    EXPECT_EQ(canvas.brushColor(), ground);
 }
 
 TEST(CanvasTest, AnAxisCoversTheColumnsFromZeroTo992)
@@ -234,7 +235,7 @@ TEST(CanvasTest, FillRectLeavesOutTheRightAndBottomEdge)
     EXPECT_EQ(paintedPixels(canvas.image()), rectangle(3, 4, 7, 5));
     canvas.fillRect(QRect(15, -5, 100, 10));
     EXPECT_TRUE(paintedPixels(canvas.image()).count({19, 4}));
-    canvas.setBrushColor(white);
+    canvas.setBrushColor(ground);
     canvas.fillRect(QRect(0, 0, 20, 20));
     EXPECT_TRUE(paintedPixels(canvas.image()).empty());
 }
@@ -366,7 +367,7 @@ TEST(CanvasTest, AtRatioOneEveryLineIsItsStepsAndNothingElse)
 // rule into `painted`.
 void drawFrameWithCorrectivePass(Canvas& canvas, QImage& painted, bool readEachPath)
 {
-    const QColor colours[] = {white, QColor(0, 128, 0), white};
+    const QColor colours[] = {ground, QColor(0, 128, 0), ground};
     const int axes[] = {90, 150, 200};
     const int amplitudes[] = {150, 60, 100};
     QPoint position;
@@ -392,9 +393,9 @@ void drawFrameWithCorrectivePass(Canvas& canvas, QImage& painted, bool readEachP
         if (readEachPath)
             canvas.image();
     };
-    canvas.setBrushColor(white);
+    canvas.setBrushColor(ground);
     canvas.fillRect(QRect(0, 0, 993, 545));
-    painted.fill(white);
+    painted.fill(ground);
     for (const int t : {0, 1, 2, 2, 0, 1})
         routine(t);
 }
@@ -478,7 +479,7 @@ TEST(CanvasTest, AClearLeavesNothingOfWhatWasDrawnSinceTheClearBefore)
         {"a clear to another colour and lines in white",
          [&](Canvas& c) {
              clear(c, Qt::black);
-             zigzag(c, white);
+             zigzag(c, ground);
          }},
         {"a wave of short lines past the top and bottom, as a trace is drawn",
          [](Canvas& c) {
@@ -490,7 +491,7 @@ TEST(CanvasTest, AClearLeavesNothingOfWhatWasDrawnSinceTheClearBefore)
         {"lines not read before the next clear and lines after it",
          [&](Canvas& c) {
              zigzag(c, Qt::red);
-             clear(c, white);
+             clear(c, ground);
              c.pen() = {2, Qt::blue};
              c.moveTo(0, 544);
              c.lineTo(992, 0);
@@ -500,11 +501,11 @@ TEST(CanvasTest, AClearLeavesNothingOfWhatWasDrawnSinceTheClearBefore)
         for (const Case& c : cases) {
             Canvas canvas(areaSize, ratio);
             zigzag(canvas, Qt::red);
-            clear(canvas, white);
+            clear(canvas, ground);
             (void)canvas.image();
             c.draw(canvas);
             (void)canvas.image();
-            clear(canvas, white);
+            clear(canvas, ground);
             EXPECT_TRUE(paintedPixels(canvas.image()).empty()) << c.name << " at ratio " << ratio;
         }
     }

@@ -1,4 +1,5 @@
 #include "Image.h"
+#include "Ground.h"
 
 #include "ControlsTestSupport.h"
 
@@ -28,7 +29,7 @@ TEST(ImageTest, TheCanvasIsMadeOnceAtTheWidgetsSizeWhite)
     Canvas& canvas = image.canvas();
     EXPECT_EQ(&image.canvas(), &canvas);
     EXPECT_EQ(canvas.size(), QSize(993, 545));
-    EXPECT_EQ(canvas.image().pixelColor(992, 544), QColor(255, 255, 255));
+    EXPECT_EQ(canvas.image().pixelColor(992, 544), groundColour);
 }
 
 TEST(ImageTest, AFrameOfManyLinesReachesTheScreenInOneRepaint)

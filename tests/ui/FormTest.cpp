@@ -2,6 +2,7 @@
 #include "EnterButton.h"
 #include "Canvas.h"
 #include "Frame.h"
+#include "Ground.h"
 #include "Image.h"
 #include "Label.h"
 #include "Parameters.h"
@@ -9,6 +10,7 @@
 #include "ScrollBar.h"
 #include "WaveWindow.h"
 #include "Timer.h"
+#include "TraceColours.h"
 #include "WindowTest.h"
 
 #include <QCheckBox>
@@ -29,11 +31,11 @@
 
 namespace {
 
-constexpr QRgb white = 0xffffff;
+const QRgb ground = groundColour.rgb() & 0xffffff;
 constexpr QRgb black = 0x000000;
-constexpr QRgb blue = 0x0000ff;
-constexpr QRgb green = 0x008000;
-constexpr QRgb red = 0xff0000;
+const QRgb blue = standardColours.one.rgb() & 0xffffff;
+const QRgb green = standardColours.two.rgb() & 0xffffff;
+const QRgb red = standardColours.result.rgb() & 0xffffff;
 const QSize areaSize(wave::areaWidth, wave::areaHeight);
 
 using Window = WindowTest;
@@ -229,9 +231,9 @@ TEST_F(Window, WhereTracesCrossTheRightOneLiesOnTop)
             if (y == 272)
                 continue; // the axes lie over their traces
             for (int x = 0; x < 993; ++x) {
-                const bool in1 = one.pixel(x, y) != QColor(Qt::white).rgb();
-                const bool in2 = two.pixel(x, y) != QColor(Qt::white).rgb();
-                const bool inV = sum.pixel(x, y) != QColor(Qt::white).rgb();
+                const bool in1 = one.pixel(x, y) != groundColour.rgb();
+                const bool in2 = two.pixel(x, y) != groundColour.rgb();
+                const bool inV = sum.pixel(x, y) != groundColour.rgb();
                 QRgb expected = 0;
                 if (in1 && in2 && inV)
                     expected = c.allThree;
@@ -256,7 +258,7 @@ TEST_F(Window, WithNoTraceShownOnlyTheThreeAxesRemain)
     for (int y = 0; y < 545; ++y) {
         const bool axis = y == 67 || y == 201 || y == 411;
         for (int x = 0; x < 993; ++x)
-            ASSERT_EQ(pixel(x, y), axis ? black : white) << x << ", " << y;
+            ASSERT_EQ(pixel(x, y), axis ? black : ground) << x << ", " << y;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "ProbeLine.h"
 #include "RadioGroup.h"
 #include "ScenarioMenu.h"
+#include "TraceColours.h"
 #include "WindowTest.h"
 
 #include <QAction>
@@ -20,7 +21,7 @@
 
 namespace physics_test {
 
-constexpr QRgb red = 0xff0000;
+const QRgb red = standardColours.result.rgb() & 0xffffff;
 constexpr QRgb grey = 0x808080;
 constexpr int penWidth = 2; // a trace's pen covers its row and the one below
 
