@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int legendRight = 988;
+constexpr int legendRight = wave::areaWidth - 5; // the legend ends 5 px before the right edge
 constexpr int legendTop = 3;
 
 QFont markFont()

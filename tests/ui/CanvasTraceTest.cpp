@@ -21,7 +21,7 @@ namespace {
 
 using wave::Trace;
 
-const QSize areaSize(993, 545);
+const QSize areaSize(wave::areaWidth, wave::areaHeight);
 const QRgb ground = groundColour.rgb();
 constexpr int penWidth = 2;
 

@@ -1,4 +1,5 @@
 #include "Image.h"
+#include "DrawingArea.h"
 #include "Ground.h"
 
 #include "ControlsTestSupport.h"
@@ -25,10 +26,10 @@ protected:
 TEST(ImageTest, TheCanvasIsMadeOnceAtTheWidgetsSizeWhite)
 {
     Image image;
-    image.setGeometry(8, 72, 993, 545);
+    image.setGeometry(8, 72, wave::areaWidth, wave::areaHeight);
     Canvas& canvas = image.canvas();
     EXPECT_EQ(&image.canvas(), &canvas);
-    EXPECT_EQ(canvas.size(), QSize(993, 545));
+    EXPECT_EQ(canvas.size(), QSize(wave::areaWidth, wave::areaHeight));
     EXPECT_EQ(canvas.image().pixelColor(992, 544), groundColour);
 }
 

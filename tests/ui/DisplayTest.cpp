@@ -32,7 +32,7 @@ namespace {
 const QRgb ground = groundColour.rgb() & 0xffffff;
 constexpr QRgb black = 0x000000;
 constexpr QRgb blue = 0x0000ff;
-constexpr QSize area(993, 545);
+constexpr QSize area(wave::areaWidth, wave::areaHeight);
 
 QRgb colour(const QImage& image, int x, int y)
 {
