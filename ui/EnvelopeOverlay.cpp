@@ -1,7 +1,7 @@
 #include "EnvelopeOverlay.h"
 
 #include "DrawingArea.h"
-#include "FixedNumber.h"
+#include "NumberFormat.h"
 #include "TextFont.h"
 
 #include <QFont>

@@ -2,7 +2,7 @@
 
 #include "DrawingArea.h"
 #include "ExtendedMath.h"
-#include "FixedNumber.h"
+#include "NumberFormat.h"
 #include "Probe.h"
 #include "RadioGroup.h"
 #include "Timing.h"
