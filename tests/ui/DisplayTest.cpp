@@ -10,6 +10,7 @@
 #include "ScrollBar.h"
 #include "WaveWindow.h"
 #include "Timer.h"
+#include "TraceColours.h"
 #include "WindowTest.h"
 
 #include <QAccessible>
@@ -31,7 +32,7 @@ namespace {
 
 const QRgb ground = groundColour.rgb() & 0xffffff;
 constexpr QRgb black = 0x000000;
-constexpr QRgb blue = 0x0000ff;
+const QRgb blue = standardColours.one.rgb() & 0xffffff;
 constexpr QSize area(wave::areaWidth, wave::areaHeight);
 
 QRgb colour(const QImage& image, int x, int y)
