@@ -1,5 +1,6 @@
 #include "frame/Frame.h"
 
+#include "raster/Ground.h"
 #include "raster/Canvas.h"
 #include "raster/DashedLine.h"
 #include "wave/Parameters.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-const QColor ground(255, 255, 255);
 const QColor axisColour(0, 0, 0);
 constexpr int axisWidth = 1;
 
@@ -30,7 +30,7 @@ Frame::Frame(wave::WaveState& state, const FrameSettings& settings, Canvas& canv
 
 void Frame::clear()
 {
-    canvas_.setBrushColor(ground);
+    canvas_.setBrushColor(groundColour);
     canvas_.fillRect(QRect(QPoint(0, 0), canvas_.logicalSize()));
 }
 
@@ -81,7 +81,7 @@ void Frame::drawRows(Trace trace, std::span<const std::int32_t, wave::TraceRows:
     const bool shown = settings_.isShown(trace);
     const TraceLine& line = lines_[static_cast<std::size_t>(trace)];
     // Lines wider than the window's are drawn round, so that they have no holes where they turn.
-    canvas_.pen() = {line.width, shown ? colour(trace) : ground, line.width > 2};
+    canvas_.pen() = {line.width, shown ? colour(trace) : groundColour, line.width > 2};
     if (shown && !line.dashes.empty()) {
         DashedLine dashed(canvas_, line.dashes);
         dashed.moveTo(0, rows[0]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/TraceColours.h"
 #include "frame/FrameSettings.h"
 #include "wave/TraceRows.h"
 #include "wave/Traces.h"
@@ -14,15 +15,6 @@
 #include <vector>
 
 class Canvas;
-
-// The colours of trace 1, trace 2 and the resulting trace.
-struct TraceColours {
-    QColor one;
-    QColor two;
-    QColor result;
-};
-
-inline const TraceColours standardColours{QColor(0, 0, 255), QColor(0, 128, 0), QColor(255, 0, 0)};
 
 // How a shown trace's line looks: its width in logical pixels and a dash
 // pattern, lengths along the trace in logical pixels that alternate between

@@ -1,7 +1,8 @@
 #include "physics/EnvelopeOverlay.h"
 
+#include "widgets/NumberFormat.h"
+#include "widgets/TextFont.h"
 #include "wave/DrawingArea.h"
-#include "physics/FixedNumber.h"
 
 #include <QFont>
 #include <QPainter>
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int legendRight = 986;
+constexpr int legendRight = wave::areaWidth - 7; // the legend ends 7 px before the right edge
 constexpr int legendTop = 4;
 
 // The size of the window's own texts; the painter's scale enlarges it with
@@ -25,8 +26,7 @@ constexpr int backingMargin = 2;
 
 QFont markFont()
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(textSize);
+    QFont font = textFont(textSize);
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }

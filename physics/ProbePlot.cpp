@@ -1,5 +1,6 @@
 #include "physics/ProbePlot.h"
 
+#include "raster/Ground.h"
 #include "wave/DrawingArea.h"
 #include "wave/Timing.h"
 
@@ -9,7 +10,6 @@
 
 namespace {
 
-const QColor ground(255, 255, 255);
 const QColor secondLine(224, 224, 224);
 const QColor axisColour(0, 0, 0);
 
@@ -60,7 +60,7 @@ QPoint ProbePlot::place(int tick, std::int32_t row) const
 
 void ProbePlot::draw(Canvas& canvas) const
 {
-    canvas.setBrushColor(ground);
+    canvas.setBrushColor(groundColour);
     canvas.fillRect(rect());
     canvas.pen() = {1, secondLine};
     for (int tick = wave::probeTicks - 1; tick >= 0; tick -= static_cast<int>(wave::ticksPerSecond)) {

@@ -1,11 +1,11 @@
 #include "physics/ProbeWindow.h"
 
+#include "widgets/NumberFormat.h"
 #include "wave/DrawingArea.h"
 #include "wave/ExtendedMath.h"
-#include "physics/FixedNumber.h"
 #include "wave/Probe.h"
-#include "widgets/RadioGroup.h"
 #include "wave/Timing.h"
+#include "widgets/RadioGroup.h"
 #include "window/WaveWindow.h"
 
 #include <QCloseEvent>

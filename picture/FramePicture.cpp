@@ -1,8 +1,10 @@
 #include "picture/FramePicture.h"
 
+#include "raster/Ground.h"
+#include "widgets/TextFont.h"
+#include "frame/FrameOverlay.h"
 #include "raster/Canvas.h"
 #include "wave/DrawingArea.h"
-#include "frame/FrameOverlay.h"
 #include "wave/Traces.h"
 
 #include <QFont>
@@ -18,7 +20,6 @@ using wave::Trace;
 
 namespace {
 
-const QColor white(255, 255, 255);
 const QColor silver(192, 192, 192);
 const QColor black(0, 0, 0);
 const QSize areaSize(wave::areaWidth, wave::areaHeight);
@@ -103,7 +104,7 @@ QImage FramePicture::imageWithStrip(qreal devicePixelRatio) const
     QImage picture(frame.width(), frame.height() + deviceLength(stripHeight, devicePixelRatio), QImage::Format_RGB32);
     if (frame.isNull() || picture.isNull())
         return {};
-    picture.fill(white);
+    picture.fill(groundColour);
     for (int y = 0; y < frame.height(); ++y)
         std::memcpy(picture.scanLine(y), frame.constScanLine(y), static_cast<std::size_t>(frame.bytesPerLine()));
     picture.setDevicePixelRatio(devicePixelRatio);
@@ -166,8 +167,8 @@ FramePicture::StripLayout FramePicture::stripLayout(const QRect& strip, const QS
     const int margin = std::max(4, strip.height() / 8);
     const double width = strip.width() - 2 * margin;
     const auto count = std::max<qsizetype>(lines.size(), 1);
-    QFont font(QStringLiteral("Liberation Sans"));
     int size = std::max(smallestFont, static_cast<int>(strip.height() / (count * lineHeight)));
+    QFont font = textFont(size);
     const auto widest = [&lines](const QFontMetricsF& metrics) {
         double widest = 0;
         for (const QString& line : lines)
@@ -194,7 +195,7 @@ FramePicture::StripLayout FramePicture::stripLayout(const QRect& strip, const QS
 
 void FramePicture::paintStrip(QPainter& painter, const QRect& strip, const QStringList& lines)
 {
-    painter.fillRect(strip, white);
+    painter.fillRect(strip, groundColour);
     painter.fillRect(QRect(strip.topLeft(), QSize(strip.width(), 1)), silver);
     const StripLayout layout = stripLayout(strip, lines, painter.device());
     painter.setFont(layout.font);

@@ -2,6 +2,7 @@
 
 #include "picture/FramePicture.h"
 #include "picture/PictureFile.h"
+#include "raster/Ground.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -86,10 +87,10 @@ bool writeArea(QXmlStreamWriter& xml, const FramePicture& picture)
     xml.writeStartElement(QStringLiteral("defs"));
     xml.writeStartElement(QStringLiteral("clipPath"));
     xml.writeAttribute(QStringLiteral("id"), areaClip);
-    rect(xml, area, Qt::white);
+    rect(xml, area, groundColour);
     xml.writeEndElement();
     xml.writeEndElement();
-    rect(xml, area, Qt::white);
+    rect(xml, area, groundColour);
     xml.writeStartElement(QStringLiteral("g"));
     xml.writeAttribute(QStringLiteral("clip-path"), QStringLiteral("url(#%1)").arg(areaClip));
     for (const FramePicture::VectorTrace& trace : picture.vectorTraces()) {
@@ -108,7 +109,7 @@ bool writeArea(QXmlStreamWriter& xml, const FramePicture& picture)
 void writeStrip(QXmlStreamWriter& xml, const FramePicture& picture)
 {
     const QRect strip = FramePicture::strip();
-    rect(xml, strip, Qt::white);
+    rect(xml, strip, groundColour);
     rect(xml, QRect(strip.topLeft(), QSize(strip.width(), 1)), QColor(192, 192, 192));
     QImage device(1, 1, QImage::Format_RGB32);
     const FramePicture::StripLayout layout =

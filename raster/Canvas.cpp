@@ -54,7 +54,7 @@ QImage Canvas::makeImage(QSize logicalSize, qreal ratio)
     QImage image = hugePageImage(deviceSize(logicalSize, ratio), QImage::Format_RGB32);
     if (!image.isNull()) {
         image.setDevicePixelRatio(ratio);
-        image.fill(Qt::white);
+        image.fill(groundColour);
     }
     return image;
 }

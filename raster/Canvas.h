@@ -1,5 +1,6 @@
 #pragma once
 
+#include "raster/Ground.h"
 #include "raster/InkMap.h"
 #include "raster/Raster.h"
 #include "raster/RoundPen.h"
@@ -72,7 +73,7 @@ public:
     QSize size() const { return logicalSize_; }
     QSize logicalSize() const { return logicalSize_; }
     qreal devicePixelRatio() const { return ratio_; }
-    // Makes the bitmap anew, white, at the new ratio; pen, brush and position stay.
+    // Makes the bitmap anew, in the ground colour, at the new ratio; pen, brush and position stay.
     void setDevicePixelRatio(qreal devicePixelRatio);
 
     // Lets a QPainter draw over the bitmap, in logical pixels.
@@ -98,7 +99,7 @@ private:
     qreal ratio_;
     int wholeRatio_;
     Pen pen_;
-    QColor brushColor_ = Qt::white;
+    QColor brushColor_ = groundColour;
     QPoint position_;
     std::function<void()> onChanged_;
     // What is drawn waits here, and the bitmap is brought up to date with it

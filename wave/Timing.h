@@ -2,24 +2,27 @@
 
 #include "wave/WaveState.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace wave {
 
 // Figures of time and length that the settings give. A wave passes every
 // column at the same rate, so they hold at any column x0. Time is counted in
-// ticks and turned into seconds at the nominal 100 ticks per second.
+// ticks and turned into seconds at the nominal rate of the window's timer.
 
-inline constexpr double ticksPerSecond = 100;
+// The window's timer moves the waves one tick every 10 ms.
+inline constexpr std::int32_t tickMilliseconds = 10;
+inline constexpr double ticksPerSecond = 1000.0 / tickMilliseconds;
 
 struct Period {
     double ticks;
-    double seconds; // ticks / 100
+    double seconds; // ticks / ticksPerSecond
 };
 
 struct WaveTiming {
     std::optional<Period> period; // 2 pi div / speed; nothing while the wave stands (speed 0)
-    double frequency;             // Hz: 100 speed / (2 pi div); 0 while the wave stands
+    double frequency;             // Hz: ticksPerSecond speed / (2 pi div); 0 while the wave stands
     double wavelength;            // the true wavelength, 2 pi div pixel columns
 };
 

@@ -1,5 +1,6 @@
 #include "widgets/Image.h"
 
+#include "raster/Ground.h"
 #include "raster/Canvas.h"
 
 #include <QEvent>
@@ -84,7 +85,7 @@ void Image::paintEvent(QPaintEvent* event)
     updatePending_ = false;
     QPainter painter(this);
     if (!canvas_ || canvas_->image().isNull()) {
-        painter.fillRect(event->rect(), Qt::white);
+        painter.fillRect(event->rect(), groundColour);
         return;
     }
     // One rectangle at a time: a copy clipped to a rectangle is a plain blit,
@@ -97,5 +98,5 @@ void Image::paintEvent(QPaintEvent* event)
     painter.setClipping(false);
     const QRegion uncovered = event->region() - QRect(QPoint(0, 0), canvas_->logicalSize());
     for (const QRect& rect : uncovered)
-        painter.fillRect(rect, Qt::white);
+        painter.fillRect(rect, groundColour);
 }

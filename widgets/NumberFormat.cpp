@@ -1,10 +1,12 @@
 #include "widgets/NumberFormat.h"
 
+#include <QChar>
 #include <QLocale>
 
 namespace {
 
 constexpr int significantDigits = 15;
+constexpr char16_t minusSign = 0x2212;
 
 } // namespace
 
@@ -21,6 +23,15 @@ void NumberFormat::reload()
 
 QString NumberFormat::decimal(double value) const
 {
-    QString text = QString::number(value, 'g', significantDigits);
+    return withSeparator(QString::number(value, 'g', significantDigits));
+}
+
+QString NumberFormat::fixed(double value, int decimals) const
+{
+    return withSeparator(QString::number(value, 'f', decimals)).replace(QLatin1Char('-'), QChar(minusSign));
+}
+
+QString NumberFormat::withSeparator(QString text) const
+{
     return text.replace(QLatin1Char('.'), decimalSeparator_);
 }

@@ -2,8 +2,10 @@
 
 #include <QString>
 
-// The texts of the numeric readouts. The decimal separator is taken from the
-// default locale when the object is made and on reload().
+// The texts of the numbers the program shows: the readouts, the probe
+// window's figures and the envelope's legend. The decimal separator is the
+// default locale's when the object is made and on reload(); digits and signs
+// stay those of the C locale.
 class NumberFormat {
 public:
     NumberFormat();
@@ -14,7 +16,18 @@ public:
     // General format with 15 significant digits: positional while the
     // exponent allows, no trailing zeros, no separator for a whole number.
     QString decimal(double value) const;
+    // A fixed count of decimals, and a minus sign (U+2212) where the number
+    // is negative.
+    QString fixed(double value, int decimals) const;
 
 private:
+    QString withSeparator(QString text) const;
+
     QString decimalSeparator_;
 };
+
+// A number with a fixed count of decimals in the default locale of the moment.
+inline QString fixedNumber(double value, int decimals)
+{
+    return NumberFormat().fixed(value, decimals);
+}

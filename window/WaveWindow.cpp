@@ -1,17 +1,20 @@
 #include "window/WaveWindow.h"
 
-#include "raster/Canvas.h"
-#include "widgets/EnterButton.h"
+#include "raster/Ground.h"
+#include "widgets/TextFont.h"
+#include "wave/Timing.h"
 #include "frame/Frame.h"
 #include "frame/FrameOverlay.h"
-#include "window/GroupItems.h"
-#include "widgets/Image.h"
-#include "widgets/Label.h"
+#include "raster/Canvas.h"
 #include "wave/Motion.h"
 #include "wave/Parameters.h"
+#include "widgets/EnterButton.h"
+#include "widgets/Image.h"
+#include "widgets/Label.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/ScrollBar.h"
 #include "widgets/Timer.h"
+#include "window/GroupItems.h"
 #include "window/WindowLayout.h"
 
 #include <QCheckBox>
@@ -29,16 +32,12 @@
 
 namespace {
 
-const QColor white(255, 255, 255);
 const QColor navy(0, 0, 128);
 const QColor teal(0, 128, 128);
 
-constexpr int tickInterval = 10;
-
-QFont textFont(int pixelSize, bool bold)
+QFont windowFont(int pixelSize, bool bold)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixelSize);
+    QFont font = textFont(pixelSize);
     font.setBold(bold);
     return font;
 }
@@ -103,7 +102,7 @@ WaveWindow::WaveWindow(wave::WaveState& state)
     setWindowTitle(QStringLiteral("Korvalis"));
     const QRect outer = layout::windowOnScreen;
     setOuterGeometry(outer.x(), outer.y(), outer.width(), outer.height());
-    client()->setFont(textFont(13, true));
+    client()->setFont(windowFont(13, true));
     setTextColour(client(), navy, {QPalette::WindowText, QPalette::ButtonText, QPalette::Text});
     createControls();
     setTabOrder();
@@ -116,10 +115,10 @@ void WaveWindow::createControls()
 {
     WindowControls& c = controls_;
     c.frameView = place<Image>(client(), layout::drawingArea, QStringLiteral("Kreslicí plocha se třemi vlnami"));
-    c.principleNote = label(client(), {872, 656, 104, 13}, QStringLiteral("Princip superpozice"));
-    c.principleNote->setFont(textFont(11, false));
-    c.formulaNote = label(client(), {864, 672, 118, 16}, QStringLiteral("y = y1 + y2"));
-    c.formulaNote->setFont(textFont(13, true));
+    c.principleNote = label(client(), layout::principleNote, QStringLiteral("Princip superpozice"));
+    c.principleNote->setFont(windowFont(11, false));
+    c.formulaNote = label(client(), layout::formulaNote, QStringLiteral("y = y1 + y2"));
+    c.formulaNote->setFont(windowFont(13, true));
     for (Label* note : {c.principleNote, c.formulaNote})
         setTextColour(note, teal, {QPalette::WindowText});
 
@@ -131,49 +130,45 @@ void WaveWindow::createControls()
     createMotionPanel();
 
     c.ticker = new Timer(this);
-    c.ticker->setInterval(tickInterval);
+    c.ticker->setInterval(wave::tickMilliseconds);
 }
 
 // The settings of either wave: captions, readouts and bars for amplitude,
-// wavelength and phase. The two panels differ only in where the phase caption
-// and the last two readouts stand.
+// wavelength and phase.
 void WaveWindow::createWavePanel(QFrame* panel, int wave, WaveControls& controls)
 {
-    struct Columns {
-        int phaseCaption, wavelengthReadout, phaseReadout;
-    };
-    const Columns columns = wave == 1 ? Columns{320, 261, 360} : Columns{312, 264, 352};
+    const layout::WavePanelControls& at = wave == 1 ? layout::wave1Controls : layout::wave2Controls;
     const QString ofWave = QStringLiteral(" vlny %1").arg(wave);
-    controls.amplitudeCaption = label(panel, {8, 8, 74, 16}, QStringLiteral("Amplituda:"));
-    controls.wavelengthCaption = label(panel, {160, 8, 96, 16}, QStringLiteral("Vlnová délka:"));
-    controls.phaseCaption = label(panel, {columns.phaseCaption, 8, 39, 16}, QStringLiteral("Fáze:"));
-    controls.amplitudeReadout = label(panel, {88, 8, 5, 16});
-    controls.wavelengthReadout = label(panel, {columns.wavelengthReadout, 8, 5, 16});
-    controls.phaseReadout = label(panel, {columns.phaseReadout, 8, 5, 16});
-    controls.amplitude = bar(panel, {8, 32, 145, 17}, wave::amplitudeRange, QStringLiteral("Amplituda") + ofWave);
-    controls.wavelength = bar(panel, {160, 32, 145, 17}, wave::wavelengthRange, QStringLiteral("Vlnová délka") + ofWave);
-    controls.phase = bar(panel, {312, 32, 145, 17}, wave::phaseRange, QStringLiteral("Fáze") + ofWave);
+    controls.amplitudeCaption = label(panel, at.amplitudeCaption, QStringLiteral("Amplituda:"));
+    controls.wavelengthCaption = label(panel, at.wavelengthCaption, QStringLiteral("Vlnová délka:"));
+    controls.phaseCaption = label(panel, at.phaseCaption, QStringLiteral("Fáze:"));
+    controls.amplitudeReadout = label(panel, at.amplitudeReadout);
+    controls.wavelengthReadout = label(panel, at.wavelengthReadout);
+    controls.phaseReadout = label(panel, at.phaseReadout);
+    controls.amplitude = bar(panel, at.amplitudeBar, wave::amplitudeRange, QStringLiteral("Amplituda") + ofWave);
+    controls.wavelength = bar(panel, at.wavelengthBar, wave::wavelengthRange, QStringLiteral("Vlnová délka") + ofWave);
+    controls.phase = bar(panel, at.phaseBar, wave::phaseRange, QStringLiteral("Fáze") + ofWave);
 }
 
 void WaveWindow::createMotionPanel()
 {
     WindowControls& c = controls_;
     QWidget* const p = c.motionPanel;
-    c.speed1Caption = label(p, {8, 32, 48, 16}, QStringLiteral("Vlna 1:"));
-    c.speed2Caption = label(p, {8, 56, 48, 16}, QStringLiteral("Vlna 2:"));
-    c.speedCaption = label(p, {8, 8, 110, 16}, QStringLiteral("Rychlost vlnění:"));
-    c.speed1Readout = label(p, {192, 32, 5, 16});
-    c.speed2Readout = label(p, {192, 56, 5, 16});
-    c.showWave1 = button<QCheckBox>(p, {248, 32, 81, 17}, QStringLiteral("Vlna 1"), QStringLiteral("Zobrazit vlnu 1"));
-    c.showWave2 = button<QCheckBox>(p, {248, 56, 81, 17}, QStringLiteral("Vlna 2"), QStringLiteral("Zobrazit vlnu 2"));
-    c.showResult = button<QCheckBox>(p, {344, 56, 129, 17}, QStringLiteral("Výsledná vlna"),
+    c.speed1Caption = label(p, layout::speed1Caption, QStringLiteral("Vlna 1:"));
+    c.speed2Caption = label(p, layout::speed2Caption, QStringLiteral("Vlna 2:"));
+    c.speedCaption = label(p, layout::speedCaption, QStringLiteral("Rychlost vlnění:"));
+    c.speed1Readout = label(p, layout::speed1Readout);
+    c.speed2Readout = label(p, layout::speed2Readout);
+    c.showWave1 = button<QCheckBox>(p, layout::showWave1Box, QStringLiteral("Vlna 1"), QStringLiteral("Zobrazit vlnu 1"));
+    c.showWave2 = button<QCheckBox>(p, layout::showWave2Box, QStringLiteral("Vlna 2"), QStringLiteral("Zobrazit vlnu 2"));
+    c.showResult = button<QCheckBox>(p, layout::showResultBox, QStringLiteral("Výsledná vlna"),
                                      QStringLiteral("Zobrazit výslednou vlnu"));
-    c.directionGroup = group(p, {496, 8, 161, 65}, QStringLiteral("směr pohybu vln:"),
+    c.directionGroup = group(p, layout::directionGroup, QStringLiteral("směr pohybu vln:"),
                              groupItems::direction(),
                              QStringLiteral("Směr pohybu vln"));
     c.speed1Bar = bar(p, layout::speed1Bar, wave::speedRange, QStringLiteral("Rychlost vlny 1"));
     c.speed2Bar = bar(p, layout::speed2Bar, wave::speedRange, QStringLiteral("Rychlost vlny 2"));
-    c.baselineGroup = group(p, {664, 8, 97, 65}, QStringLiteral("Sloučit vlny:"),
+    c.baselineGroup = group(p, layout::baselinesGroup, QStringLiteral("Sloučit vlny:"),
                             groupItems::baselines(),
                             QStringLiteral("Sloučení základních čar vln"));
     c.stopStartButton = button<EnterButton>(p, layout::stopStartButton, QStringLiteral("Stop"),
@@ -248,7 +243,7 @@ void WaveWindow::addOverlay(const FrameOverlay* overlay)
 void WaveWindow::startUp()
 {
     const WindowControls& c = controls_;
-    c.frameView->canvas().setBrushColor(white);
+    c.frameView->canvas().setBrushColor(groundColour);
     for (QCheckBox* box : {c.showWave1, c.showWave2, c.showResult})
         box->setChecked(true);
     c.directionGroup->setItemIndex(0);

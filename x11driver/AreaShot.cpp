@@ -21,7 +21,7 @@ bool AreaShot::rowIs(int row, QRgb colour) const
     return std::all_of(line, line + image_.width(), [colour](QRgb pixel) { return pixel == colour; });
 }
 
-int AreaShot::count(QRgb colour, layout::Band band) const
+int AreaShot::count(QRgb colour, screen::Band band) const
 {
     int found = 0;
     for (int y = band.top; y < band.bottom; ++y) {
@@ -31,12 +31,12 @@ int AreaShot::count(QRgb colour, layout::Band band) const
     return found;
 }
 
-bool AreaShot::sameBand(const AreaShot& other, layout::Band band) const
+bool AreaShot::sameBand(const AreaShot& other, screen::Band band) const
 {
     return movedLeft(other, band, 0);
 }
 
-bool AreaShot::movedLeft(const AreaShot& later, layout::Band band, int columns) const
+bool AreaShot::movedLeft(const AreaShot& later, screen::Band band, int columns) const
 {
     const int first = edgeMargin;
     const int last = image_.width() - edgeMargin - columns;
@@ -51,7 +51,7 @@ bool AreaShot::movedLeft(const AreaShot& later, layout::Band band, int columns) 
     return true;
 }
 
-std::optional<int> AreaShot::travelLeft(const AreaShot& later, layout::Band band, int maxColumns) const
+std::optional<int> AreaShot::travelLeft(const AreaShot& later, screen::Band band, int maxColumns) const
 {
     for (int columns = 1; columns <= maxColumns; ++columns) {
         if (movedLeft(later, band, columns))
@@ -64,8 +64,8 @@ bool AreaShot::showsFrame() const
 {
     if (image_.isNull())
         return false;
-    const bool axes = rowIs(layout::axis1, layout::black) && rowIs(layout::axis2, layout::black)
-                      && rowIs(layout::axisv, layout::black);
-    return axes && count(layout::blue, layout::wave1Band) > 0 && count(layout::green, layout::wave2Band) > 0
-           && count(layout::red, layout::resultBand) > 0;
+    const bool axes = rowIs(screen::axis1, screen::black) && rowIs(screen::axis2, screen::black)
+                      && rowIs(screen::axisv, screen::black);
+    return axes && count(screen::blue, screen::wave1Band) > 0 && count(screen::green, screen::wave2Band) > 0
+           && count(screen::red, screen::resultBand) > 0;
 }

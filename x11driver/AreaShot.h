@@ -18,14 +18,14 @@ public:
 
     // Every pixel of the row, across the whole width, has this colour.
     bool rowIs(int row, QRgb colour) const;
-    int count(QRgb colour, layout::Band band) const;
-    bool sameBand(const AreaShot& other, layout::Band band) const;
+    int count(QRgb colour, screen::Band band) const;
+    bool sameBand(const AreaShot& other, screen::Band band) const;
     // The band of `later` is this band moved `columns` to the left, compared
     // where both show the same columns, away from the edges.
-    bool movedLeft(const AreaShot& later, layout::Band band, int columns) const;
+    bool movedLeft(const AreaShot& later, screen::Band band, int columns) const;
     // The smallest travel to the left, up to `maxColumns`, that turns this
     // band into that of `later`.
-    std::optional<int> travelLeft(const AreaShot& later, layout::Band band, int maxColumns) const;
+    std::optional<int> travelLeft(const AreaShot& later, screen::Band band, int maxColumns) const;
     // A whole frame of the start settings: the three axes, and each trace in
     // its colour in its band.
     bool showsFrame() const;

@@ -109,7 +109,7 @@ bool KorvalisSession::scroll(QPoint clientPoint, int notches)
 
 bool KorvalisSession::restPointer()
 {
-    return input_.movePointer(layout::restingPoint + windowGeometry().topLeft()) || fail(input_.failure());
+    return input_.movePointer(screen::restingPoint + windowGeometry().topLeft()) || fail(input_.failure());
 }
 
 void KorvalisSession::requestClose() const

@@ -1,7 +1,9 @@
 // Preloaded into the program, this makes the mapping of the drawing area's
-// bitmap, 993 × 545 pixels of 4 bytes, fail as on exhausted memory: the
+// bitmap, the area's pixels of 4 bytes each, fail as on exhausted memory: the
 // bitmap is mapped in whole pages with a huge page more, to align it. Every
 // other mapping goes to the C library as usual.
+#include "wave/DrawingArea.h"
+
 #include <dlfcn.h>
 #include <sys/mman.h>
 #include <sys/types.h>
@@ -13,7 +15,7 @@ extern "C" void* mmap(void* address, std::size_t length, int protection, int fla
 {
     constexpr std::size_t page = 4096;
     constexpr std::size_t hugePage = std::size_t{2} << 20;
-    constexpr std::size_t bitmapBytes = std::size_t{993} * 545 * 4;
+    constexpr std::size_t bitmapBytes = std::size_t{wave::areaWidth} * wave::areaHeight * 4;
     constexpr std::size_t bitmapMapping = (bitmapBytes + page - 1) / page * page + hugePage;
     if (length == bitmapMapping) {
         errno = ENOMEM;

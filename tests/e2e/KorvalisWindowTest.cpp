@@ -15,6 +15,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace layout;
+using namespace screen;
 using namespace wave;
 
 constexpr auto startTimeout = 20s;
@@ -94,7 +95,7 @@ protected:
     KorvalisSession& session() { return *session_; }
 
     // Waits until the drawing area differs from `before`; the new picture.
-    AreaShot changedFrom(const AreaShot& before, layout::Band band = {0, drawingArea.height()})
+    AreaShot changedFrom(const AreaShot& before, screen::Band band = {0, drawingArea.height()})
     {
         AreaShot now;
         pollUntil(
@@ -193,7 +194,7 @@ TEST_F(KorvalisWindowTest, AppearsInPlaceWithTheStartPicture)
         for (int x = 0; x < area.width(); ++x)
             colours.insert(shot.pixel(x, y));
     }
-    EXPECT_EQ(colours, (std::set<QRgb>{white, black, blue, green, red}));
+    EXPECT_EQ(colours, (std::set<QRgb>{ground, black, blue, green, red}));
 }
 
 // No click first: the amplitude bar of wave 1 has the keyboard from the start.

@@ -15,7 +15,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto startTimeout = 20s;
-const QRgb silver = qRgb(192, 192, 192);
+using screen::silver;
 
 class PictureOnX : public testing::Test {
 protected:
@@ -77,7 +77,7 @@ TEST_F(PictureOnX, F11ShowsTheProjectorViewFullScreenAndEscClosesIt)
     int blue = 0;
     for (int x = 0; x < middle.width(); ++x)
         for (int y = 0; y < 200; ++y)
-            blue += middle.pixel(x, y) == qRgb(0, 0, 255);
+            blue += middle.pixel(x, y) == screen::blue;
     EXPECT_GT(blue, 4 * 1771) << "trace 1, pens twice as wide across the whole screen";
 
     ASSERT_TRUE(session_->keys({QStringLiteral("Escape")})) << session_->failure().toStdString();

@@ -1,5 +1,6 @@
 // Traces drawn on the canvas at fractional and whole device pixel ratios: each
 // is one 8-connected line that keeps to its width along the whole polyline.
+#include "raster/Ground.h"
 #include "raster/Canvas.h"
 #include "raster/DashedLine.h"
 #include "wave/Parameters.h"
@@ -21,8 +22,8 @@ namespace {
 
 using wave::Trace;
 
-const QSize areaSize(993, 545);
-const QRgb white = 0xffffffff;
+const QSize areaSize(wave::areaWidth, wave::areaHeight);
+const QRgb ground = groundColour.rgb();
 constexpr int penWidth = 2;
 
 struct Settings {
@@ -80,7 +81,7 @@ struct Device {
 
     bool painted(int x, int y) const
     {
-        return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x] != white;
+        return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x] != ground;
     }
 };
 
@@ -260,7 +261,7 @@ TEST_P(TraceAtRatio, AFlatLineIsAsThickAsThePenWhereverItLies)
             for (int i = 0; i < (horizontal ? image.height() : image.width()); ++i) {
                 const int x = horizontal ? middle : i;
                 const int y = horizontal ? i : middle;
-                painted += image.pixel(x, y) != white ? 1 : 0;
+                painted += image.pixel(x, y) != ground ? 1 : 0;
             }
             EXPECT_EQ(painted, thickness) << (horizontal ? "row " : "column ") << at;
         }
@@ -290,7 +291,7 @@ TEST(ThickTrace, HasNoHolesAtRatioOneWithARoundPen)
         int runs = 0;
         bool inside = false;
         for (int y = 0; y < image.height(); ++y) {
-            const bool painted = image.pixel(x, y) != white;
+            const bool painted = image.pixel(x, y) != ground;
             runs += painted && !inside;
             inside = painted;
         }
@@ -312,7 +313,7 @@ TEST(DashedPath, CutsASteepLineIntoWholeDashes)
     std::vector<int> dashes;
     int run = 0;
     for (int y = 0; y <= 101; ++y) {
-        const bool inked = canvas.image().pixel(10, y) != white || canvas.image().pixel(11, y) != white;
+        const bool inked = canvas.image().pixel(10, y) != ground || canvas.image().pixel(11, y) != ground;
         if (inked)
             ++run;
         else if (run > 0) {

@@ -9,6 +9,7 @@
 #include "wave/Motion.h"
 #include "wave/Parameters.h"
 #include "PhysicsTest.h"
+#include "wave/Setup.h"
 #include "widgets/RadioGroup.h"
 
 #include <QAction>
@@ -34,7 +35,10 @@ constexpr QRgb blue = 0x0000ff;
 TEST(EnvelopeOverlayAlone, HoldsTheDrawnResultingTraceForRandomSettings)
 {
     std::mt19937 random(20240611);
-    std::uniform_int_distribution<std::int32_t> amplitude(0, 100), wavelength(1, 1500), phase(0, 100), mode(0, 2),
+    std::uniform_int_distribution<std::int32_t> amplitude(wave::amplitudeRange.minimum, wave::amplitudeRange.maximum),
+        wavelength(wave::wavelengthRange.minimum, wave::wavelengthRange.maximum),
+        phase(wave::phaseRange.minimum, wave::phaseRange.maximum),
+        mode(wave::baselinesRange.minimum, wave::baselinesRange.maximum),
         shift(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
     Canvas canvas(areaSize);
     const EnvelopeOverlay overlay([] { return wave::sameDirection; });

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "wave/Envelope.h"
+#include "frame/TraceColours.h"
 #include "physics/EnvelopeOverlay.h"
 #include "physics/PhysicsTools.h"
 #include "physics/ProbeLine.h"
-#include "widgets/RadioGroup.h"
 #include "physics/ScenarioMenu.h"
 #include "tests/support/WindowTest.h"
+#include "wave/Envelope.h"
+#include "widgets/RadioGroup.h"
 
 #include <QAction>
 #include <QImage>
@@ -20,7 +21,7 @@
 
 namespace physics_test {
 
-constexpr QRgb red = 0xff0000;
+const QRgb red = standardColours.result.rgb() & 0xffffff;
 constexpr QRgb grey = 0x808080;
 constexpr int penWidth = 2; // a trace's pen covers its row and the one below
 

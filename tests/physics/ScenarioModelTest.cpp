@@ -40,8 +40,8 @@ WaveState chosen(const Scenario& scenario)
     return s;
 }
 
-constexpr std::int32_t columns = 993;
-constexpr std::int32_t areaRows = 545;
+constexpr std::int32_t columns = wave::areaWidth;
+constexpr std::int32_t areaRows = wave::areaHeight;
 constexpr int ticks = 2000;
 
 enum class Effect { Constructive, Destructive, Standing, PartialStanding, Beats, SameDirectionSpeeds };

@@ -1,3 +1,5 @@
+#include "wave/DrawingArea.h"
+#include "raster/Ground.h"
 #include "raster/Canvas.h"
 #include "raster/HugePageImage.h"
 
@@ -20,15 +22,15 @@ namespace {
 using Pixel = std::pair<int, int>; // column, row
 using Pixels = std::set<Pixel>;
 
-const QSize areaSize(993, 545);
-const QColor white(255, 255, 255);
+const QSize areaSize(wave::areaWidth, wave::areaHeight);
+const QColor ground = groundColour;
 
 Pixels paintedPixels(const QImage& image)
 {
     Pixels painted;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != white.rgb())
+            if (image.pixel(x, y) != ground.rgb())
                 painted.insert({x, y});
     return painted;
 }
@@ -109,14 +111,14 @@ TEST(CanvasTest, StartsWhiteAtItsSizeWithABlackPenAndAWhiteBrush)
     EXPECT_TRUE(paintedPixels(canvas.image()).empty());
     EXPECT_EQ(canvas.pen().width, 1);
     EXPECT_EQ(canvas.pen().color, QColor(Qt::black));
-    EXPECT_EQ(canvas.brushColor(), white);
+    EXPECT_EQ(canvas.brushColor(), ground);
 }
 
 TEST(CanvasTest, AnAxisCoversTheColumnsFromZeroTo992)
 {
     Canvas canvas(areaSize);
     canvas.moveTo(0, 67);
-    canvas.lineTo(993, 67);
+    canvas.lineTo(wave::areaWidth, 67);
     EXPECT_EQ(paintedPixels(canvas.image()), rectangle(0, 67, 992, 67));
 }
 
@@ -175,7 +177,7 @@ TEST(CanvasTest, AWidthTwoTraceHasNoGapsWhereItIsSteep)
     Canvas canvas(areaSize);
     canvas.pen().width = 2;
     std::vector<QPoint> samples;
-    for (int x = 0; x <= 993; ++x)
+    for (int x = 0; x <= wave::areaWidth; ++x)
         samples.emplace_back(x, 272 - static_cast<int>(250 * std::sin(x / 7.0)));
     canvas.moveTo(0, 272);
     for (const QPoint& p : samples)
@@ -183,7 +185,7 @@ TEST(CanvasTest, AWidthTwoTraceHasNoGapsWhereItIsSteep)
     const Pixels painted = paintedPixels(canvas.image());
     EXPECT_TRUE(edgeConnected(painted));
     for (const QPoint& p : samples) {
-        if (p.x() < 993) {
+        if (p.x() < wave::areaWidth) {
             EXPECT_TRUE(painted.count({p.x(), p.y()})) << p.x();
         }
     }
@@ -197,14 +199,14 @@ TEST(CanvasTest, WhateverLiesOutsideIsClipped)
     canvas.moveTo(-1000, -33);
     canvas.lineTo(2000, -33);
     canvas.moveTo(990, 611);
-    canvas.lineTo(993, 611);
+    canvas.lineTo(wave::areaWidth, 611);
     canvas.moveTo(992, 300);
     canvas.lineTo(994, 310);
     canvas.moveTo(-2'000'000'000, -2'000'000'000);
     canvas.lineTo(2'000'000'000, 2'000'000'000);
     Pixels expected = rectangle(5, 0, 5, 544);
     expected.merge(rectangle(992, 300, 992, 302));
-    for (int i = 0; i < 545; ++i)
+    for (int i = 0; i < wave::areaHeight; ++i)
         expected.insert({i, i});
     EXPECT_EQ(paintedPixels(canvas.image()), expected);
 }
@@ -214,7 +216,7 @@ TEST(CanvasTest, TheFiveColoursStayExact)
     const QColor colours[] = {{0, 0, 255}, {0, 128, 0}, {255, 0, 0}, {255, 255, 255}, {0, 0, 0}};
     Canvas canvas(areaSize);
     canvas.setBrushColor(QColor(0, 0, 0));
-    canvas.fillRect(QRect(0, 0, 993, 545));
+    canvas.fillRect(QRect(QPoint(0, 0), areaSize));
     int row = 10;
     for (const QColor& colour : colours) {
         canvas.pen().color = colour;
@@ -234,7 +236,7 @@ TEST(CanvasTest, FillRectLeavesOutTheRightAndBottomEdge)
     EXPECT_EQ(paintedPixels(canvas.image()), rectangle(3, 4, 7, 5));
     canvas.fillRect(QRect(15, -5, 100, 10));
     EXPECT_TRUE(paintedPixels(canvas.image()).count({19, 4}));
-    canvas.setBrushColor(white);
+    canvas.setBrushColor(ground);
     canvas.fillRect(QRect(0, 0, 20, 20));
     EXPECT_TRUE(paintedPixels(canvas.image()).empty());
 }
@@ -249,7 +251,7 @@ TEST(CanvasTest, ReportsEveryFillAndLineButNoMove)
     canvas.lineTo(10, 10);
     canvas.lineTo(10, 10);
     canvas.lineTo(5000, 5000);
-    canvas.fillRect(QRect(0, 0, 993, 545));
+    canvas.fillRect(QRect(QPoint(0, 0), areaSize));
     EXPECT_EQ(changes, 4);
 }
 
@@ -260,7 +262,7 @@ TEST(CanvasTest, APolylineIsItsLinesInTurnReportedOnce)
     std::mt19937 random(7);
     std::uniform_int_distribution<int> row(-100, 700);
     std::vector<QPoint> points;
-    for (int x = 0; x <= 993; ++x)
+    for (int x = 0; x <= wave::areaWidth; ++x)
         points.emplace_back(x, row(random));
     for (const qreal ratio : {1.0, 1.5, 2.0}) {
         Canvas byLines(areaSize, ratio);
@@ -286,7 +288,7 @@ TEST(CanvasTest, AtRatioTwoAnAxisCoversTwoDeviceRows)
     EXPECT_EQ(canvas.image().size(), areaSize * 2);
     EXPECT_EQ(canvas.image().deviceIndependentSize().toSize(), areaSize);
     canvas.moveTo(0, 67);
-    canvas.lineTo(993, 67);
+    canvas.lineTo(wave::areaWidth, 67);
     EXPECT_EQ(paintedPixels(canvas.image()), rectangle(0, 134, 1985, 135));
 }
 
@@ -307,7 +309,7 @@ TEST(CanvasTest, ANewRatioGivesAWhiteBitmapAndKeepsPenAndBrush)
 // one of them writes, and kept until the last copy is gone.
 TEST(HugePageImageTest, IsAnOrdinaryImageOverMemoryOfItsOwn)
 {
-    for (const QSize size : {QSize(993, 545), QSize(1986, 1090), QSize(1, 1), QSize(7, 3)}) {
+    for (const QSize size : {areaSize, areaSize * 2, QSize(1, 1), QSize(7, 3)}) {
         QImage image = hugePageImage(size, QImage::Format_RGB32);
         ASSERT_FALSE(image.isNull()) << size.width() << "x" << size.height();
         EXPECT_EQ(image.size(), size);
@@ -366,7 +368,7 @@ TEST(CanvasTest, AtRatioOneEveryLineIsItsStepsAndNothingElse)
 // rule into `painted`.
 void drawFrameWithCorrectivePass(Canvas& canvas, QImage& painted, bool readEachPath)
 {
-    const QColor colours[] = {white, QColor(0, 128, 0), white};
+    const QColor colours[] = {ground, QColor(0, 128, 0), ground};
     const int axes[] = {90, 150, 200};
     const int amplitudes[] = {150, 60, 100};
     QPoint position;
@@ -384,17 +386,17 @@ void drawFrameWithCorrectivePass(Canvas& canvas, QImage& painted, bool readEachP
     const auto routine = [&](int t) {
         canvas.pen() = {2, colours[t]};
         moveTo(0, axes[t]);
-        for (int x = 0; x <= 993; ++x)
+        for (int x = 0; x <= wave::areaWidth; ++x)
             lineTo(x, axes[t] - static_cast<int>(amplitudes[t] * std::sin(x / (3.0 + 7 * t) + t)));
         canvas.pen() = {1, QColor(0, 0, 0)};
         moveTo(0, axes[t]);
-        lineTo(993, axes[t]);
+        lineTo(wave::areaWidth, axes[t]);
         if (readEachPath)
             canvas.image();
     };
-    canvas.setBrushColor(white);
-    canvas.fillRect(QRect(0, 0, 993, 545));
-    painted.fill(white);
+    canvas.setBrushColor(ground);
+    canvas.fillRect(QRect(QPoint(0, 0), areaSize));
+    painted.fill(ground);
     for (const int t : {0, 1, 2, 2, 0, 1})
         routine(t);
 }
@@ -440,8 +442,8 @@ TEST(CanvasTest, AtAFractionalRatioAClearLeavesNothingOfTheFrameBefore)
         Canvas canvas(areaSize, ratio);
         canvas.pen().width = 2;
         canvas.moveTo(0, 0);
-        for (int x = 0; x <= 993; ++x)
-            canvas.lineTo(x, x % 2 == 0 ? 0 : 545);
+        for (int x = 0; x <= wave::areaWidth; ++x)
+            canvas.lineTo(x, x % 2 == 0 ? 0 : wave::areaHeight);
         canvas.fillRect(QRect(QPoint(0, 0), areaSize));
         EXPECT_TRUE(paintedPixels(canvas.image()).empty()) << "ratio " << ratio;
     }
@@ -478,19 +480,19 @@ TEST(CanvasTest, AClearLeavesNothingOfWhatWasDrawnSinceTheClearBefore)
         {"a clear to another colour and lines in white",
          [&](Canvas& c) {
              clear(c, Qt::black);
-             zigzag(c, white);
+             zigzag(c, ground);
          }},
         {"a wave of short lines past the top and bottom, as a trace is drawn",
          [](Canvas& c) {
              c.pen() = {2, Qt::blue};
              c.moveTo(0, 270);
-             for (int x = 1; x <= 993; ++x)
+             for (int x = 1; x <= wave::areaWidth; ++x)
                  c.lineTo(x, 270 + static_cast<int>(std::lround(300 * std::sin(x / 17.0))));
          }},
         {"lines not read before the next clear and lines after it",
          [&](Canvas& c) {
              zigzag(c, Qt::red);
-             clear(c, white);
+             clear(c, ground);
              c.pen() = {2, Qt::blue};
              c.moveTo(0, 544);
              c.lineTo(992, 0);
@@ -500,11 +502,11 @@ TEST(CanvasTest, AClearLeavesNothingOfWhatWasDrawnSinceTheClearBefore)
         for (const Case& c : cases) {
             Canvas canvas(areaSize, ratio);
             zigzag(canvas, Qt::red);
-            clear(canvas, white);
+            clear(canvas, ground);
             (void)canvas.image();
             c.draw(canvas);
             (void)canvas.image();
-            clear(canvas, white);
+            clear(canvas, ground);
             EXPECT_TRUE(paintedPixels(canvas.image()).empty()) << c.name << " at ratio " << ratio;
         }
     }

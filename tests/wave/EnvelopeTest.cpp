@@ -1,3 +1,4 @@
+#include "wave/Setup.h"
 #include "wave/Envelope.h"
 #include "wave/Parameters.h"
 #include "wave/Traces.h"
@@ -18,7 +19,10 @@ namespace {
 TEST(Envelope, HoldsTheResultingTraceAtEveryColumnForRandomSettings)
 {
     std::mt19937 random(20240610);
-    std::uniform_int_distribution<std::int32_t> amplitude(0, 100), wavelength(1, 1500), phase(0, 100), mode(0, 2),
+    std::uniform_int_distribution<std::int32_t> amplitude(wave::amplitudeRange.minimum, wave::amplitudeRange.maximum),
+        wavelength(wave::wavelengthRange.minimum, wave::wavelengthRange.maximum),
+        phase(wave::phaseRange.minimum, wave::phaseRange.maximum),
+        mode(wave::baselinesRange.minimum, wave::baselinesRange.maximum),
         shift(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
     int touching = 0;
     for (int i = 0; i < 10'000; ++i) {

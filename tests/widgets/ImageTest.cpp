@@ -1,3 +1,5 @@
+#include "wave/DrawingArea.h"
+#include "raster/Ground.h"
 #include "widgets/Image.h"
 
 #include "WidgetTestSupport.h"
@@ -24,11 +26,11 @@ protected:
 TEST(ImageTest, TheCanvasIsMadeOnceAtTheWidgetsSizeWhite)
 {
     Image image;
-    image.setGeometry(8, 72, 993, 545);
+    image.setGeometry(8, 72, wave::areaWidth, wave::areaHeight);
     Canvas& canvas = image.canvas();
     EXPECT_EQ(&image.canvas(), &canvas);
-    EXPECT_EQ(canvas.size(), QSize(993, 545));
-    EXPECT_EQ(canvas.image().pixelColor(992, 544), QColor(255, 255, 255));
+    EXPECT_EQ(canvas.size(), QSize(wave::areaWidth, wave::areaHeight));
+    EXPECT_EQ(canvas.image().pixelColor(992, 544), groundColour);
 }
 
 TEST(ImageTest, AFrameOfManyLinesReachesTheScreenInOneRepaint)

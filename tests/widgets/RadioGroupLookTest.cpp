@@ -1,3 +1,4 @@
+#include "widgets/TextFont.h"
 #include "widgets/Form.h"
 #include "widgets/RadioGroup.h"
 
@@ -50,8 +51,7 @@ class RadioGroupLookTest : public testing::TestWithParam<GroupCase> {
 protected:
     void SetUp() override
     {
-        QFont font(QStringLiteral("Liberation Sans"));
-        font.setPixelSize(13);
+        QFont font = textFont(13);
         font.setBold(true);
         form.client()->setFont(font);
         form.setOuterGeometry(5, 2, 300, 200);

@@ -1,15 +1,17 @@
 // The window on a screen of device pixel ratio 2, its focus marks and the
 // names it gives assistive technology. The binary runs at ratio 2 throughout:
 // its main sets the scale factor before the application is made.
+#include "raster/Ground.h"
+#include "frame/TraceColours.h"
+#include "raster/Canvas.h"
+#include "tests/support/WindowTest.h"
 #include "widgets/Application.h"
 #include "widgets/EnterButton.h"
-#include "raster/Canvas.h"
 #include "widgets/Image.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/ScrollBar.h"
-#include "window/WaveWindow.h"
 #include "widgets/Timer.h"
-#include "tests/support/WindowTest.h"
+#include "window/WaveWindow.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -28,10 +30,10 @@
 
 namespace {
 
-constexpr QRgb white = 0xffffff;
+const QRgb ground = groundColour.rgb() & 0xffffff;
 constexpr QRgb black = 0x000000;
-constexpr QRgb blue = 0x0000ff;
-constexpr QSize area(993, 545);
+const QRgb blue = standardColours.one.rgb() & 0xffffff;
+constexpr QSize area(wave::areaWidth, wave::areaHeight);
 
 QRgb colour(const QImage& image, int x, int y)
 {
@@ -72,7 +74,7 @@ TEST_F(Display, AxesAreOneLogicalPixelWideAcrossTheWholeArea)
     frame();
     const std::set<int> axisRows{134, 135, 402, 403, 822, 823}; // rows 67, 201 and 411
     for (int y = 0; y < picture().height(); ++y) {
-        const QRgb expected = axisRows.contains(y) ? black : white;
+        const QRgb expected = axisRows.contains(y) ? black : ground;
         for (int x = 0; x < picture().width(); ++x)
             ASSERT_EQ(colour(picture(), x, y), expected) << x << ", " << y;
     }
@@ -92,8 +94,8 @@ std::vector<int> blueRuns(const QImage& image)
             const int top = y;
             while (y < image.height() && colour(image, x, y) == blue)
                 ++y;
-            const bool clear = top > 0 && y < image.height() && colour(image, x, top - 1) == white
-                               && colour(image, x, y) == white;
+            const bool clear = top > 0 && y < image.height() && colour(image, x, top - 1) == ground
+                               && colour(image, x, y) == ground;
             if (clear)
                 runs.push_back(y - top);
         }
@@ -163,7 +165,7 @@ TEST_F(Display, TheFrameIsTheSamePictureInLogicalPixelsDrawnAtDeviceResolution)
         for (int x = 0; x < single.width(); ++x) {
             const QRgb logical = colour(single, x, y);
             mixedBlocks += uniformBlock(doubled, 2 * x, 2 * y) ? 0 : 1;
-            if (logical == white)
+            if (logical == ground)
                 continue;
             ++drawn;
             foundInTheirBlock += inBlock(doubled, 2 * x, 2 * y, 2, logical) ? 1 : 0;
@@ -174,7 +176,7 @@ TEST_F(Display, TheFrameIsTheSamePictureInLogicalPixelsDrawnAtDeviceResolution)
     for (int y = 0; y < doubled.height(); ++y) {
         for (int x = 0; x < doubled.width(); ++x) {
             const QRgb device = colour(doubled, x, y);
-            if (device == white)
+            if (device == ground)
                 continue;
             ++drawnDevice;
             foundNearby += inBlock(single, x / 2 - 1, y / 2 - 1, 3, device) ? 1 : 0;
@@ -198,8 +200,8 @@ TEST_F(Display, TheDrawingAreaShowsItsBitmapPixelForPixel)
     ASSERT_EQ(shown.size(), QSize(1986, 1090));
     EXPECT_EQ(colour(shown, 0, 134), black);
     EXPECT_EQ(colour(shown, 1985, 135), black);
-    EXPECT_EQ(colour(shown, 1000, 133), white);
-    EXPECT_EQ(colour(shown, 1000, 136), white);
+    EXPECT_EQ(colour(shown, 1000, 133), ground);
+    EXPECT_EQ(colour(shown, 1000, 136), ground);
     EXPECT_TRUE(shown == picture().convertToFormat(QImage::Format_RGB32));
 }
 

@@ -179,10 +179,10 @@ TEST_F(Screen, AMovingFrameRepaintsOnlyTheRowsItsTracesCanReach)
     tickAndRepaint();
     ASSERT_EQ(paints.regions.size(), 1u);
     const QRegion repainted = paints.regions.front();
-    EXPECT_TRUE(repainted.intersects(QRect(0, 7, 993, 1)));
-    EXPECT_TRUE(repainted.intersects(QRect(0, 532, 993, 1)));
-    EXPECT_FALSE(repainted.intersects(QRect(0, 0, 993, 5)));
-    EXPECT_FALSE(repainted.intersects(QRect(0, 535, 993, 10)));
+    EXPECT_TRUE(repainted.intersects(QRect(0, 7, wave::areaWidth, 1)));
+    EXPECT_TRUE(repainted.intersects(QRect(0, 532, wave::areaWidth, 1)));
+    EXPECT_FALSE(repainted.intersects(QRect(0, 0, wave::areaWidth, 5)));
+    EXPECT_FALSE(repainted.intersects(QRect(0, 535, wave::areaWidth, 10)));
     expectScreenShowsTheFrame("a moving tick");
 }
 

@@ -1,15 +1,17 @@
+#include "raster/Ground.h"
+#include "frame/TraceColours.h"
+#include "frame/Frame.h"
+#include "raster/Canvas.h"
+#include "tests/support/WindowTest.h"
+#include "wave/Parameters.h"
 #include "widgets/Application.h"
 #include "widgets/EnterButton.h"
-#include "raster/Canvas.h"
-#include "frame/Frame.h"
 #include "widgets/Image.h"
 #include "widgets/Label.h"
-#include "wave/Parameters.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/ScrollBar.h"
-#include "window/WaveWindow.h"
 #include "widgets/Timer.h"
-#include "tests/support/WindowTest.h"
+#include "window/WaveWindow.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -29,11 +31,11 @@
 
 namespace {
 
-constexpr QRgb white = 0xffffff;
+const QRgb ground = groundColour.rgb() & 0xffffff;
 constexpr QRgb black = 0x000000;
-constexpr QRgb blue = 0x0000ff;
-constexpr QRgb green = 0x008000;
-constexpr QRgb red = 0xff0000;
+const QRgb blue = standardColours.one.rgb() & 0xffffff;
+const QRgb green = standardColours.two.rgb() & 0xffffff;
+const QRgb red = standardColours.result.rgb() & 0xffffff;
 const QSize areaSize(wave::areaWidth, wave::areaHeight);
 
 using Window = WindowTest;
@@ -55,7 +57,7 @@ TEST_F(Window, StartUpLeavesTheStartState)
     EXPECT_EQ(std::vector({state.shift1, state.shift2, state.speed1, state.speed2}), std::vector({0, 0, 0, 0}));
     EXPECT_EQ(std::vector({state.amp1, state.amp2, state.y1, state.y2, state.yv}), std::vector({0, 0, 0, 0, 0}));
     EXPECT_EQ(std::vector({state.div1, state.div2, state.phase1, state.phase2}), std::vector({0.0, 0.0, 0.0, 0.0}));
-    EXPECT_EQ(picture().size(), QSize(993, 545));
+    EXPECT_EQ(picture().size(), areaSize);
     EXPECT_TRUE(std::all_of(picture().constBits(), picture().constBits() + picture().sizeInBytes(),
                             [](uchar byte) { return byte == 0xff; }))
         << "the drawing area starts white";
@@ -188,8 +190,8 @@ TEST_F(Window, FramesLayTheShownTracesInOrderOverTheHiddenOnes)
         const std::map<QRgb, bool> mustShow{{blue, c.wave1}, {green, c.wave2}, {red, c.result}};
         for (const auto& [colour, shown] : mustShow) {
             bool seen = false;
-            for (int y = 0; y < 545 && !seen; ++y)
-                for (int x = 0; x < 993 && !seen; ++x)
+            for (int y = 0; y < wave::areaHeight && !seen; ++y)
+                for (int x = 0; x < wave::areaWidth && !seen; ++x)
                     seen = pixel(x, y) == colour;
             EXPECT_EQ(seen, shown) << "boxes " << c.wave1 << c.wave2 << c.result << " colour " << colour;
         }
@@ -225,13 +227,13 @@ TEST_F(Window, WhereTracesCrossTheRightOneLiesOnTop)
         const QImage two = traceAlone(state, allShown, Trace::Two);
         const QImage sum = traceAlone(state, allShown, Trace::Result);
         int crossings = 0;
-        for (int y = 0; y < 545; ++y) {
+        for (int y = 0; y < wave::areaHeight; ++y) {
             if (y == 272)
                 continue; // the axes lie over their traces
-            for (int x = 0; x < 993; ++x) {
-                const bool in1 = one.pixel(x, y) != QColor(Qt::white).rgb();
-                const bool in2 = two.pixel(x, y) != QColor(Qt::white).rgb();
-                const bool inV = sum.pixel(x, y) != QColor(Qt::white).rgb();
+            for (int x = 0; x < wave::areaWidth; ++x) {
+                const bool in1 = one.pixel(x, y) != groundColour.rgb();
+                const bool in2 = two.pixel(x, y) != groundColour.rgb();
+                const bool inV = sum.pixel(x, y) != groundColour.rgb();
                 QRgb expected = 0;
                 if (in1 && in2 && inV)
                     expected = c.allThree;
@@ -253,10 +255,10 @@ TEST_F(Window, WithNoTraceShownOnlyTheThreeAxesRemain)
 {
     showTraces(false, false, false);
     frame();
-    for (int y = 0; y < 545; ++y) {
+    for (int y = 0; y < wave::areaHeight; ++y) {
         const bool axis = y == 67 || y == 201 || y == 411;
-        for (int x = 0; x < 993; ++x)
-            ASSERT_EQ(pixel(x, y), axis ? black : white) << x << ", " << y;
+        for (int x = 0; x < wave::areaWidth; ++x)
+            ASSERT_EQ(pixel(x, y), axis ? black : ground) << x << ", " << y;
     }
 }
 

@@ -215,7 +215,7 @@ bool startPicture(Run& run, const Picture& picture, QString& failure)
     const bool settled = pollUntil(
         [&] {
             const QImage now = run.window().area();
-            const bool resultAsAsked = (ProgramWindow::count(now, layout::red) > 0) == picture.resultShown;
+            const bool resultAsAsked = (ProgramWindow::count(now, screen::red) > 0) == picture.resultShown;
             return resultAsAsked && (now != before) == picture.moving;
         },
         settleTimeout);
@@ -245,7 +245,7 @@ ProjectorUsage projectorUsage(const Options& options, QString& failure)
     // covers it.
     const QRect besideWindow(0, 500, 2, 1);
     const bool shown = pollUntil(
-        [&] { return run.session().x().grab(besideWindow).pixel(0, 0) == layout::silver; }, settleTimeout);
+        [&] { return run.session().x().grab(besideWindow).pixel(0, 0) == screen::silver; }, settleTimeout);
     if (!shown) {
         failure = QStringLiteral("F11 did not open the projector view");
         return {};
@@ -283,7 +283,7 @@ StartupSeries startup(const Options& options, int runs, StartSign sign, QString&
                 grabSeconds += grabEnd - grabStart;
                 ++grabs;
                 const bool reached = sign == StartSign::WaveFrame ? run.window().showsFrame(strip)
-                                                                  : ProgramWindow::isAll(strip, layout::white);
+                                                                  : ProgramWindow::isAll(strip, screen::ground);
                 if (!reached) {
                     times.previousPollMs = 1000 * grabStart;
                     return false;

@@ -96,16 +96,16 @@ bool ProgramWindow::showsFrame(const QImage& shot) const
     if (shot.isNull())
         return false;
     const auto device = [this](int logicalRow) { return static_cast<int>(std::floor(logicalRow * scale_)); };
-    for (const int axis : {layout::axis1, layout::axis2, layout::axisv}) {
+    for (const int axis : {screen::axis1, screen::axis2, screen::axisv}) {
         bool found = false;
         for (int row = device(axis) - 1; row <= device(axis + 1) && !found; ++row)
-            found = rowIsMostly(shot, row, layout::black);
+            found = rowIsMostly(shot, row, screen::black);
         if (!found)
             return false;
     }
-    return hasColourInRows(shot, layout::blue, device(layout::wave1Band.top), device(layout::wave1Band.bottom))
-           && hasColourInRows(shot, layout::green, device(layout::wave2Band.top), device(layout::wave2Band.bottom))
-           && hasColourInRows(shot, layout::red, device(layout::resultBand.top), device(layout::resultBand.bottom));
+    return hasColourInRows(shot, screen::blue, device(screen::wave1Band.top), device(screen::wave1Band.bottom))
+           && hasColourInRows(shot, screen::green, device(screen::wave2Band.top), device(screen::wave2Band.bottom))
+           && hasColourInRows(shot, screen::red, device(screen::resultBand.top), device(screen::resultBand.bottom));
 }
 
 long ProgramWindow::count(const QImage& shot, QRgb colour)

@@ -33,7 +33,7 @@ double Wave1Locator::period() const
 std::vector<double> Wave1Locator::middles(const QImage& area) const
 {
     const int columns = layout::drawingArea.width();
-    const int bandBottom = std::min(area.height(), static_cast<int>(layout::wave1Band.bottom * scale_));
+    const int bandBottom = std::min(area.height(), static_cast<int>(screen::wave1Band.bottom * scale_));
     std::vector<double> middle(static_cast<std::size_t>(columns), -1);
     for (int x = 0; x < columns; ++x) {
         const int first = static_cast<int>(std::floor(x * scale_));
@@ -42,7 +42,7 @@ std::vector<double> Wave1Locator::middles(const QImage& area) const
         long found = 0;
         for (int column = first; column < std::min(last, area.width()); ++column)
             for (int row = 0; row < bandBottom; ++row)
-                if (area.pixel(column, row) == layout::blue) {
+                if (area.pixel(column, row) == screen::blue) {
                     sum += row + 0.5;
                     ++found;
                 }

@@ -1,5 +1,7 @@
 #include "SoakReport.h"
 
+#include "wave/Timing.h"
+
 #include <cstdio>
 
 namespace {
@@ -23,8 +25,8 @@ bool SoakReport::passed() const
 void SoakReport::print() const
 {
     std::printf("duration:          %.1f s\n", seconds);
-    std::printf("ticks handled:     %lld (%.1f per second, nominal 100)\n", ticks,
-                seconds > 0 ? static_cast<double>(ticks) / seconds : 0.0);
+    std::printf("ticks handled:     %lld (%.1f per second, nominal %.0f)\n", ticks,
+                seconds > 0 ? static_cast<double>(ticks) / seconds : 0.0, wave::ticksPerSecond);
     std::printf("events sent:       %lld (%.1f per second)\n", events,
                 seconds > 0 ? static_cast<double>(events) / seconds : 0.0);
     std::printf("state checks:      %d, violations: %zu\n", checks, violations.size());
