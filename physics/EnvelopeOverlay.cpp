@@ -1,5 +1,6 @@
 #include "physics/EnvelopeOverlay.h"
 
+#include "raster/Ground.h"
 #include "widgets/NumberFormat.h"
 #include "widgets/TextFont.h"
 #include "wave/DrawingArea.h"
@@ -48,7 +49,7 @@ std::int32_t highestUpperRow(const EnvelopeOverlay::Shape& shape, double left, d
 void drawBacked(QPainter& painter, QPointF topLeft, const QStaticText& text)
 {
     const QRectF box(topLeft, text.size());
-    painter.fillRect(box.adjusted(-backingMargin, -backingMargin, backingMargin, backingMargin), Qt::white);
+    painter.fillRect(box.adjusted(-backingMargin, -backingMargin, backingMargin, backingMargin), groundColour);
     painter.drawStaticText(topLeft, text);
 }
 

@@ -69,11 +69,21 @@ bool SetupModel::isRunning() const { return state_.running == 1; }
 
 void SetupModel::setWave(int number, const wave::WaveSettings& settings)
 {
-    const WaveControls& w = number == 1 ? controls_.wave1 : controls_.wave2;
-    w.amplitude->setValue(settings.amplitude);
-    w.wavelength->setValue(settings.wavelength);
-    w.phase->setValue(settings.phase);
-    (number == 1 ? controls_.speed1Bar : controls_.speed2Bar)->setValue(settings.speed);
+    setAmplitude(number, settings.amplitude);
+    setWavelength(number, settings.wavelength);
+    setPhase(number, settings.phase);
+    setSpeed(number, settings.speed);
+}
+
+void SetupModel::setAmplitude(int wave, std::int32_t value) { controlsOf(wave).amplitude->setValue(value); }
+
+void SetupModel::setWavelength(int wave, std::int32_t value) { controlsOf(wave).wavelength->setValue(value); }
+
+void SetupModel::setPhase(int wave, std::int32_t value) { controlsOf(wave).phase->setValue(value); }
+
+void SetupModel::setSpeed(int wave, std::int32_t value)
+{
+    (wave == 1 ? controls_.speed1Bar : controls_.speed2Bar)->setValue(value);
 }
 
 void SetupModel::setDirection(std::int32_t item) { controls_.directionGroup->setItemIndex(item); }

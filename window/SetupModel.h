@@ -26,6 +26,10 @@ public:
     bool isRunning() const;
 
     void setWave(int number, const wave::WaveSettings& settings);
+    void setAmplitude(int wave, std::int32_t value);
+    void setWavelength(int wave, std::int32_t value);
+    void setPhase(int wave, std::int32_t value);
+    void setSpeed(int wave, std::int32_t value);
     void setDirection(std::int32_t item);
     void setBaselines(std::int32_t item);
     void setShown(wave::Trace trace, bool shown);
@@ -44,6 +48,7 @@ signals:
 
 private:
     void watchControls();
+    const WaveControls& controlsOf(int wave) const { return wave == 1 ? controls_.wave1 : controls_.wave2; }
     void controlChanged();
 
     const WindowControls& controls_;

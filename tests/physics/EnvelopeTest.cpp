@@ -72,8 +72,8 @@ TEST(EnvelopeOverlayAlone, HoldsTheDrawnResultingTraceForRandomSettings)
 TEST_F(Envelope, IsOffUntilCtrlEAndLeavesThePictureAsItWasWhenOff)
 {
     showActive();
-    form->controls().speed1Bar->setValue(3);
-    form->controls().wave2.wavelength->setValue(140);
+    form->setup().setSpeed(1, 3);
+    form->setup().setWavelength(2, 140);
     const auto plainFrame = [this] {
         frame();
         wave::WaveState copy = state;
@@ -110,8 +110,8 @@ TEST_F(Envelope, TheKeyIsTheWindowsAndTheItemIsInTheContextMenu)
 // with its marks is shown; in any other case the envelope of the moment.
 TEST_F(Envelope, ShowsTheStandingWaveOnlyWhileOneForms)
 {
-    form->controls().speed1Bar->setValue(2);
-    form->controls().speed2Bar->setValue(2);
+    form->setup().setSpeed(1, 2);
+    form->setup().setSpeed(2, 2);
     tools->envelopeAction()->trigger();
     const struct {
         const char* what;
@@ -124,9 +124,9 @@ TEST_F(Envelope, ShowsTheStandingWaveOnlyWhileOneForms)
         {"another wavelength", wave::towardsEachOther, 2, 101, false},
     };
     for (const auto& c : cases) {
-        form->controls().directionGroup->setItemIndex(c.direction);
-        form->controls().speed2Bar->setValue(c.speed2);
-        form->controls().wave2.wavelength->setValue(c.wavelength2);
+        form->setup().setDirection(c.direction);
+        form->setup().setSpeed(2, c.speed2);
+        form->setup().setWavelength(2, c.wavelength2);
         frame();
         const EnvelopeOverlay::Shape shape = EnvelopeOverlay::shape(state, direction());
         EXPECT_EQ(shape.kind == EnvelopeOverlay::Kind::Standing, c.standing) << c.what;

@@ -38,12 +38,12 @@ protected:
     // baselines, where no trace covers another.
     ProbeRun()
     {
-        const WindowControls& c = form->controls();
-        c.wave1.wavelength->setValue(100);
-        c.wave2.wavelength->setValue(233);
-        c.wave2.phase->setValue(11);
-        c.speed1Bar->setValue(3);
-        c.speed2Bar->setValue(7);
+        SetupModel& setup = form->setup();
+        setup.setWavelength(1, 100);
+        setup.setWavelength(2, 233);
+        setup.setPhase(2, 11);
+        setup.setSpeed(1, 3);
+        setup.setSpeed(2, 7);
         frame();
         tools->probe().place(x0);
     }
@@ -121,7 +121,7 @@ TEST_F(ProbeRun, ANewSettingChangesThePlotAsAWhole)
     form->controls().stopStartButton->click();
     frame();
     const ProbePlot::Data before = plot();
-    form->controls().wave1.wavelength->setValue(300);
+    form->setup().setWavelength(1, 300);
     frame();
     EXPECT_NE(plot().series.one.front(), before.series.one.front());
     EXPECT_EQ(plot().series.two, before.series.two);
@@ -139,7 +139,7 @@ TEST_F(ProbeRun, HiddenTracesAreLeftOutOfThePlotAndTheNumbers)
         return count;
     };
     EXPECT_GT(greenPixels(), 100);
-    form->controls().showWave2->setChecked(false);
+    form->setup().setShown(wave::Trace::Two, false);
     frame();
     EXPECT_EQ(greenPixels(), 0);
     EXPECT_FALSE(probeWindow().valuesText().contains(QStringLiteral("vlna 2")));
@@ -176,11 +176,11 @@ TEST_F(ProbeRun, PeriodsShownAreTheDistancesBetweenCrossingsInThePlot)
         bool beats;
     } cases[] = {{100, 3, 233, 7, true}, {1500, 60, 17, 1, true}, {300, 4, 300, 4, false}};
     for (const auto& c : cases) {
-        const WindowControls& controls = form->controls();
-        controls.wave1.wavelength->setValue(c.wavelength1);
-        controls.speed1Bar->setValue(c.speed1);
-        controls.wave2.wavelength->setValue(c.wavelength2);
-        controls.speed2Bar->setValue(c.speed2);
+        SetupModel& setup = form->setup();
+        setup.setWavelength(1, c.wavelength1);
+        setup.setSpeed(1, c.speed1);
+        setup.setWavelength(2, c.wavelength2);
+        setup.setSpeed(2, c.speed2);
         frame();
         const QString figures = probeWindow().figuresText();
         const std::vector<double> periods = numbers(figures, QStringLiteral("Vlna \\d: perioda ([\\d,.]+) tiku"));
@@ -205,8 +205,8 @@ TEST_F(ProbeRun, PeriodsShownAreTheDistancesBetweenCrossingsInThePlot)
 
 TEST_F(ProbeRun, AStandingWaveSaysSoAndTheWavelengthsAreTheTrueOnes)
 {
-    form->controls().speed1Bar->setValue(0);
-    form->controls().wave2.wavelength->setValue(100);
+    form->setup().setSpeed(1, 0);
+    form->setup().setWavelength(2, 100);
     frame();
     const QString figures = probeWindow().figuresText();
     EXPECT_TRUE(figures.contains(QStringLiteral("Vlna 1: stojí"))) << figures.toStdString();
@@ -219,7 +219,7 @@ TEST_F(Probe, IsPlacedMovedAndRemovedFromTheDrawingArea)
 {
     showActive();
     ProbeTool& probe = tools->probe();
-    Image* area = form->controls().frameView;
+    Image* area = form->drawingArea();
     EXPECT_FALSE(probe.column());
     EXPECT_FALSE(tools->removeProbeAction()->isEnabled());
 

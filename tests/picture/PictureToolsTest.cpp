@@ -39,20 +39,20 @@ namespace {
 using wave::Trace;
 
 // Settings away from the start values in every part of the line.
-void changeSettings(const WindowControls& c)
+void changeSettings(SetupModel& setup)
 {
-    c.wave1.amplitude->setValue(45);
-    c.wave1.wavelength->setValue(230);
-    c.wave2.phase->setValue(1);
-    c.speed1Bar->setValue(5);
-    c.directionGroup->setItemIndex(1);
-    c.baselineGroup->setItemIndex(2);
-    c.showWave2->setChecked(false);
+    setup.setAmplitude(1, 45);
+    setup.setWavelength(1, 230);
+    setup.setPhase(2, 1);
+    setup.setSpeed(1, 5);
+    setup.setDirection(1);
+    setup.setBaselines(2);
+    setup.setShown(wave::Trace::Two, false);
 }
 
 TEST_F(PictureTest, CopyPutsTheFrameWithItsStripAndTheSettingsLineOnTheClipboard)
 {
-    changeSettings(form->controls());
+    changeSettings(form->setup());
     frame();
     showActive();
     QTest::keyClick(form->controls().wave1.amplitude, Qt::Key_C, Qt::ControlModifier);
@@ -75,7 +75,7 @@ TEST_F(PictureTest, TheCopyIsDrawnFromACopyOfTheStateAndLeavesTheWindowsStateAlo
 {
     frame();
     const wave::WaveState before = state;
-    form->controls().wave1.amplitude->setValue(20);
+    form->setup().setAmplitude(1, 20);
     tools->copyPicture();
     EXPECT_EQ(state.amp1, before.amp1);
     EXPECT_EQ(state.y1, before.y1);
@@ -111,7 +111,7 @@ QImage rendered(const QString& svg)
 
 TEST_F(SavedPicture, APngReadsBackWithTheSettingsInItsTextChunksAndTheCopysPixels)
 {
-    changeSettings(form->controls());
+    changeSettings(form->setup());
     frame();
     const QString file = path(QStringLiteral("obrázek.png"));
     ASSERT_TRUE(tools->writePicture(file, tools->printPicture()));
@@ -132,7 +132,7 @@ TEST_F(SavedPicture, APngReadsBackWithTheSettingsInItsTextChunksAndTheCopysPixel
 // thick lines included.
 TEST_F(SavedPicture, TheCopyAndTheSavedPngLookTheSameInEveryPalette)
 {
-    form->controls().wave2.phase->setValue(20);
+    form->setup().setPhase(2, 20);
     frame();
     for (const TracePalette::Kind kind : TracePalette::kinds) {
         SCOPED_TRACE(kind);
@@ -179,7 +179,7 @@ std::vector<Polyline> polylines(const QString& file)
 
 TEST_F(SavedPicture, AnSvgHoldsEachTraceAsOnePolylineThroughItsRows)
 {
-    form->controls().wave2.phase->setValue(13);
+    form->setup().setPhase(2, 13);
     frame();
     const QString file = path(QStringLiteral("obrázek.svg"));
     ASSERT_TRUE(tools->writePicture(file, tools->printPicture()));
@@ -215,8 +215,8 @@ bool coloured(QRgb pixel)
 // strip; the axes fill their rows, each one black pixel high.
 TEST_F(SavedPicture, AnSvgKeepsTheTracesInTheAreaAndTheAxesOnWholePixels)
 {
-    form->controls().wave1.amplitude->setValue(100);
-    form->controls().wave2.amplitude->setValue(100);
+    form->setup().setAmplitude(1, 100);
+    form->setup().setAmplitude(2, 100);
     frame();
     const QString file = path(QStringLiteral("obrázek.svg"));
     ASSERT_TRUE(tools->writePicture(file, tools->printPicture()));
@@ -431,7 +431,7 @@ protected:
 // folder holds what it held before.
 TEST_F(FullFileSystem, TheReasonIsTheSystemsAndNothingChanges)
 {
-    form->controls().wave2.phase->setValue(13);
+    form->setup().setPhase(2, 13);
     frame();
     for (const qint64 free : {qint64(8 * 1024), qint64(0)}) {
         for (const QString& name : {QStringLiteral("obrázek.png"), QStringLiteral("obrázek.svg")}) {
@@ -461,7 +461,7 @@ TEST_F(FullFileSystem, TheReasonIsTheSystemsAndNothingChanges)
 
 TEST_F(SavedPicture, TheDialogProposesADatedNameAndRemembersTheFolderWhileTheWavesMove)
 {
-    form->controls().speed1Bar->setValue(3);
+    form->setup().setSpeed(1, 3);
     tools->savePicture();
     QFileDialog* dialog = tools->saveDialog();
     ASSERT_NE(dialog, nullptr);
@@ -474,9 +474,9 @@ TEST_F(SavedPicture, TheDialogProposesADatedNameAndRemembersTheFolderWhileTheWav
         << proposed.toStdString();
 
     const std::int32_t shift = state.shift1;
-    form->controls().ticker->setEnabled(true);
+    form->ticker()->setEnabled(true);
     EXPECT_TRUE(QTest::qWaitFor([&] { return state.shift1 != shift; }, 5000)) << "the waves go on behind the dialog";
-    form->controls().ticker->setEnabled(false);
+    form->ticker()->setEnabled(false);
 
     // The user leaves the name to choose the type, as a click on its list does.
     if (QWidget* focused = dialog->focusWidget())
@@ -516,7 +516,7 @@ TEST_F(SavedPicture, AfterAFailedSaveTheDialogOpensInTheLastFolderThatWorked)
 // pixel of a trace takes the palette's colour for that trace.
 TEST_F(PictureTest, EachPaletteChangesOnlyTheTraceColoursInTheWindow)
 {
-    form->controls().wave2.phase->setValue(20);
+    form->setup().setPhase(2, 20);
     frame();
     const QImage standard = picture().copy();
     for (const TracePalette::Kind kind : TracePalette::kinds) {
@@ -583,9 +583,9 @@ TEST_F(PictureTest, EachKeyActsAsAClickOnItsControl)
     wave::WaveState twinState{};
     WaveWindow twin(twinState);
     twin.startUp();
-    twin.controls().ticker->setEnabled(false);
+    twin.ticker()->setEnabled(false);
     for (WaveWindow* window : {form.get(), &twin})
-        window->controls().speed1Bar->setValue(4);
+        window->setup().setSpeed(1, 4);
     showActive();
 
     const WindowControls& c = form->controls();
@@ -619,7 +619,7 @@ TEST_F(PictureTest, EachKeyActsAsAClickOnItsControl)
         for (const auto& [mine, theirs] : {std::pair{c.showWave1, t.showWave1}, std::pair{c.showWave2, t.showWave2},
                                            std::pair{c.showResult, t.showResult}})
             EXPECT_EQ(mine->isChecked(), theirs->isChecked());
-        EXPECT_EQ(picture(), twin.controls().frameView->canvas().image());
+        EXPECT_EQ(picture(), twin.drawingArea()->canvas().image());
     }
 }
 

@@ -58,7 +58,7 @@ TEST_F(Projector, FillsTheScreenWithTheFrameScaledWithItsAspectKept)
 // not the window's bitmap enlarged: a pen of width 2 covers 2 x scale pixels.
 TEST_F(Projector, DrawsTheFrameOfTheCurrentStateAtItsScaleAndFollowsEachChange)
 {
-    form->controls().wave1.amplitude->setValue(30);
+    form->setup().setAmplitude(1, 30);
     frame();
     ProjectorView* view = open();
     ASSERT_NE(view, nullptr);
@@ -69,8 +69,8 @@ TEST_F(Projector, DrawsTheFrameOfTheCurrentStateAtItsScaleAndFollowsEachChange)
     };
     EXPECT_EQ(shownFrame(view), expected());
 
-    form->controls().showWave2->setChecked(false);
-    form->controls().wave2.phase->setValue(40);
+    form->setup().setShown(wave::Trace::Two, false);
+    form->setup().setPhase(2, 40);
     frame();
     EXPECT_EQ(shownFrame(view), expected()) << "the view follows at the next frame";
 
@@ -87,7 +87,7 @@ TEST_F(Projector, TheWindowsKeysWorkInItAndEscOrF11CloseIt)
     QApplication::setActiveWindow(view);
     ASSERT_TRUE(QTest::qWaitForWindowActive(view));
     QTest::keyClick(view, Qt::Key_1, Qt::ControlModifier);
-    EXPECT_FALSE(form->controls().showWave1->isChecked());
+    EXPECT_FALSE(form->setup().isShown(wave::Trace::One));
     QTest::keyClick(view, Qt::Key_Space, Qt::ControlModifier);
     EXPECT_EQ(form->controls().stopStartButton->text(), QStringLiteral("Start"));
 

@@ -25,12 +25,12 @@ protected:
         : form(std::make_unique<WaveWindow>(state))
     {
         form->startUp();
-        form->controls().ticker->setEnabled(false);
+        form->ticker()->setEnabled(false);
     }
 
     void frame() { form->onTick(); }
 
-    const QImage& picture() const { return form->controls().frameView->canvas().image(); }
+    const QImage& picture() const { return form->drawingArea()->canvas().image(); }
 
     QRgb pixel(int x, int y) const { return picture().pixel(x, y) & 0xffffff; }
 

@@ -56,7 +56,7 @@ protected:
         view()->installEventFilter(&paints);
     }
 
-    Image* view() const { return form->controls().frameView; }
+    Image* view() const { return form->drawingArea(); }
 
     // The tick, then the repaint that the event loop does after it.
     void tickAndRepaint()
@@ -162,7 +162,7 @@ TEST_F(Screen, AStillTickNeitherDrawsNorRepaints)
     expectScreenShowsTheFrame("a still tick");
 
     QTest::mouseClick(form->controls().stopStartButton, Qt::LeftButton);
-    form->controls().speed1Bar->setValue(20);
+    form->setup().setSpeed(1, 20);
     tickAndRepaint();
     EXPECT_EQ(picture().cacheKey(), drawn) << "stopped waves stand whatever their speeds";
     EXPECT_TRUE(paints.regions.empty());
@@ -172,8 +172,8 @@ TEST_F(Screen, AStillTickNeitherDrawsNorRepaints)
 // reaches row 7 at the highest, the resulting trace row 531 at the lowest.
 TEST_F(Screen, AMovingFrameRepaintsOnlyTheRowsItsTracesCanReach)
 {
-    form->controls().speed1Bar->setValue(60);
-    form->controls().speed2Bar->setValue(60);
+    form->setup().setSpeed(1, 60);
+    form->setup().setSpeed(2, 60);
     tickAndRepaint();
     paints.regions.clear();
     tickAndRepaint();
@@ -190,7 +190,7 @@ TEST_F(Screen, AMovingFrameRepaintsOnlyTheRowsItsTracesCanReach)
 // not at some later turn of the event loop.
 TEST_F(Screen, ATicksPictureIsOnTheScreenWhenTheTickReturns)
 {
-    form->controls().speed1Bar->setValue(60);
+    form->setup().setSpeed(1, 60);
     tickAndRepaint();
     paints.regions.clear();
     frame();
@@ -208,7 +208,7 @@ TEST_F(Screen, AFailedFrameIsFollowedByAWholeGoodOne)
     tickAndRepaint();
     expectScreenShowsTheFrame("a failed frame and a good one");
 
-    form->controls().wave1.amplitude->setValue(30);
+    form->setup().setAmplitude(1, 30);
     view()->recreateCanvas(1e6);
     EXPECT_THROW(tickAndRepaint(), std::runtime_error);
     view()->recreateCanvas(ratio);

@@ -39,8 +39,8 @@ TEST_F(Tools, TheMenuOpensFromTheAreaAndTheKeysOnlyWithActions)
     } ways[] = {
         {"right click",
          [&] {
-             QContextMenuEvent click(QContextMenuEvent::Mouse, {30, 40}, form->controls().frameView->mapToGlobal(QPoint(30, 40)));
-             QApplication::sendEvent(form->controls().frameView, &click);
+             QContextMenuEvent click(QContextMenuEvent::Mouse, {30, 40}, form->drawingArea()->mapToGlobal(QPoint(30, 40)));
+             QApplication::sendEvent(form->drawingArea(), &click);
          }},
         {"Shift+F10", [&] { QTest::keyClick(form->controls().wave1.amplitude, Qt::Key_F10, Qt::ShiftModifier); }},
         {"Menu key", [&] { QTest::keyClick(form->controls().speed1Bar, Qt::Key_Menu); }},
