@@ -41,7 +41,7 @@ QString waveLine(int wave, const wave::WaveTiming& timing)
 } // namespace
 
 ProbeWindow::ProbeWindow(WaveWindow& window)
-    : QWidget(&window, Qt::Window)
+    : QWidget(&window, Qt::Tool)
     , window_(window)
 {
     setAccessibleName(QStringLiteral("Okno sondy"));
@@ -73,8 +73,11 @@ void ProbeWindow::createContents()
     values_->setAccessibleName(QStringLiteral("Výchylky v místě sondy"));
     figures_ = new QLabel(this);
     figures_->setAccessibleName(QStringLiteral("Periody, frekvence a vlnové délky"));
-    for (QLabel* label : {values_, figures_})
+    // The window may stand narrow beside the main window: the texts wrap.
+    for (QLabel* label : {timeCaption, values_, figures_}) {
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->setWordWrap(true);
+    }
 
     auto* columnRow = new QHBoxLayout;
     columnRow->addWidget(columnCaption);

@@ -38,8 +38,10 @@ bool KorvalisSession::launch()
 {
     if (!x_.isOpen())
         return fail(QStringLiteral("cannot connect to the X display %1").arg(displayName_));
-    process_ = std::make_unique<ChildProcess>(program_, QStringList{}, programEnvironment(displayName_),
-                                              ChildProcess::Output::Forwarded);
+    QProcessEnvironment environment = programEnvironment(displayName_);
+    for (const QString& name : extraEnvironment_.keys())
+        environment.insert(name, extraEnvironment_.value(name));
+    process_ = std::make_unique<ChildProcess>(program_, QStringList{}, environment, ChildProcess::Output::Forwarded);
     if (!process_->start(10s))
         return fail(QStringLiteral("cannot run %1").arg(program_));
     return true;
@@ -100,6 +102,11 @@ bool KorvalisSession::keys(const QStringList& names)
 bool KorvalisSession::click(QPoint clientPoint, int times)
 {
     return input_.click(clientPoint + windowGeometry().topLeft(), times) || fail(input_.failure());
+}
+
+bool KorvalisSession::ctrlClick(QPoint clientPoint)
+{
+    return input_.clickWith(QStringLiteral("ctrl"), clientPoint + windowGeometry().topLeft()) || fail(input_.failure());
 }
 
 bool KorvalisSession::scroll(QPoint clientPoint, int notches)
