@@ -5,6 +5,7 @@
 #include "PictureFile.h"
 #include "PictureSnapshot.h"
 #include "ProjectorView.h"
+#include "ScreenFit.h"
 #include "WaveWindow.h"
 
 #include <QAction>
@@ -191,11 +192,26 @@ QString PictureTools::saveFolder() const
     return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }
 
+// The window in front: the projector view while it is shown, even before
+// the window manager has made it active.
 QWidget* PictureTools::dialogParent() const
 {
-    if (projector_ && projector_->isActiveWindow())
+    if (projector_ && projector_->isVisible())
         return projector_;
     return &window_;
+}
+
+// A dialog fits the screen of the window in front and has the keyboard as
+// soon as it shows, however quickly the keys that opened it came.
+void PictureTools::showInFront(QDialog& dialog) const
+{
+    ScreenFit::fitToScreen(dialog, window_);
+    if (dialog.windowModality() == Qt::WindowModal)
+        dialog.open();
+    else
+        dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
 }
 
 // The picture is the one on the screen when the user asked to save it; the
@@ -223,8 +239,9 @@ void PictureTools::savePicture()
         lastFolder_ = QFileInfo(path).absolutePath();
         writePicture(path, *picture);
     });
+    dialog->setWindowModality(Qt::WindowModal);
     saveDialog_ = dialog;
-    dialog->open();
+    showInFront(*dialog);
 }
 
 // Choosing the other type changes the suffix of the name in the dialog. Qt's
@@ -309,9 +326,7 @@ void PictureTools::showKeys()
     auto* dialog = new KeysDialog(dialogParent(), keyRows());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     keysDialog_ = dialog;
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+    showInFront(*dialog);
 }
 
 void PictureTools::showAbout()

@@ -84,6 +84,7 @@ private:
     QAction* addClick(const QString& text, const QKeySequence& key, QAbstractButton* control);
     void suggestSuffix(const QString& nameFilter);
     QWidget* dialogParent() const;
+    void showInFront(QDialog& dialog) const;
     qreal pictureRatio() const;
 
     WaveWindow& window_;
