@@ -6,7 +6,9 @@
 
 #include <cstdint>
 
+class ProbeProjection;
 class QLabel;
+class QPushButton;
 class QSpinBox;
 class WaveWindow;
 
@@ -29,6 +31,10 @@ public:
     void refresh();
 
     ProbePlot& plot() const { return *plot_; }
+    // The plot full screen on the main window's screen, for the class.
+    void project();
+    ProbeProjection* projection() const { return projection_; }
+    QPushButton* projectButton() const { return projectButton_; }
     QString valuesText() const;
     QString figuresText() const;
 
@@ -38,15 +44,19 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void createContents();
     QString values(const ProbePlot::Data& data) const;
     QString figures(const wave::WaveState& state) const;
+    QString projectionTitle() const;
 
     WaveWindow& window_;
     std::int32_t column_ = 0;
     QSpinBox* columnBox_ = nullptr;
+    QPushButton* projectButton_ = nullptr;
+    ProbeProjection* projection_ = nullptr;
     ProbePlot* plot_ = nullptr;
     QLabel* values_ = nullptr;
     QLabel* figures_ = nullptr;

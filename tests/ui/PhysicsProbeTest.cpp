@@ -5,6 +5,8 @@
 #include "Image.h"
 #include "PhysicsTest.h"
 #include "ProbeLine.h"
+#include "ProbeProjection.h"
+#include "ProjectorView.h"
 #include "ProbeTool.h"
 #include "ProbeWindow.h"
 #include "RadioGroup.h"
@@ -13,7 +15,10 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QFontInfo>
 #include <QMenu>
+#include <QPushButton>
+#include <QScreen>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTimer>
@@ -125,6 +130,38 @@ TEST_F(ProbeRun, ANewSettingChangesThePlotAsAWhole)
     frame();
     EXPECT_NE(plot().series.one.front(), before.series.one.front());
     EXPECT_EQ(plot().series.two, before.series.two);
+}
+
+// The plot goes full screen for the class, its numbers in type no smaller
+// than the projector view's settings line, and follows each frame there.
+TEST_F(ProbeRun, ThePlotGoesFullScreenWithLargeType)
+{
+    frame();
+    ProbeWindow& window = tools->probe().probeWindow();
+    window.projectButton()->click();
+    ProbeProjection* projection = window.projection();
+    ASSERT_NE(projection, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(projection));
+    EXPECT_TRUE(projection->isFullScreen());
+    EXPECT_EQ(projection->geometry(), form->screen()->geometry());
+
+    const int settingsLine = ProjectorView::layoutFor(form->screen()->size()).band.height() / 3;
+    for (const QLabel* label : projection->findChildren<QLabel*>())
+        EXPECT_GE(QFontInfo(label->font()).pixelSize(), settingsLine) << label->text().toStdString();
+    EXPECT_GT(projection->plot().height(), projection->height() / 2);
+
+    for (int t = 0; t < 3; ++t) {
+        frame();
+        EXPECT_EQ(projection->plot().data(), plot());
+        EXPECT_EQ(projection->valuesText(), window.valuesText());
+        EXPECT_EQ(projection->figuresText(), window.figuresText());
+    }
+    QTest::keyClick(projection, Qt::Key_Escape);
+    EXPECT_FALSE(projection->isVisible());
+
+    window.project();
+    tools->probe().remove();
+    EXPECT_FALSE(projection->isVisible()) << "without a probe nothing is projected";
 }
 
 TEST_F(ProbeRun, HiddenTracesAreLeftOutOfThePlotAndTheNumbers)
