@@ -27,11 +27,6 @@ QPoint clampedInto(QPoint wished, QSize frame, const QRect& area)
             std::clamp(wished.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()))};
 }
 
-QSize grownBy(QSize size, const QMargins& frame)
-{
-    return size.grownBy(frame);
-}
-
 } // namespace
 
 QMargins ScreenFit::frameMargins(const QWidget& window)
@@ -67,7 +62,7 @@ void ScreenFit::fitToScreen(QWidget& window, const QWidget& anchor)
     }
     window.resize(size);
     if (window.isVisible() || window.testAttribute(Qt::WA_Moved))
-        window.move(clampedInto(window.pos(), grownBy(size, frame), available));
+        window.move(clampedInto(window.pos(), size.grownBy(frame), available));
 }
 
 QSize ScreenFit::sizeIn(QSize space, const Wish& wish)
@@ -102,7 +97,7 @@ QRect ScreenFit::besideWindow(const Desk& desk, const Wish& wish)
         if (space.isEmpty())
             continue;
         const QSize size = sizeIn(space.size().shrunkBy(desk.frame), wish);
-        const QSize frame = grownBy(size, desk.frame);
+        const QSize frame = size.grownBy(desk.frame);
         if (frame.width() > space.width() || frame.height() > space.height())
             continue;
         QPoint at = wished[i];
@@ -125,7 +120,7 @@ QRect ScreenFit::fallback(const Desk& desk, const Wish& wish)
     const QRect& free = desk.available;
     const QSize room = free.size().shrunkBy(desk.frame);
     const QSize size = sizeIn(wish.minimum.boundedTo(room), wish).boundedTo(room);
-    const QSize frame = grownBy(size, desk.frame);
+    const QSize frame = size.grownBy(desk.frame);
     const QRegion controls = QRegion(desk.main) - desk.drawing;
     const QRect& main = desk.main;
     const std::array<QPoint, 8> wished{

@@ -31,7 +31,12 @@ constexpr QPoint probePoint = layout::drawingArea.topLeft() + QPoint(300, 290);
 
 std::string text(const QRect& rect)
 {
-    return QStringLiteral("%1 × %2 at %3, %4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y()).toStdString();
+    return QStringLiteral("%1 × %2 at %3, %4")
+        .arg(rect.width())
+        .arg(rect.height())
+        .arg(rect.x())
+        .arg(rect.y())
+        .toStdString();
 }
 
 // The pixels of the rectangle that lie outside the screen.
@@ -52,7 +57,8 @@ protected:
         windowManager_ = std::make_unique<ChildProcess>(openbox, QStringList{QStringLiteral("--sm-disable")},
                                                         displayEnvironment());
         ASSERT_TRUE(windowManager_->start(5s));
-        ASSERT_TRUE(pollUntil([&] { return x().hasWindowManager(); }, startTimeout)) << "openbox did not take the screen";
+        ASSERT_TRUE(pollUntil([&] { return x().hasWindowManager(); }, startTimeout))
+            << "openbox did not take the screen";
     }
 
     QProcessEnvironment displayEnvironment() const
@@ -121,7 +127,8 @@ TEST_F(ToolWindowTest, TheProbeWindowOpensBesideTheMainWindowWhollyOnTheScreen)
     const QRect frame = x().frameGeometry(probe);
     const QRect main = x().frameGeometry(session().window());
     EXPECT_EQ(pixelsOff(frame, screen()), 0) << "probe window's frame " << text(frame);
-    EXPECT_FALSE(frame.intersects(main)) << "probe window's frame " << text(frame) << ", main window's frame " << text(main);
+    EXPECT_FALSE(frame.intersects(main))
+        << "probe window's frame " << text(frame) << ", main window's frame " << text(main);
 }
 
 // A click on the main window raises it, yet the probe window stays above it;
