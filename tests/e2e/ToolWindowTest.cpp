@@ -47,6 +47,11 @@ int pixelsOff(const QRect& rect, const QRect& screen)
 
 class ToolWindowTest : public testing::Test {
 protected:
+    explicit ToolWindowTest(QSize screenSize = {1280, 1024})
+        : server_(screenSize)
+    {
+    }
+
     void SetUp() override
     {
         ASSERT_TRUE(server_.start()) << server_.failure().toStdString();
@@ -129,6 +134,28 @@ TEST_F(ToolWindowTest, TheProbeWindowOpensBesideTheMainWindowWhollyOnTheScreen)
     EXPECT_EQ(pixelsOff(frame, screen()), 0) << "probe window's frame " << text(frame);
     EXPECT_FALSE(frame.intersects(main))
         << "probe window's frame " << text(frame) << ", main window's frame " << text(main);
+}
+
+class SmallScreenToolWindowTest : public ToolWindowTest {
+protected:
+    SmallScreenToolWindowTest()
+        : ToolWindowTest({800, 600})
+    {
+    }
+};
+
+// On 800 × 600 the main window fills the screen: the probe window stands over
+// its drawing area, still wholly on the screen, its title bar included.
+TEST_F(SmallScreenToolWindowTest, TheProbeWindowOpensWhollyOnTheScreen)
+{
+    ASSERT_TRUE(session().launch()) << session().failure().toStdString();
+    ASSERT_TRUE(session().waitForWindow(startTimeout)) << session().failure().toStdString();
+    waitUntilStill(session().window());
+    QThread::msleep(500);
+    const XConnection::Window probe = openProbe();
+    ASSERT_NE(probe, 0u) << "no probe window";
+    const QRect frame = x().frameGeometry(probe);
+    EXPECT_EQ(pixelsOff(frame, screen()), 0) << "probe window's frame " << text(frame);
 }
 
 // A click on the main window raises it, yet the probe window stays above it;
