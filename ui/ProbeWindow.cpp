@@ -78,11 +78,11 @@ void ProbeWindow::createContents()
     values_->setAccessibleName(QStringLiteral("Výchylky v místě sondy"));
     figures_ = new QLabel(this);
     figures_->setAccessibleName(QStringLiteral("Periody, frekvence a vlnové délky"));
-    // The window may stand narrow beside the main window: the texts wrap.
-    for (QLabel* label : {timeCaption, values_, figures_}) {
+    for (QLabel* label : {values_, figures_})
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The window may stand narrow beside the main window: the texts wrap.
+    for (QLabel* label : {timeCaption, values_, figures_})
         label->setWordWrap(true);
-    }
 
     auto* columnRow = new QHBoxLayout;
     columnRow->addWidget(columnCaption);

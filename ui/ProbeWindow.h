@@ -12,13 +12,15 @@ class QPushButton;
 class QSpinBox;
 class WaveWindow;
 
-// The probe's own window, beside the main window and not modal: the time
+// The probe's own window, a tool window of the main window, which stays
+// above it, and not modal; the main window's keys work in it. The time
 // plot of the three traces at the probe's column over the last 500 ticks,
 // the current deflections as numbers, and under them the period, frequency
 // and true wavelength of each wave and the beat period. Everything is
 // computed from the state and the settings after each frame of the main
 // window, so the plot follows Stop, Fw and Rev at once and a new setting
-// changes it as a whole. A spin box moves the probe from the keyboard.
+// changes it as a whole. A spin box moves the probe from the keyboard; a
+// button shows the plot and the numbers full screen for the class.
 class ProbeWindow : public QWidget {
     Q_OBJECT
 public:
