@@ -56,7 +56,26 @@ bool KorvalisSession::waitForWindow(std::chrono::milliseconds timeout)
             return window_ != 0 || !process_->isRunning();
         },
         timeout);
-    return (mapped && window_ != 0) || fail(QStringLiteral("no window titled \"%1\" appeared").arg(title));
+    return (mapped && window_ != 0)
+        || fail(QStringLiteral("no window titled \"%1\" appeared; %2").arg(title, windowsSeen()));
+}
+
+// What the program has on the screen, for a failure's message.
+QString KorvalisSession::windowsSeen() const
+{
+    QStringList seen;
+    for (const XConnection::Window window : x_.findWindowsTitled({}, process_->pid())) {
+        const QRect frame = x_.frameGeometry(window);
+        seen << QStringLiteral("\"%1\" %2 × %3 at %4, %5")
+                    .arg(x_.title(window))
+                    .arg(frame.width())
+                    .arg(frame.height())
+                    .arg(frame.x())
+                    .arg(frame.y());
+    }
+    return QStringLiteral("the program %1, its windows: %2")
+        .arg(process_->isRunning() ? QStringLiteral("runs") : QStringLiteral("has ended"),
+             seen.isEmpty() ? QStringLiteral("none") : seen.join(QStringLiteral(", ")));
 }
 
 bool KorvalisSession::waitUntilReady(std::chrono::milliseconds timeout)

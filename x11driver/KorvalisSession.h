@@ -50,6 +50,7 @@ public:
 
 private:
     bool fail(const QString& reason);
+    QString windowsSeen() const;
 
     QString program_;
     QString displayName_;
