@@ -19,7 +19,7 @@ ProbePlot::ProbePlot(QWidget* parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setMinimumSize(250, 136);
+    setMinimumSize(200, 136);
     setAccessibleName(QStringLiteral("Časový průběh výchylek v místě sondy"));
 }
 

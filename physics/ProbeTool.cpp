@@ -1,8 +1,9 @@
 #include "physics/ProbeTool.h"
 
+#include "widgets/ScreenFit.h"
+#include "physics/ProbeWindow.h"
 #include "wave/DrawingArea.h"
 #include "widgets/Image.h"
-#include "physics/ProbeWindow.h"
 #include "window/WaveWindow.h"
 
 #include <QContextMenuEvent>
@@ -14,8 +15,6 @@
 #include <cstdlib>
 
 namespace {
-
-constexpr int windowGap = 8;
 
 std::int32_t clampColumn(std::int32_t column) { return std::clamp(column, 0, wave::areaWidth - 1); }
 
@@ -66,24 +65,25 @@ void ProbeTool::remove()
     emit presenceChanged(false);
 }
 
-// The first time beside the main window's right edge, within the screen;
-// afterwards wherever the user left it. Its texts are filled before it is
-// shown, so that it opens at a size that holds them.
+// The first time beside the main window, on its screen; afterwards wherever
+// the user left it, at the size the user gave it. Its texts are filled before
+// it is shown, so that it opens at a size that holds them.
 void ProbeTool::showBesideMainWindow()
 {
+    probeWindow_->refresh();
     if (!windowPlaced_) {
-        const QRect main = window_.frameGeometry();
-        QPoint at(main.right() + windowGap, main.top());
         if (const QScreen* screen = window_.screen()) {
-            const QRect available = screen->availableGeometry();
-            const QSize size = probeWindow_->sizeHint();
-            at.setX(std::max(available.left(), std::min(at.x(), available.right() - size.width())));
-            at.setY(std::max(available.top(), std::min(at.y(), available.bottom() - size.height())));
+            const QWidget* area = window_.controls().frameView;
+            const ScreenFit::Desk desk{window_.frameGeometry(), QRect(area->mapToGlobal(QPoint(0, 0)), area->size()),
+                                       screen->availableGeometry(), ScreenFit::frameMargins(window_)};
+            const ScreenFit::Wish wish{probeWindow_->sizeHint(), probeWindow_->minimumSizeHint(),
+                                       [this](int width) { return probeWindow_->heightForWidth(width); }};
+            const QRect placed = ScreenFit::besideWindow(desk, wish);
+            probeWindow_->resize(placed.size());
+            probeWindow_->move(placed.topLeft() - QPoint(desk.frame.left(), desk.frame.top()));
         }
-        probeWindow_->move(at);
         windowPlaced_ = true;
     }
-    probeWindow_->refresh();
     probeWindow_->show();
 }
 

@@ -1,16 +1,18 @@
 #include "physics/ProbeWindow.h"
 
-#include "widgets/NumberFormat.h"
+#include "physics/ProbeProjection.h"
 #include "wave/DrawingArea.h"
 #include "wave/ExtendedMath.h"
 #include "wave/Probe.h"
 #include "wave/Timing.h"
+#include "widgets/NumberFormat.h"
 #include "widgets/RadioGroup.h"
 #include "window/WaveWindow.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -41,7 +43,7 @@ QString waveLine(int wave, const wave::WaveTiming& timing)
 } // namespace
 
 ProbeWindow::ProbeWindow(WaveWindow& window)
-    : QWidget(&window, Qt::Window)
+    : QWidget(&window, Qt::Tool)
     , window_(window)
 {
     setAccessibleName(QStringLiteral("Okno sondy"));
@@ -65,6 +67,9 @@ void ProbeWindow::createContents()
     columnBox_->setAccessibleName(QStringLiteral("Sloupec sondy x₀"));
     columnCaption->setBuddy(columnBox_);
     connect(columnBox_, &QSpinBox::valueChanged, this, [this](int value) { emit columnChosen(value); });
+    projectButton_ = new QPushButton(QStringLiteral("&Promítat graf"), this);
+    projectButton_->setAccessibleName(QStringLiteral("Promítat graf sondy na celou obrazovku"));
+    connect(projectButton_, &QPushButton::clicked, this, &ProbeWindow::project);
 
     plot_ = new ProbePlot(this);
     auto* timeCaption = new QLabel(QStringLiteral("Posledních 5 s, nejnovější vpravo; svislé čáry po 1 s"), this);
@@ -75,6 +80,9 @@ void ProbeWindow::createContents()
     figures_->setAccessibleName(QStringLiteral("Periody, frekvence a vlnové délky"));
     for (QLabel* label : {values_, figures_})
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The window may stand narrow beside the main window: the texts wrap.
+    for (QLabel* label : {timeCaption, values_, figures_})
+        label->setWordWrap(true);
 
     auto* columnRow = new QHBoxLayout;
     columnRow->addWidget(columnCaption);
@@ -86,6 +94,7 @@ void ProbeWindow::createContents()
     layout->addWidget(timeCaption);
     layout->addWidget(values_);
     layout->addWidget(figures_);
+    layout->addWidget(projectButton_, 0, Qt::AlignRight);
 }
 
 void ProbeWindow::setColumn(std::int32_t column)
@@ -115,6 +124,16 @@ void ProbeWindow::refresh()
     plot_->setData(data);
     values_->setText(values(data));
     figures_->setText(figures(state));
+    if (projection_ && projection_->isVisible())
+        projection_->setContents(projectionTitle(), data, values_->text(), figures_->text());
+}
+
+void ProbeWindow::project()
+{
+    if (!projection_)
+        projection_ = new ProbeProjection(*this);
+    projection_->setContents(projectionTitle(), plot_->data(), values_->text(), figures_->text());
+    projection_->open(window_.screen());
 }
 
 QString ProbeWindow::valuesText() const { return values_->text(); }
@@ -142,6 +161,16 @@ QString ProbeWindow::figures(const wave::WaveState& state) const
     if (timing.beat)
         lines << QStringLiteral("Rázy: perioda %1").arg(periodText(*timing.beat));
     return lines.join(QLatin1Char('\n'));
+}
+
+QString ProbeWindow::projectionTitle() const { return QStringLiteral("Sonda x₀ = %1 px").arg(column_); }
+
+// Without a probe there is nothing to project; a window minimised keeps it.
+void ProbeWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (projection_ && !event->spontaneous())
+        projection_->close();
 }
 
 void ProbeWindow::closeEvent(QCloseEvent* event)

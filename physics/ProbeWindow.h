@@ -6,17 +6,21 @@
 
 #include <cstdint>
 
+class ProbeProjection;
 class QLabel;
+class QPushButton;
 class QSpinBox;
 class WaveWindow;
 
-// The probe's own window, beside the main window and not modal: the time
+// The probe's own window, a tool window of the main window, which stays
+// above it, and not modal; the main window's keys work in it. The time
 // plot of the three traces at the probe's column over the last 500 ticks,
 // the current deflections as numbers, and under them the period, frequency
 // and true wavelength of each wave and the beat period. Everything is
 // computed from the state and the settings after each frame of the main
 // window, so the plot follows Stop, Fw and Rev at once and a new setting
-// changes it as a whole. A spin box moves the probe from the keyboard.
+// changes it as a whole. A spin box moves the probe from the keyboard; a
+// button shows the plot and the numbers full screen for the class.
 class ProbeWindow : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +33,10 @@ public:
     void refresh();
 
     ProbePlot& plot() const { return *plot_; }
+    // The plot full screen on the main window's screen, for the class.
+    void project();
+    ProbeProjection* projection() const { return projection_; }
+    QPushButton* projectButton() const { return projectButton_; }
     QString valuesText() const;
     QString figuresText() const;
 
@@ -38,15 +46,19 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void createContents();
     QString values(const ProbePlot::Data& data) const;
     QString figures(const wave::WaveState& state) const;
+    QString projectionTitle() const;
 
     WaveWindow& window_;
     std::int32_t column_ = 0;
     QSpinBox* columnBox_ = nullptr;
+    QPushButton* projectButton_ = nullptr;
+    ProbeProjection* projection_ = nullptr;
     ProbePlot* plot_ = nullptr;
     QLabel* values_ = nullptr;
     QLabel* figures_ = nullptr;

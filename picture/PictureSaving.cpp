@@ -1,6 +1,7 @@
 #include "picture/PictureSaving.h"
 
 #include "picture/PictureFile.h"
+#include "widgets/ScreenFit.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -61,8 +62,9 @@ void PictureSaving::open(const FramePicture& picture, qreal devicePixelRatio)
         if (write(path, *chosen, devicePixelRatio))
             lastFolder_ = QFileInfo(path).absolutePath();
     });
+    dialog->setWindowModality(Qt::WindowModal);
     dialog_ = dialog;
-    dialog->open();
+    ScreenFit::showInFront(*dialog, *front_());
 }
 
 // Choosing the other type changes the suffix of the name in the dialog, and

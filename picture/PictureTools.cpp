@@ -3,6 +3,7 @@
 #include "widgets/Image.h"
 #include "picture/PictureCopy.h"
 #include "picture/PictureSnapshot.h"
+#include "widgets/ScreenFit.h"
 #include "window/WaveWindow.h"
 
 #include <QAction>
@@ -162,9 +163,13 @@ qreal PictureTools::pictureRatio() const
 
 void PictureTools::copyPicture() { copyToClipboard(printPicture(), pictureRatio()); }
 
+// The window in front: the projector view while it is shown, even before
+// the window manager has made it active.
 QWidget* PictureTools::dialogParent() const
 {
-    if (projector_->view() && projector_->view()->isActiveWindow())
+    // The window in front: the projector view while it is shown, even before
+    // the window manager has made it active.
+    if (projector_->isShown())
         return projector_->view();
     return &window_;
 }
@@ -201,9 +206,7 @@ void PictureTools::showKeys()
     auto* dialog = new KeysDialog(dialogParent(), keyRows());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     keysDialog_ = dialog;
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+    ScreenFit::showInFront(*dialog, window_);
 }
 
 void PictureTools::showAbout() { about_.show(dialogParent()); }

@@ -82,6 +82,7 @@ private:
     QAction* addAction(const QString& text, const QKeySequence& key, void (PictureTools::*slot)());
     QAction* addKey(const QString& text, const QKeySequence& key, std::function<void()> act);
     QWidget* dialogParent() const;
+    void showInFront(QDialog& dialog) const;
     qreal pictureRatio() const;
 
     WaveWindow& window_;

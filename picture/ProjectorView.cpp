@@ -46,6 +46,12 @@ void ProjectorView::open()
     QScreen* screen = window_.screen();
     setScreen(screen);
     setGeometry(screen->geometry());
+    // The view follows its screen when the screen's size changes.
+    disconnect(screenFollower_);
+    screenFollower_ = connect(screen, &QScreen::geometryChanged, this, [this](const QRect& geometry) {
+        if (isVisible())
+            setGeometry(geometry);
+    });
     showFullScreen();
     raise();
     activateWindow();
@@ -122,14 +128,26 @@ bool ProjectorView::showsAlready(const PictureSnapshot& snapshot) const
     return fields(*drawn_) == fields(snapshot);
 }
 
+// A new size is a new layout: the frame is drawn anew at its scale and the
+// whole view painted, bars and band included.
+void ProjectorView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    drawn_.reset();
+    redraw();
+    update();
+}
+
 // The frame's bitmap goes to the screen pixel for pixel; only the pixels
-// that the frame's clear covers are shown, the rest of the box is bar.
+// that the frame's clear covers are shown, the rest of the box is bar. A
+// bitmap of an earlier layout never reaches past the picture's box.
 void ProjectorView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const Layout layout = currentLayout();
     for (const QRect& bar : QRegion(rect()) - layout.picture - layout.band)
         painter.fillRect(bar, silver);
+    painter.setClipRect(layout.picture);
     if (canvas_ && !canvas_->image().isNull()) {
         const qreal ratio = devicePixelRatioF();
         const QImage& image = canvas_->image();
@@ -137,6 +155,7 @@ void ProjectorView::paintEvent(QPaintEvent* event)
                            std::floor(wave::areaHeight * canvas_->devicePixelRatio()));
         painter.drawImage(QRectF(layout.picture.topLeft(), shown / ratio), image, QRectF(QPointF(0, 0), shown));
     }
+    painter.setClipping(false);
     if (event->rect().intersects(layout.band))
         FramePicture::paintStrip(painter, layout.band, lines_);
 }

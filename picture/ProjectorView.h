@@ -56,6 +56,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
@@ -70,4 +71,5 @@ private:
     std::unique_ptr<Canvas> canvas_;
     wave::DeflectionCache deflections_;
     QStringList lines_;
+    QMetaObject::Connection screenFollower_;
 };

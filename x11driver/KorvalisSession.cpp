@@ -38,8 +38,10 @@ bool KorvalisSession::launch()
 {
     if (!x_.isOpen())
         return fail(QStringLiteral("cannot connect to the X display %1").arg(displayName_));
-    process_ = std::make_unique<ChildProcess>(program_, QStringList{}, programEnvironment(displayName_),
-                                              ChildProcess::Output::Forwarded);
+    QProcessEnvironment environment = programEnvironment(displayName_);
+    for (const QString& name : extraEnvironment_.keys())
+        environment.insert(name, extraEnvironment_.value(name));
+    process_ = std::make_unique<ChildProcess>(program_, QStringList{}, environment, ChildProcess::Output::Forwarded);
     if (!process_->start(10s))
         return fail(QStringLiteral("cannot run %1").arg(program_));
     return true;
@@ -54,7 +56,26 @@ bool KorvalisSession::waitForWindow(std::chrono::milliseconds timeout)
             return window_ != 0 || !process_->isRunning();
         },
         timeout);
-    return (mapped && window_ != 0) || fail(QStringLiteral("no window titled \"%1\" appeared").arg(title));
+    return (mapped && window_ != 0)
+        || fail(QStringLiteral("no window titled \"%1\" appeared; %2").arg(title, windowsSeen()));
+}
+
+// What the program has on the screen, for a failure's message.
+QString KorvalisSession::windowsSeen() const
+{
+    QStringList seen;
+    for (const XConnection::Window window : x_.findWindowsTitled({}, process_->pid())) {
+        const QRect frame = x_.frameGeometry(window);
+        seen << QStringLiteral("\"%1\" %2 × %3 at %4, %5")
+                    .arg(x_.title(window))
+                    .arg(frame.width())
+                    .arg(frame.height())
+                    .arg(frame.x())
+                    .arg(frame.y());
+    }
+    return QStringLiteral("the program %1, its windows: %2")
+        .arg(process_->isRunning() ? QStringLiteral("runs") : QStringLiteral("has ended"),
+             seen.isEmpty() ? QStringLiteral("none") : seen.join(QStringLiteral(", ")));
 }
 
 bool KorvalisSession::waitUntilReady(std::chrono::milliseconds timeout)
@@ -100,6 +121,11 @@ bool KorvalisSession::keys(const QStringList& names)
 bool KorvalisSession::click(QPoint clientPoint, int times)
 {
     return input_.click(clientPoint + windowGeometry().topLeft(), times) || fail(input_.failure());
+}
+
+bool KorvalisSession::ctrlClick(QPoint clientPoint)
+{
+    return input_.clickWith(QStringLiteral("ctrl"), clientPoint + windowGeometry().topLeft()) || fail(input_.failure());
 }
 
 bool KorvalisSession::scroll(QPoint clientPoint, int notches)

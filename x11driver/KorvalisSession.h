@@ -18,6 +18,8 @@ class KorvalisSession {
 public:
     KorvalisSession(QString program, QString displayName);
 
+    // A variable of the program's environment, set before it starts.
+    void setEnvironment(const QString& name, const QString& value) { extraEnvironment_.insert(name, value); }
     // Starts the program; false, with the reason in failure(), when it cannot.
     bool launch();
     // Waits until the window is mapped.
@@ -38,6 +40,7 @@ public:
 
     bool keys(const QStringList& names);
     bool click(QPoint clientPoint, int times = 1);
+    bool ctrlClick(QPoint clientPoint);
     // Turns the mouse wheel over that point, towards the user for positive notches.
     bool scroll(QPoint clientPoint, int notches);
     // Moves the pointer to a bare spot, so that no control shows it hovering.
@@ -47,9 +50,11 @@ public:
 
 private:
     bool fail(const QString& reason);
+    QString windowsSeen() const;
 
     QString program_;
     QString displayName_;
+    QProcessEnvironment extraEnvironment_;
     XConnection x_;
     UserInput input_;
     std::unique_ptr<ChildProcess> process_;

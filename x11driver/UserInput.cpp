@@ -32,6 +32,13 @@ bool UserInput::click(QPoint screenPoint, int times) const
                 clickDelayMs, QStringLiteral("1")});
 }
 
+bool UserInput::clickWith(const QString& modifier, QPoint screenPoint) const
+{
+    return run({QStringLiteral("mousemove"), QString::number(screenPoint.x()), QString::number(screenPoint.y()),
+                QStringLiteral("keydown"), modifier, QStringLiteral("click"), QStringLiteral("1"),
+                QStringLiteral("keyup"), modifier});
+}
+
 // X reports the wheel as buttons 4 (up) and 5 (down).
 bool UserInput::scroll(QPoint screenPoint, int notches) const
 {

@@ -76,12 +76,34 @@ XConnection::Window XConnection::findWindow(const QString& title, qint64 pid) co
 QList<XConnection::Window> XConnection::findWindows(const QString& title, qint64 pid) const
 {
     QList<Window> found;
-    findWindowsBelow(screen_->root, title, pid, found);
+    findWindowsBelow(
+        screen_->root, pid,
+        [&](Window window) { return QString::fromUtf8(property(window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING)) == title; },
+        found);
     return found;
 }
 
+QList<XConnection::Window> XConnection::findWindowsTitled(const QString& prefix, qint64 pid) const
+{
+    QList<Window> found;
+    findWindowsBelow(
+        screen_->root, pid,
+        [&](Window window) {
+            const QString name = this->title(window);
+            return !name.isEmpty() && name.startsWith(prefix);
+        },
+        found);
+    return found;
+}
+
+QString XConnection::title(Window window) const
+{
+    return QString::fromUtf8(property(window, atom("_NET_WM_NAME"), atom("UTF8_STRING")));
+}
+
 // Depth first: a window manager's frame holds the program's window below it.
-void XConnection::findWindowsBelow(Window parent, const QString& title, qint64 pid, QList<Window>& found) const
+template <typename Matches>
+void XConnection::findWindowsBelow(Window parent, qint64 pid, const Matches& matches, QList<Window>& found) const
 {
     const auto tree = owned(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, parent), nullptr));
     if (!tree)
@@ -93,7 +115,7 @@ void XConnection::findWindowsBelow(Window parent, const QString& title, qint64 p
         const Window window = children[i];
         if (!isViewable(window))
             continue;
-        if (QString::fromUtf8(property(window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING)) == title) {
+        if (matches(window)) {
             const QByteArray ownerPid = property(window, pidAtom, XCB_ATOM_CARDINAL);
             std::uint32_t owner = 0;
             if (ownerPid.size() == sizeof owner)
@@ -101,7 +123,7 @@ void XConnection::findWindowsBelow(Window parent, const QString& title, qint64 p
             if (owner == pid)
                 found.append(window);
         }
-        findWindowsBelow(window, title, pid, found);
+        findWindowsBelow(window, pid, matches, found);
     }
 }
 
@@ -111,12 +133,32 @@ XConnection::Window XConnection::parent(Window window) const
     return tree ? tree->parent : 0;
 }
 
-QRect XConnection::frameGeometry(Window window) const
+XConnection::Window XConnection::topLevel(Window window) const
 {
     Window topLevel = window;
     for (Window above = parent(window); above != 0 && above != screen_->root; above = parent(above))
         topLevel = above;
-    return geometry(topLevel);
+    return topLevel;
+}
+
+QRect XConnection::frameGeometry(Window window) const
+{
+    return geometry(topLevel(window));
+}
+
+// The root's children come in stacking order, bottom first.
+int XConnection::stackingIndex(Window window) const
+{
+    const Window frame = topLevel(window);
+    const auto tree = owned(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, screen_->root), nullptr));
+    if (!tree)
+        return -1;
+    const Window* children = xcb_query_tree_children(tree.get());
+    const int count = xcb_query_tree_children_length(tree.get());
+    for (int i = 0; i < count; ++i)
+        if (children[i] == frame)
+            return i;
+    return -1;
 }
 
 QSize XConnection::screenSize() const

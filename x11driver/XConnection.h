@@ -31,6 +31,13 @@ public:
     Window findWindow(const QString& title, qint64 pid) const;
     // Every such window, in the order of the tree.
     QList<Window> findWindows(const QString& title, qint64 pid) const;
+    // The mapped windows of that process whose title, read as UTF-8 from
+    // _NET_WM_NAME, begins with the prefix, in the order of the tree.
+    QList<Window> findWindowsTitled(const QString& prefix, qint64 pid) const;
+    QString title(Window window) const;
+    // The place of the window's frame in the stacking order of the screen's
+    // top-level windows, bottom first; -1 when it is gone.
+    int stackingIndex(Window window) const;
     // The window's place on the screen and its size; empty when it is gone.
     QRect geometry(Window window) const;
     // The same of the window's frame: of the window itself when no window
@@ -54,8 +61,10 @@ private:
     std::uint32_t atom(const char* name) const;
     QByteArray property(Window window, std::uint32_t name, std::uint32_t type,
                         std::uint32_t longLength = 1024) const;
-    void findWindowsBelow(Window parent, const QString& title, qint64 pid, QList<Window>& found) const;
+    template <typename Matches>
+    void findWindowsBelow(Window parent, qint64 pid, const Matches& matches, QList<Window>& found) const;
     Window parent(Window window) const;
+    Window topLevel(Window window) const;
     bool isViewable(Window window) const;
     bool grabStrip(const QRect& strip, QImage& image, int top) const;
 

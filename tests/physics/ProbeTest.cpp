@@ -13,7 +13,10 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QFontInfo>
 #include <QMenu>
+#include <QPushButton>
+#include <QScreen>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTimer>

@@ -3,6 +3,7 @@
 #include "PictureTestSupport.h"
 #include "picture/ProjectorView.h"
 
+#include <QFileDialog>
 #include <QScreen>
 
 #include <cstdlib>
@@ -100,6 +101,53 @@ TEST_F(Projector, TheWindowsKeysWorkInItAndEscOrF11CloseIt)
     ASSERT_TRUE(QTest::qWaitForWindowActive(view));
     QTest::keyClick(view, Qt::Key_F11);
     EXPECT_FALSE(view->isVisible());
+}
+
+// The view's size follows its screen; at the new size no pixel of the larger
+// picture is left in the bars, though the state, and so the frame, is the same.
+TEST_F(Projector, AfterTheScreenShrinksTheWholeViewIsPaintedAnew)
+{
+    form->controls().wave1.amplitude->setValue(100);
+    form->controls().wave2.amplitude->setValue(100);
+    frame();
+    ProjectorView* view = open();
+    ASSERT_NE(view, nullptr);
+    frame();
+    QCoreApplication::processEvents();
+
+    view->setGeometry(0, 0, 1024, 768);
+    QTest::qWait(50);
+    frame();
+    QTest::qWait(50);
+    ASSERT_EQ(view->size(), QSize(1024, 768));
+    const ProjectorView::Layout layout = view->currentLayout();
+    const QImage shown = view->screen()->grabWindow(view->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_GE(shown.height(), 768);
+    const QRegion bars = QRegion(0, 0, 1024, 768) - layout.picture - layout.band;
+    int stale = 0;
+    for (const QRect& bar : bars)
+        for (int y = bar.top(); y <= bar.bottom(); ++y)
+            for (int x = bar.left(); x <= bar.right(); ++x)
+                stale += (shown.pixel(x, y) & 0xffffff) != 0xc0c0c0u;
+    EXPECT_EQ(stale, 0) << "pixels of the bars that are not silver";
+}
+
+// F11 and Ctrl+S in quick succession: the dialog belongs to the view in
+// front, though the view is not active yet, and takes the keyboard.
+TEST_F(Projector, TheSaveDialogOpensInFrontOfTheViewWithTheKeyboard)
+{
+    showActive();
+    tools->actions().projector->trigger();
+    tools->actions().save->trigger();
+    QFileDialog* dialog = tools->saveDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->parentWidget(), tools->projector());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+
+    tools->actions().save->trigger();
+    EXPECT_EQ(tools->saveDialog(), dialog) << "a second Ctrl+S keeps the one dialog";
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+    dialog->reject();
 }
 
 } // namespace

@@ -1,0 +1,89 @@
+#include "physics/ProbeProjection.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+// The projector view's settings line is at most a thirtieth of the height.
+constexpr double textPerHeight = 1.0 / 30;
+
+} // namespace
+
+ProbeProjection::ProbeProjection(QWidget& owner)
+    : QWidget(&owner, Qt::Window)
+    , title_(new QLabel(this))
+    , plot_(new ProbePlot(this))
+    , values_(new QLabel(this))
+    , figures_(new QLabel(this))
+{
+    setWindowTitle(QStringLiteral("Sonda – promítání"));
+    setAccessibleName(QStringLiteral("Promítání grafu sondy"));
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colours);
+    setFocusPolicy(Qt::StrongFocus);
+    title_->setAccessibleName(QStringLiteral("Sloupec sondy"));
+    values_->setAccessibleName(QStringLiteral("Výchylky v místě sondy"));
+    figures_->setAccessibleName(QStringLiteral("Periody, frekvence a vlnové délky"));
+    for (QLabel* label : {title_, values_, figures_})
+        label->setWordWrap(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(title_);
+    layout->addWidget(plot_, 1);
+    layout->addWidget(values_);
+    layout->addWidget(figures_);
+}
+
+int ProbeProjection::textPixelSize(int screenHeight)
+{
+    return static_cast<int>(std::ceil(screenHeight * textPerHeight));
+}
+
+void ProbeProjection::open(QScreen* screen)
+{
+    setScreen(screen);
+    setGeometry(screen->geometry());
+    showFullScreen();
+    raise();
+    activateWindow();
+}
+
+void ProbeProjection::setContents(const QString& title, const ProbePlot::Data& data, const QString& values,
+                                  const QString& figures)
+{
+    title_->setText(title);
+    plot_->setData(data);
+    values_->setText(values);
+    figures_->setText(figures);
+}
+
+QString ProbeProjection::valuesText() const { return values_->text(); }
+
+QString ProbeProjection::figuresText() const { return figures_->text(); }
+
+void ProbeProjection::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    QFont font = this->font();
+    font.setPixelSize(textPixelSize(height()));
+    for (QLabel* label : {title_, values_, figures_})
+        label->setFont(font);
+    const int margin = font.pixelSize() / 2;
+    layout()->setContentsMargins(margin, margin, margin, margin);
+}
+
+void ProbeProjection::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (event->key() == Qt::Key_Escape || event->key() == Qt::Key_F11))
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,159 @@
+#include "widgets/ScreenFit.h"
+
+#include <QDialog>
+#include <QLayout>
+#include <QRegion>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+#include <array>
+#include <tuple>
+
+namespace {
+
+qint64 areaOf(const QRegion& region)
+{
+    qint64 area = 0;
+    for (const QRect& rect : region)
+        area += qint64{rect.width()} * rect.height();
+    return area;
+}
+
+// The frame's top left so that a frame of that size stands in the area,
+// as near to the wished place as the area allows.
+QPoint clampedInto(QPoint wished, QSize frame, const QRect& area)
+{
+    return {std::clamp(wished.x(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())),
+            std::clamp(wished.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()))};
+}
+
+} // namespace
+
+QMargins ScreenFit::frameMargins(const QWidget& window)
+{
+    const QRect frame = window.frameGeometry();
+    const QRect inner = window.geometry();
+    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                           frame.bottom() - inner.bottom());
+    // Scaled, a frame's device pixels may come to a fraction of a pixel,
+    // which the logical margins leave out.
+    const int fraction = window.devicePixelRatioF() > 1 && !margins.isNull() ? 1 : 0;
+    return margins + QMargins(fraction, fraction, fraction, fraction);
+}
+
+QSize ScreenFit::fitted(QSize wanted, const QRect& available, const QMargins& frame)
+{
+    return wanted.boundedTo(available.size().shrunkBy(frame)).expandedTo(QSize(1, 1));
+}
+
+void ScreenFit::fitToScreen(QWidget& window, const QWidget& anchor)
+{
+    const QScreen* screen = anchor.screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QMargins frame = frameMargins(*anchor.window());
+    const QSize wanted = window.testAttribute(Qt::WA_Resized) ? window.size() : window.sizeHint();
+    const QSize size = fitted(wanted.expandedTo(window.minimumSizeHint()), available, frame);
+    if (!QRect(QPoint(), size).contains(QRect(QPoint(), window.minimumSizeHint()))) {
+        if (QLayout* layout = window.layout())
+            layout->setSizeConstraint(QLayout::SetNoConstraint);
+        window.setMinimumSize(window.minimumSize().boundedTo(size));
+    }
+    window.resize(size);
+    if (window.isVisible() || window.testAttribute(Qt::WA_Moved))
+        window.move(clampedInto(window.pos(), size.grownBy(frame), available));
+}
+
+QSize ScreenFit::sizeIn(QSize space, const Wish& wish)
+{
+    QSize size = wish.wanted.boundedTo(space).expandedTo(wish.minimum);
+    if (wish.heightForWidth)
+        size.setHeight(std::max(size.height(), wish.heightForWidth(size.width())));
+    return size;
+}
+
+QRect ScreenFit::besideWindow(const Desk& desk, const Wish& wish)
+{
+    const QRect& main = desk.main;
+    const QRect& free = desk.available;
+    // Right of, below, left of and above the main window, each space running
+    // across the whole available area.
+    const std::array<QRect, 4> spaces{
+        QRect(QPoint(main.right() + 1 + gap, free.top()), free.bottomRight()),
+        QRect(QPoint(free.left(), main.bottom() + 1 + gap), free.bottomRight()),
+        QRect(free.topLeft(), QPoint(main.left() - 1 - gap, free.bottom())),
+        QRect(free.topLeft(), QPoint(free.right(), main.top() - 1 - gap)),
+    };
+    const std::array<QPoint, 4> wished{
+        QPoint(main.right() + 1 + gap, main.top()),
+        QPoint(main.left(), main.bottom() + 1 + gap),
+        QPoint(main.left() - gap, main.top()),
+        QPoint(main.left(), main.top() - gap),
+    };
+    QRect best;
+    for (std::size_t i = 0; i < spaces.size(); ++i) {
+        const QRect space = spaces[i] & free;
+        if (space.isEmpty())
+            continue;
+        const QSize size = sizeIn(space.size().shrunkBy(desk.frame), wish);
+        const QSize frame = size.grownBy(desk.frame);
+        if (frame.width() > space.width() || frame.height() > space.height())
+            continue;
+        QPoint at = wished[i];
+        if (i == 2)
+            at.setX(at.x() - frame.width());
+        if (i == 3)
+            at.setY(at.y() - frame.height());
+        const QRect placed(clampedInto(at, frame, space), frame);
+        if (best.isNull() || qint64{size.width()} * size.height() > qint64{best.width()} * best.height())
+            best = placed.marginsRemoved(desk.frame);
+    }
+    return best.isNull() ? fallback(desk, wish) : best;
+}
+
+// Over the main window after all, at its smallest: at a corner of the
+// available area or pushed in from beside the main window, wherever it hides
+// the fewest controls and then the least of the drawing area.
+QRect ScreenFit::fallback(const Desk& desk, const Wish& wish)
+{
+    const QRect& free = desk.available;
+    const QSize room = free.size().shrunkBy(desk.frame);
+    const QSize size = sizeIn(wish.minimum.boundedTo(room), wish).boundedTo(room);
+    const QSize frame = size.grownBy(desk.frame);
+    const QRegion controls = QRegion(desk.main) - desk.drawing;
+    const QRect& main = desk.main;
+    const std::array<QPoint, 8> wished{
+        free.topLeft(),
+        QPoint(free.right() + 1 - frame.width(), free.top()),
+        QPoint(free.left(), free.bottom() + 1 - frame.height()),
+        QPoint(free.right() + 1 - frame.width(), free.bottom() + 1 - frame.height()),
+        QPoint(main.right() + 1 + gap, main.top()),
+        QPoint(main.left(), main.bottom() + 1 + gap),
+        QPoint(main.left() - gap - frame.width(), main.top()),
+        QPoint(main.left(), main.top() - gap - frame.height()),
+    };
+    QRect best;
+    std::tuple<qint64, qint64> bestCost;
+    for (const QPoint at : wished) {
+        const QRect placed(clampedInto(at, frame, free), frame);
+        const std::tuple<qint64, qint64> cost{areaOf(controls & placed), areaOf(QRegion(desk.drawing) & placed)};
+        if (best.isNull() || cost < bestCost) {
+            best = placed;
+            bestCost = cost;
+        }
+    }
+    return best.marginsRemoved(desk.frame);
+}
+
+void ScreenFit::showInFront(QDialog& dialog, const QWidget& anchor)
+{
+    fitToScreen(dialog, anchor);
+    if (dialog.windowModality() == Qt::WindowModal)
+        dialog.open();
+    else
+        dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+}

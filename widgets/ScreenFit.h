@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+
+#include <functional>
+
+class QDialog;
+class QScreen;
+class QWidget;
+
+// Where a window goes on its screen: its size cut to the screen's available
+// area and its frame kept inside that area, and the place of a tool window
+// beside the main window. Frame margins are those a window manager gives:
+// before a window is first shown they are not known, so those of a window
+// already framed stand in for them.
+class ScreenFit {
+public:
+    static constexpr int gap = 8;
+
+    // The margins of the window's frame; none while it has no frame.
+    static QMargins frameMargins(const QWidget& window);
+
+    // The largest size up to the wanted one whose frame fits the area.
+    static QSize fitted(QSize wanted, const QRect& available, const QMargins& frame);
+
+    // Cuts the window to the available area of the anchor's screen, its
+    // layout's minimum too if need be, with the anchor's frame margins.
+    static void fitToScreen(QWidget& window, const QWidget& anchor);
+
+    // Fits the dialog to the anchor's screen and shows it in front with the
+    // keyboard, however quickly the keys that opened it came; a window-modal
+    // dialog opens as such.
+    static void showInFront(QDialog& dialog, const QWidget& anchor);
+
+    // The inputs of placing a tool window beside a main window, in screen
+    // coordinates: the main window's frame, its drawing area, and the
+    // available area of its screen.
+    struct Desk {
+        QRect main;
+        QRect drawing;
+        QRect available;
+        QMargins frame;
+    };
+    struct Wish {
+        QSize wanted;
+        QSize minimum;
+        // The height the contents need at a width; none when they fit any height.
+        std::function<int(int)> heightForWidth;
+    };
+    // The window's geometry without its frame: beside or below the main
+    // window where its minimum fits there, else inside the available area
+    // where it covers none of the controls and the least of the drawing area.
+    static QRect besideWindow(const Desk& desk, const Wish& wish);
+
+private:
+    static QSize sizeIn(QSize space, const Wish& wish);
+    static QRect fallback(const Desk& desk, const Wish& wish);
+};
