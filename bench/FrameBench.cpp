@@ -24,15 +24,15 @@ constexpr Picture correctivePass{60, 100, false, 60};
 constexpr Picture worst{100, 1, false, 60};
 constexpr Picture still{60, 100, true, 0};
 
-void setUp(WaveWindow& form, wave::WaveState& waveState, const Picture& picture)
+void setUp(WaveWindow& window, wave::WaveState& waveState, const Picture& picture)
 {
-    form.startUp();
-    form.ticker()->setEnabled(false);
+    window.startUp();
+    window.ticker()->setEnabled(false);
     wave::Setup setup = wave::startSetup;
     for (wave::WaveSettings* wave : {&setup.wave1, &setup.wave2})
         *wave = {picture.amplitude, picture.wavelength, 0, picture.speed};
     setup.shown[static_cast<std::size_t>(wave::Trace::Result)] = picture.resultShown;
-    form.setup().apply(setup);
+    window.setup().apply(setup);
     waveState.shift1 = 2'000'000'000;
     waveState.shift2 = -2'000'000'000;
 }
@@ -43,13 +43,13 @@ void setUp(WaveWindow& form, wave::WaveState& waveState, const Picture& picture)
 void runTicks(benchmark::State& state, const Picture& picture, qreal ratio = 1)
 {
     wave::WaveState waveState{};
-    WaveWindow form(waveState);
-    setUp(form, waveState, picture);
+    WaveWindow window(waveState);
+    setUp(window, waveState, picture);
     if (ratio != 1)
-        form.drawingArea()->recreateCanvas(ratio);
-    form.onTick();
+        window.drawingArea()->recreateCanvas(ratio);
+    window.onTick();
     for (auto _ : state)
-        form.onTick();
+        window.onTick();
     state.counters["routine runs"] = picture.speed == 0 ? 0 : picture.resultShown ? 3 : 6;
 }
 
@@ -58,13 +58,13 @@ void runTicks(benchmark::State& state, const Picture& picture, qreal ratio = 1)
 void runTicksOnScreen(benchmark::State& state, const Picture& picture)
 {
     wave::WaveState waveState{};
-    WaveWindow form(waveState);
-    setUp(form, waveState, picture);
-    form.show();
-    form.onTick();
+    WaveWindow window(waveState);
+    setUp(window, waveState, picture);
+    window.show();
+    window.onTick();
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        form.onTick();
+        window.onTick();
         QCoreApplication::processEvents();
     }
 }

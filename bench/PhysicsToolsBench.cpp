@@ -49,24 +49,24 @@ BENCHMARK(BM_EnvelopeOverlay)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void BM_ProbeWindowTick(benchmark::State& state)
 {
     wave::WaveState waveState{};
-    WaveWindow form(waveState);
-    form.startUp();
-    form.ticker()->setEnabled(false);
-    auto* tools = new PhysicsTools(form, waveState);
+    WaveWindow window(waveState);
+    window.startUp();
+    window.ticker()->setEnabled(false);
+    auto* tools = new PhysicsTools(window, waveState);
     const bool fastest = state.range(1) != 0;
     wave::Setup setup = wave::startSetup;
     setup.wave1 = fastest ? wave::WaveSettings{100, 1500, 0, 60} : wave::WaveSettings{60, 100, 0, 2};
     setup.wave2 = fastest ? wave::WaveSettings{100, 7, 0, 59} : wave::WaveSettings{60, 100, 0, 3};
-    form.setup().apply(setup);
+    window.setup().apply(setup);
     waveState.shift1 = 2'000'000'000;
-    form.drawFrame();
+    window.drawFrame();
     tools->probe().place(496);
-    ProbeWindow& window = tools->probe().probeWindow();
-    ProbePlot& plot = window.plot();
+    ProbeWindow& probeWindow = tools->probe().probeWindow();
+    ProbePlot& plot = probeWindow.plot();
     const bool repaint = state.range(0) != 0;
     for (auto _ : state) {
         wave::Fw(waveState, 0);
-        window.refresh();
+        probeWindow.refresh();
         if (repaint)
             benchmark::DoNotOptimize(plot.picture().constBits());
     }

@@ -37,6 +37,8 @@ public:
     void project();
     ProbeProjection* projection() const { return projection_; }
     QPushButton* projectButton() const { return projectButton_; }
+    // The spin box that moves the probe from the keyboard.
+    QSpinBox* columnBox() const { return columnBox_; }
     QString valuesText() const;
     QString figuresText() const;
 

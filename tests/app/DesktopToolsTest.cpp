@@ -18,7 +18,7 @@ namespace {
 // The window with all its tools, as the program has it.
 class DesktopTools : public PictureTest {
 protected:
-    DesktopTools() { new PhysicsTools(*form, state); } // a child of the window
+    DesktopTools() { new PhysicsTools(*window, state); } // a child of the window
 };
 
 TEST_F(DesktopTools, TheKeysWindowShowsEveryRowWithoutScrolling)
@@ -81,11 +81,11 @@ TEST_F(DesktopTools, EveryWindowsTitleNamesTheProgramOnce)
     tools->showAbout();
     tools->savePicture();
     tools->writePicture(QStringLiteral("/nonexistent-folder/obrázek.png"), tools->printPicture());
-    const std::vector<const QWidget*> windows{form.get(), tools->projector(), tools->keysDialog(),
+    const std::vector<const QWidget*> windows{window.get(), tools->projector(), tools->keysDialog(),
                                               tools->aboutBox(), tools->saveDialog(), tools->errorBox()};
-    for (const QWidget* window : windows) {
-        ASSERT_NE(window, nullptr);
-        const QString title = shownTitle(window);
+    for (const QWidget* shown : windows) {
+        ASSERT_NE(shown, nullptr);
+        const QString title = shownTitle(shown);
         EXPECT_EQ(title.count(QStringLiteral("Korvalis")), 1) << title.toStdString();
     }
     tools->projector()->close();

@@ -19,7 +19,7 @@ class ProbeProjectionTest : public PhysicsTest {
 protected:
     ProbeProjectionTest()
     {
-        SetupModel& setup = form->setup();
+        SetupModel& setup = window->setup();
         setup.setWavelength(2, 233);
         setup.setSpeed(1, 3);
         setup.setSpeed(2, 7);
@@ -33,29 +33,29 @@ protected:
 TEST_F(ProbeProjectionTest, ThePlotGoesFullScreenWithLargeType)
 {
     frame();
-    ProbeWindow& window = tools->probe().probeWindow();
-    window.projectButton()->click();
-    ProbeProjection* projection = window.projection();
+    ProbeWindow& probeWindow = tools->probe().probeWindow();
+    probeWindow.projectButton()->click();
+    ProbeProjection* projection = probeWindow.projection();
     ASSERT_NE(projection, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(projection));
     EXPECT_TRUE(projection->isFullScreen());
-    EXPECT_EQ(projection->geometry(), form->screen()->geometry());
+    EXPECT_EQ(projection->geometry(), window->screen()->geometry());
 
-    const int settingsLine = ProjectorView::layoutFor(form->screen()->size()).band.height() / 3;
+    const int settingsLine = ProjectorView::layoutFor(window->screen()->size()).band.height() / 3;
     for (const QLabel* label : projection->findChildren<QLabel*>())
         EXPECT_GE(QFontInfo(label->font()).pixelSize(), settingsLine) << label->text().toStdString();
     EXPECT_GT(projection->plot().height(), projection->height() / 2);
 
     for (int t = 0; t < 3; ++t) {
         frame();
-        EXPECT_EQ(projection->plot().data(), window.plot().data());
-        EXPECT_EQ(projection->valuesText(), window.valuesText());
-        EXPECT_EQ(projection->figuresText(), window.figuresText());
+        EXPECT_EQ(projection->plot().data(), probeWindow.plot().data());
+        EXPECT_EQ(projection->valuesText(), probeWindow.valuesText());
+        EXPECT_EQ(projection->figuresText(), probeWindow.figuresText());
     }
     QTest::keyClick(projection, Qt::Key_Escape);
     EXPECT_FALSE(projection->isVisible());
 
-    window.project();
+    probeWindow.project();
     tools->probe().remove();
     EXPECT_FALSE(projection->isVisible()) << "without a probe nothing is projected";
 }

@@ -72,8 +72,8 @@ TEST(EnvelopeOverlayAlone, HoldsTheDrawnResultingTraceForRandomSettings)
 TEST_F(Envelope, IsOffUntilCtrlEAndLeavesThePictureAsItWasWhenOff)
 {
     showActive();
-    form->setup().setSpeed(1, 3);
-    form->setup().setWavelength(2, 140);
+    window->setup().setSpeed(1, 3);
+    window->setup().setWavelength(2, 140);
     const auto plainFrame = [this] {
         frame();
         wave::WaveState copy = state;
@@ -83,14 +83,14 @@ TEST_F(Envelope, IsOffUntilCtrlEAndLeavesThePictureAsItWasWhenOff)
     };
     EXPECT_EQ(picture(), plainFrame()) << "off at the start";
 
-    QTest::keyClick(form.get(), Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
     ASSERT_TRUE(tools->envelopeAction()->isChecked());
     const QImage plain = plainFrame();
     EXPECT_NE(picture(), plain);
     EXPECT_TRUE(envelopeDrawn(picture(), EnvelopeOverlay::shape(state, direction()).bands));
     EXPECT_TRUE(markedColumns(picture(), EnvelopeOverlay::shape(state, direction())).empty());
 
-    QTest::keyClick(form.get(), Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
     EXPECT_FALSE(tools->envelopeAction()->isChecked());
     EXPECT_EQ(picture(), plainFrame()) << "off again";
 }
@@ -98,11 +98,11 @@ TEST_F(Envelope, IsOffUntilCtrlEAndLeavesThePictureAsItWasWhenOff)
 TEST_F(Envelope, TheKeyIsTheWindowsAndTheItemIsInTheContextMenu)
 {
     QAction* action = tools->envelopeAction();
-    EXPECT_TRUE(form->actions().contains(action));
-    EXPECT_TRUE(form->contextMenu()->actions().contains(action));
+    EXPECT_TRUE(window->actions().contains(action));
+    EXPECT_TRUE(window->contextMenu()->actions().contains(action));
     EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
     EXPECT_EQ(action->shortcutContext(), Qt::WindowShortcut);
-    for (const QAction* item : form->contextMenu()->actions())
+    for (const QAction* item : window->contextMenu()->actions())
         EXPECT_TRUE(item->isSeparator() || !item->text().isEmpty());
 }
 
@@ -110,8 +110,8 @@ TEST_F(Envelope, TheKeyIsTheWindowsAndTheItemIsInTheContextMenu)
 // with its marks is shown; in any other case the envelope of the moment.
 TEST_F(Envelope, ShowsTheStandingWaveOnlyWhileOneForms)
 {
-    form->setup().setSpeed(1, 2);
-    form->setup().setSpeed(2, 2);
+    window->setup().setSpeed(1, 2);
+    window->setup().setSpeed(2, 2);
     tools->envelopeAction()->trigger();
     const struct {
         const char* what;
@@ -124,9 +124,9 @@ TEST_F(Envelope, ShowsTheStandingWaveOnlyWhileOneForms)
         {"another wavelength", wave::towardsEachOther, 2, 101, false},
     };
     for (const auto& c : cases) {
-        form->setup().setDirection(c.direction);
-        form->setup().setSpeed(2, c.speed2);
-        form->setup().setWavelength(2, c.wavelength2);
+        window->setup().setDirection(c.direction);
+        window->setup().setSpeed(2, c.speed2);
+        window->setup().setWavelength(2, c.wavelength2);
         frame();
         const EnvelopeOverlay::Shape shape = EnvelopeOverlay::shape(state, direction());
         EXPECT_EQ(shape.kind == EnvelopeOverlay::Kind::Standing, c.standing) << c.what;
@@ -166,7 +166,7 @@ TEST_F(Envelope, TheLegendAndTheLettersAreInTheWindowsTextSizeOnWhite)
     Canvas plain(areaSize);
     const QString legend = QStringLiteral("Obálka stojatého vlnění: uzly U po 50,00 px (polovina vlnové délky), kmitny K");
     plain.paintOver([&](QPainter& painter) {
-        painter.setFont(form->controls().speedCaption->font());
+        painter.setFont(window->controls().speedCaption->font());
         painter.setPen(EnvelopeOverlay::textColour);
         painter.drawText(QPointF(10, 100), legend);
     });

@@ -171,7 +171,7 @@ inline std::vector<std::int32_t> marks(const EnvelopeOverlay::Shape& shape)
 class PhysicsTest : public WindowTest {
 protected:
     PhysicsTest()
-        : tools(new PhysicsTools(*form, state))
+        : tools(new PhysicsTools(*window, state))
     {
     }
 
@@ -184,7 +184,7 @@ protected:
         return nullptr;
     }
 
-    std::int32_t direction() const { return form->setup().direction(); }
+    std::int32_t direction() const { return window->setup().direction(); }
 
     PhysicsTools* tools; // a child of the window
 };

@@ -41,7 +41,7 @@ protected:
     // baselines, where no trace covers another.
     ProbeRun()
     {
-        SetupModel& setup = form->setup();
+        SetupModel& setup = window->setup();
         setup.setWavelength(1, 100);
         setup.setWavelength(2, 233);
         setup.setPhase(2, 11);
@@ -99,20 +99,20 @@ TEST_F(ProbeRun, FollowsStopFwAndRevAtOnce)
     frame();
     const ProbePlot::Data now = plot();
     ASSERT_NE(now.series.result, earlier.series.result);
-    form->controls().stepBackButton->click();
-    form->drawFrame();
+    window->controls().stepBackButton->click();
+    window->drawFrame();
     EXPECT_EQ(plot(), earlier) << "Rev while running";
 
-    form->controls().stopStartButton->click();
+    window->controls().stopStartButton->click();
     frame();
     frame();
     EXPECT_EQ(plot(), earlier) << "stopped";
-    form->controls().stepForwardButton->click();
+    window->controls().stepForwardButton->click();
     frame();
     EXPECT_EQ(plot(), now) << "Fw";
     for (std::size_t i = 0; i + 1 < wave::probeTicks; ++i)
         ASSERT_EQ(now.series.one[i], earlier.series.one[i + 1]) << "one tick on: point " << i;
-    form->controls().stepBackButton->click();
+    window->controls().stepBackButton->click();
     frame();
     EXPECT_EQ(plot(), earlier) << "Rev while stopped";
 }
@@ -121,10 +121,10 @@ TEST_F(ProbeRun, FollowsStopFwAndRevAtOnce)
 // changes its oldest points at the next frame too.
 TEST_F(ProbeRun, ANewSettingChangesThePlotAsAWhole)
 {
-    form->controls().stopStartButton->click();
+    window->controls().stopStartButton->click();
     frame();
     const ProbePlot::Data before = plot();
-    form->setup().setWavelength(1, 300);
+    window->setup().setWavelength(1, 300);
     frame();
     EXPECT_NE(plot().series.one.front(), before.series.one.front());
     EXPECT_EQ(plot().series.two, before.series.two);
@@ -142,7 +142,7 @@ TEST_F(ProbeRun, HiddenTracesAreLeftOutOfThePlotAndTheNumbers)
         return count;
     };
     EXPECT_GT(greenPixels(), 100);
-    form->setup().setShown(wave::Trace::Two, false);
+    window->setup().setShown(wave::Trace::Two, false);
     frame();
     EXPECT_EQ(greenPixels(), 0);
     EXPECT_FALSE(probeWindow().valuesText().contains(QStringLiteral("vlna 2")));
@@ -161,11 +161,11 @@ TEST_F(ProbeRun, ThePlotTakesTheWindowsTraceColours)
         return count;
     };
     const TraceColours chosen{QColor(230, 159, 0), QColor(86, 180, 233), QColor(204, 121, 167)};
-    form->setTraceColours(chosen);
+    window->setTraceColours(chosen);
     frame();
     EXPECT_EQ(pixelsOf(green), 0);
     EXPECT_GT(pixelsOf(chosen.two.rgb()), 100);
-    form->setTraceColours(standardColours);
+    window->setTraceColours(standardColours);
     frame();
     EXPECT_GT(pixelsOf(green), 100);
 }
@@ -179,7 +179,7 @@ TEST_F(ProbeRun, PeriodsShownAreTheDistancesBetweenCrossingsInThePlot)
         bool beats;
     } cases[] = {{100, 3, 233, 7, true}, {1500, 60, 17, 1, true}, {300, 4, 300, 4, false}};
     for (const auto& c : cases) {
-        SetupModel& setup = form->setup();
+        SetupModel& setup = window->setup();
         setup.setWavelength(1, c.wavelength1);
         setup.setSpeed(1, c.speed1);
         setup.setWavelength(2, c.wavelength2);
@@ -208,8 +208,8 @@ TEST_F(ProbeRun, PeriodsShownAreTheDistancesBetweenCrossingsInThePlot)
 
 TEST_F(ProbeRun, AStandingWaveSaysSoAndTheWavelengthsAreTheTrueOnes)
 {
-    form->setup().setSpeed(1, 0);
-    form->setup().setWavelength(2, 100);
+    window->setup().setSpeed(1, 0);
+    window->setup().setWavelength(2, 100);
     frame();
     const QString figures = probeWindow().figuresText();
     EXPECT_TRUE(figures.contains(QStringLiteral("Vlna 1: stojí"))) << figures.toStdString();
@@ -222,14 +222,14 @@ TEST_F(Probe, IsPlacedMovedAndRemovedFromTheDrawingArea)
 {
     showActive();
     ProbeTool& probe = tools->probe();
-    Image* area = form->drawingArea();
+    Image* area = window->drawingArea();
     EXPECT_FALSE(probe.column());
     EXPECT_FALSE(tools->removeProbeAction()->isEnabled());
 
     QContextMenuEvent click(QContextMenuEvent::Mouse, {321, 100}, area->mapToGlobal(QPoint(321, 100)));
     QApplication::sendEvent(area, &click);
     tools->probeHereAction()->trigger();
-    form->contextMenu()->hide();
+    window->contextMenu()->hide();
     EXPECT_EQ(probe.column(), 321);
     EXPECT_TRUE(probe.probeWindow().isVisible());
     EXPECT_TRUE(probe.probeWindow().windowTitle().contains(QStringLiteral("321")));
@@ -245,9 +245,9 @@ TEST_F(Probe, IsPlacedMovedAndRemovedFromTheDrawingArea)
     EXPECT_EQ(probe.column(), 700) << "a plain click elsewhere leaves it";
 
     showActive(); // the offscreen platform activates every window it shows
-    QTest::keyClick(form->controls().wave1.amplitude, Qt::Key_F10, Qt::ShiftModifier);
+    QTest::keyClick(window->controls().wave1.amplitude, Qt::Key_F10, Qt::ShiftModifier);
     tools->probeHereAction()->trigger();
-    form->contextMenu()->hide();
+    window->contextMenu()->hide();
     EXPECT_EQ(probe.column(), 496) << "a menu opened by key puts it in the middle";
 
     frame();
@@ -271,20 +271,18 @@ TEST_F(Probe, ItsWindowIsNotModalMovesTheProbeAndClosingItRemovesTheProbe)
     frame();
     probe.place(5000);
     EXPECT_EQ(probe.column(), wave::areaWidth - 1) << "clamped into the area";
-    ProbeWindow& window = probe.probeWindow();
-    EXPECT_TRUE(window.isWindow());
-    EXPECT_FALSE(window.isModal());
-    EXPECT_FALSE(window.accessibleName().isEmpty());
-    for (const QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    ProbeWindow& probeWindow = probe.probeWindow();
+    EXPECT_TRUE(probeWindow.isWindow());
+    EXPECT_FALSE(probeWindow.isModal());
+    EXPECT_FALSE(probeWindow.accessibleName().isEmpty());
+    for (const QWidget* child : probeWindow.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         EXPECT_FALSE(child->accessibleName().isEmpty()) << child->metaObject()->className();
 
-    auto* columnBox = window.findChild<QSpinBox*>();
-    ASSERT_TRUE(columnBox);
-    columnBox->setValue(123);
+    probeWindow.columnBox()->setValue(123);
     EXPECT_EQ(probe.column(), 123);
-    EXPECT_TRUE(window.windowTitle().contains(QStringLiteral("123")));
+    EXPECT_TRUE(probeWindow.windowTitle().contains(QStringLiteral("123")));
 
-    window.close();
+    probeWindow.close();
     EXPECT_FALSE(probe.column());
 }
 
@@ -296,7 +294,7 @@ TEST_F(Probe, ClosingTheMainWindowEndsTheProgramWithTheProbeWindowOpen)
     tools->probe().place(200);
     ASSERT_TRUE(tools->probe().probeWindow().isVisible());
     bool stillRunning = false;
-    QTimer::singleShot(0, form.get(), [this] { form->close(); });
+    QTimer::singleShot(0, window.get(), [this] { window->close(); });
     QTimer::singleShot(3000, qApp, [&stillRunning] {
         stillRunning = true;
         QCoreApplication::quit();

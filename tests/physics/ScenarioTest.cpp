@@ -211,7 +211,7 @@ protected:
 
 TEST_P(EachSetUp, SetsTheControlsAsAUserWould)
 {
-    const WindowControls& c = form->controls();
+    const WindowControls& c = window->controls();
     const auto expectWave = [](const WaveControls& controls, const wave::WaveSettings& settings) {
         EXPECT_EQ(controls.amplitude->value(), settings.amplitude);
         EXPECT_EQ(controls.wavelength->value(), settings.wavelength);
@@ -273,7 +273,7 @@ TEST_F(SetUpMenu, TheTooltipsAreWrappedIntoShortLines)
 // the Stop/Start button; chosen while they move it leaves them moving.
 TEST_F(SetUpMenu, ChoosingASetUpStartsTheMotion)
 {
-    const WindowControls& c = form->controls();
+    const WindowControls& c = window->controls();
     for (const bool stoppedBefore : {true, false}) {
         if ((state.running == 1) == stoppedBefore)
             c.stopStartButton->click();

@@ -12,7 +12,7 @@
 class PictureTest : public WindowTest {
 protected:
     PictureTest()
-        : tools(new PictureTools(*form))
+        : tools(new PictureTools(*window))
     {
     }
 
@@ -20,7 +20,7 @@ protected:
     QImage expectedFrame(const TraceStyle& style, qreal ratio = 1) const
     {
         Canvas canvas(QSize(wave::areaWidth, wave::areaHeight), ratio);
-        FramePicture(PictureSnapshot::of(*form), style).draw(canvas);
+        FramePicture(PictureSnapshot::of(*window), style).draw(canvas);
         return canvas.image();
     }
 

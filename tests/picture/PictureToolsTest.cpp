@@ -52,10 +52,10 @@ void changeSettings(SetupModel& setup)
 
 TEST_F(PictureTest, CopyPutsTheFrameWithItsStripAndTheSettingsLineOnTheClipboard)
 {
-    changeSettings(form->setup());
+    changeSettings(window->setup());
     frame();
     showActive();
-    QTest::keyClick(form->controls().wave1.amplitude, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(window->controls().wave1.amplitude, Qt::Key_C, Qt::ControlModifier);
 
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(copied, nullptr);
@@ -63,7 +63,7 @@ TEST_F(PictureTest, CopyPutsTheFrameWithItsStripAndTheSettingsLineOnTheClipboard
     const auto image = qvariant_cast<QImage>(copied->imageData());
     EXPECT_GT(image.height(), picture().height());
     EXPECT_EQ(top(image, picture().height()), picture().convertToFormat(QImage::Format_RGB32));
-    const QString phase = form->numberFormat().decimal(0.125);
+    const QString phase = window->numberFormat().decimal(0.125);
     EXPECT_EQ(copied->text(), QStringLiteral("Vlna 1: amplituda 45, vlnová délka 230, fáze 0, rychlost 5; "
                                              "Vlna 2: amplituda 60, vlnová délka 100, fáze %1, rychlost 0; "
                                              "směr: stejným směrem; sloučit vlny: 1+2+3; "
@@ -75,7 +75,7 @@ TEST_F(PictureTest, TheCopyIsDrawnFromACopyOfTheStateAndLeavesTheWindowsStateAlo
 {
     frame();
     const wave::WaveState before = state;
-    form->setup().setAmplitude(1, 20);
+    window->setup().setAmplitude(1, 20);
     tools->copyPicture();
     EXPECT_EQ(state.amp1, before.amp1);
     EXPECT_EQ(state.y1, before.y1);
@@ -89,7 +89,7 @@ TEST_F(PictureTest, TheCopyIsDrawnFromACopyOfTheStateAndLeavesTheWindowsStateAlo
 TEST_F(PictureTest, TheSettingsLineNamesNoTraceWhenAllAreHidden)
 {
     showTraces(false, false, false);
-    EXPECT_TRUE(PictureSnapshot::of(*form).settingsLine().endsWith(QStringLiteral("; zobrazeno: nic")));
+    EXPECT_TRUE(PictureSnapshot::of(*window).settingsLine().endsWith(QStringLiteral("; zobrazeno: nic")));
 }
 
 class SavedPicture : public PictureTest {
@@ -111,7 +111,7 @@ QImage rendered(const QString& svg)
 
 TEST_F(SavedPicture, APngReadsBackWithTheSettingsInItsTextChunksAndTheCopysPixels)
 {
-    changeSettings(form->setup());
+    changeSettings(window->setup());
     frame();
     const QString file = path(QStringLiteral("obrázek.png"));
     ASSERT_TRUE(tools->writePicture(file, tools->printPicture()));
@@ -119,7 +119,7 @@ TEST_F(SavedPicture, APngReadsBackWithTheSettingsInItsTextChunksAndTheCopysPixel
 
     const QImage saved(file);
     ASSERT_FALSE(saved.isNull());
-    const QString line = PictureSnapshot::of(*form).settingsLine();
+    const QString line = PictureSnapshot::of(*window).settingsLine();
     EXPECT_EQ(saved.text(QStringLiteral("Description")), line);
     EXPECT_EQ(saved.text(QStringLiteral("Title")), PictureFile::title());
     EXPECT_EQ(saved.text(QStringLiteral("Software")), QStringLiteral("Korvalis " KORVALIS_VERSION));
@@ -132,7 +132,7 @@ TEST_F(SavedPicture, APngReadsBackWithTheSettingsInItsTextChunksAndTheCopysPixel
 // thick lines included.
 TEST_F(SavedPicture, TheCopyAndTheSavedPngLookTheSameInEveryPalette)
 {
-    form->setup().setPhase(2, 20);
+    window->setup().setPhase(2, 20);
     frame();
     for (const TracePalette::Kind kind : TracePalette::kinds) {
         SCOPED_TRACE(kind);
@@ -179,13 +179,13 @@ std::vector<Polyline> polylines(const QString& file)
 
 TEST_F(SavedPicture, AnSvgHoldsEachTraceAsOnePolylineThroughItsRows)
 {
-    form->setup().setPhase(2, 13);
+    window->setup().setPhase(2, 13);
     frame();
     const QString file = path(QStringLiteral("obrázek.svg"));
     ASSERT_TRUE(tools->writePicture(file, tools->printPicture()));
     EXPECT_EQ(rendered(file).size(), FramePicture::sizeWithStrip());
 
-    PictureSnapshot snapshot = PictureSnapshot::of(*form);
+    PictureSnapshot snapshot = PictureSnapshot::of(*window);
     const std::vector<Polyline> lines = polylines(file);
     ASSERT_EQ(lines.size(), 3u);
     const struct {
@@ -215,8 +215,8 @@ bool coloured(QRgb pixel)
 // strip; the axes fill their rows, each one black pixel high.
 TEST_F(SavedPicture, AnSvgKeepsTheTracesInTheAreaAndTheAxesOnWholePixels)
 {
-    form->setup().setAmplitude(1, 100);
-    form->setup().setAmplitude(2, 100);
+    window->setup().setAmplitude(1, 100);
+    window->setup().setAmplitude(2, 100);
     frame();
     const QString file = path(QStringLiteral("obrázek.svg"));
     ASSERT_TRUE(tools->writePicture(file, tools->printPicture()));
@@ -238,7 +238,7 @@ TEST_F(SavedPicture, AnSvgKeepsTheTracesInTheAreaAndTheAxesOnWholePixels)
     ASSERT_TRUE(tools->writePicture(file, tools->printPicture()));
     const QImage axes = rendered(file);
     ASSERT_FALSE(axes.isNull());
-    const wave::WaveState snapshot = PictureSnapshot::of(*form).state;
+    const wave::WaveState snapshot = PictureSnapshot::of(*window).state;
     std::vector<int> rows{wave::axisRow(snapshot, Trace::One), wave::axisRow(snapshot, Trace::Two),
                           wave::axisRow(snapshot, Trace::Result)};
     std::sort(rows.begin(), rows.end());
@@ -268,7 +268,7 @@ public:
 TEST_F(SavedPicture, AnSvgShowsTheActiveOverlaysOverTheTraces)
 {
     BoxOverlay overlay;
-    form->addOverlay(&overlay);
+    window->addOverlay(&overlay);
     frame();
     const QString file = path(QStringLiteral("obrázek.svg"));
     for (const bool active : {false, true}) {
@@ -431,7 +431,7 @@ protected:
 // folder holds what it held before.
 TEST_F(FullFileSystem, TheReasonIsTheSystemsAndNothingChanges)
 {
-    form->setup().setPhase(2, 13);
+    window->setup().setPhase(2, 13);
     frame();
     for (const qint64 free : {qint64(8 * 1024), qint64(0)}) {
         for (const QString& name : {QStringLiteral("obrázek.png"), QStringLiteral("obrázek.svg")}) {
@@ -461,7 +461,7 @@ TEST_F(FullFileSystem, TheReasonIsTheSystemsAndNothingChanges)
 
 TEST_F(SavedPicture, TheDialogProposesADatedNameAndRemembersTheFolderWhileTheWavesMove)
 {
-    form->setup().setSpeed(1, 3);
+    window->setup().setSpeed(1, 3);
     tools->savePicture();
     QFileDialog* dialog = tools->saveDialog();
     ASSERT_NE(dialog, nullptr);
@@ -474,9 +474,9 @@ TEST_F(SavedPicture, TheDialogProposesADatedNameAndRemembersTheFolderWhileTheWav
         << proposed.toStdString();
 
     const std::int32_t shift = state.shift1;
-    form->ticker()->setEnabled(true);
+    window->ticker()->setEnabled(true);
     EXPECT_TRUE(QTest::qWaitFor([&] { return state.shift1 != shift; }, 5000)) << "the waves go on behind the dialog";
-    form->ticker()->setEnabled(false);
+    window->ticker()->setEnabled(false);
 
     // The user leaves the name to choose the type, as a click on its list does.
     if (QWidget* focused = dialog->focusWidget())
@@ -516,7 +516,7 @@ TEST_F(SavedPicture, AfterAFailedSaveTheDialogOpensInTheLastFolderThatWorked)
 // pixel of a trace takes the palette's colour for that trace.
 TEST_F(PictureTest, EachPaletteChangesOnlyTheTraceColoursInTheWindow)
 {
-    form->setup().setPhase(2, 20);
+    window->setup().setPhase(2, 20);
     frame();
     const QImage standard = picture().copy();
     for (const TracePalette::Kind kind : TracePalette::kinds) {
@@ -584,11 +584,11 @@ TEST_F(PictureTest, EachKeyActsAsAClickOnItsControl)
     WaveWindow twin(twinState);
     twin.startUp();
     twin.ticker()->setEnabled(false);
-    for (WaveWindow* window : {form.get(), &twin})
-        window->setup().setSpeed(1, 4);
+    for (WaveWindow* each : {window.get(), &twin})
+        each->setup().setSpeed(1, 4);
     showActive();
 
-    const WindowControls& c = form->controls();
+    const WindowControls& c = window->controls();
     const WindowControls& t = twin.controls();
     const struct {
         QKeySequence key;
@@ -625,7 +625,7 @@ TEST_F(PictureTest, EachKeyActsAsAClickOnItsControl)
 
 TEST_F(PictureTest, TheMenuShowsEachItemWithItsKey)
 {
-    const QList<QAction*> items = form->contextMenu()->actions();
+    const QList<QAction*> items = window->contextMenu()->actions();
     const PictureTools::Actions& a = tools->actions();
     for (QAction* action : {a.copy, a.save, a.projector, a.keys, a.about}) {
         EXPECT_TRUE(items.contains(action)) << action->text().toStdString();
@@ -641,7 +641,7 @@ TEST_F(PictureTest, TheMenuShowsEachItemWithItsKey)
 TEST_F(PictureTest, TheKeysWindowListsEveryKeyTheWindowAnswers)
 {
     showActive();
-    QTest::keyClick(form->controls().wave1.amplitude, Qt::Key_F1);
+    QTest::keyClick(window->controls().wave1.amplitude, Qt::Key_F1);
     KeysDialog* dialog = tools->keysDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
@@ -651,10 +651,10 @@ TEST_F(PictureTest, TheKeysWindowListsEveryKeyTheWindowAnswers)
         EXPECT_FALSE(dialog->table()->item(row, 1)->text().isEmpty());
     }
     std::vector<QKeySequence> keys;
-    for (const QAction* action : form->findChildren<QAction*>())
+    for (const QAction* action : window->findChildren<QAction*>())
         for (const QKeySequence& key : action->shortcuts())
             keys.push_back(key);
-    for (const QShortcut* shortcut : form->findChildren<QShortcut*>())
+    for (const QShortcut* shortcut : window->findChildren<QShortcut*>())
         keys.push_back(shortcut->key());
     EXPECT_GE(keys.size(), 12u);
     for (const QKeySequence& key : keys)

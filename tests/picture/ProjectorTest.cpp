@@ -17,7 +17,7 @@ protected:
     ProjectorView* open()
     {
         showActive();
-        QTest::keyClick(form->controls().wave1.amplitude, Qt::Key_F11);
+        QTest::keyClick(window->controls().wave1.amplitude, Qt::Key_F11);
         ProjectorView* view = tools->projector();
         if (view) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(view));
@@ -35,7 +35,7 @@ protected:
 
 TEST_F(Projector, FillsTheScreenWithTheFrameScaledWithItsAspectKept)
 {
-    ASSERT_EQ(form->screen()->geometry(), QRect(0, 0, 1920, 1080));
+    ASSERT_EQ(window->screen()->geometry(), QRect(0, 0, 1920, 1080));
     ProjectorView* view = open();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->geometry(), QRect(0, 0, 1920, 1080));
@@ -59,7 +59,7 @@ TEST_F(Projector, FillsTheScreenWithTheFrameScaledWithItsAspectKept)
 // not the window's bitmap enlarged: a pen of width 2 covers 2 x scale pixels.
 TEST_F(Projector, DrawsTheFrameOfTheCurrentStateAtItsScaleAndFollowsEachChange)
 {
-    form->setup().setAmplitude(1, 30);
+    window->setup().setAmplitude(1, 30);
     frame();
     ProjectorView* view = open();
     ASSERT_NE(view, nullptr);
@@ -70,8 +70,8 @@ TEST_F(Projector, DrawsTheFrameOfTheCurrentStateAtItsScaleAndFollowsEachChange)
     };
     EXPECT_EQ(shownFrame(view), expected());
 
-    form->setup().setShown(wave::Trace::Two, false);
-    form->setup().setPhase(2, 40);
+    window->setup().setShown(wave::Trace::Two, false);
+    window->setup().setPhase(2, 40);
     frame();
     EXPECT_EQ(shownFrame(view), expected()) << "the view follows at the next frame";
 
@@ -88,9 +88,9 @@ TEST_F(Projector, TheWindowsKeysWorkInItAndEscOrF11CloseIt)
     QApplication::setActiveWindow(view);
     ASSERT_TRUE(QTest::qWaitForWindowActive(view));
     QTest::keyClick(view, Qt::Key_1, Qt::ControlModifier);
-    EXPECT_FALSE(form->setup().isShown(wave::Trace::One));
+    EXPECT_FALSE(window->setup().isShown(wave::Trace::One));
     QTest::keyClick(view, Qt::Key_Space, Qt::ControlModifier);
-    EXPECT_EQ(form->controls().stopStartButton->text(), QStringLiteral("Start"));
+    EXPECT_EQ(window->controls().stopStartButton->text(), QStringLiteral("Start"));
 
     QTest::keyClick(view, Qt::Key_Escape);
     EXPECT_FALSE(view->isVisible());
@@ -107,8 +107,8 @@ TEST_F(Projector, TheWindowsKeysWorkInItAndEscOrF11CloseIt)
 // picture is left in the bars, though the state, and so the frame, is the same.
 TEST_F(Projector, AfterTheScreenShrinksTheWholeViewIsPaintedAnew)
 {
-    form->controls().wave1.amplitude->setValue(100);
-    form->controls().wave2.amplitude->setValue(100);
+    window->controls().wave1.amplitude->setValue(100);
+    window->controls().wave2.amplitude->setValue(100);
     frame();
     ProjectorView* view = open();
     ASSERT_NE(view, nullptr);

@@ -22,24 +22,24 @@
 class WindowTest : public ::testing::Test {
 protected:
     WindowTest()
-        : form(std::make_unique<WaveWindow>(state))
+        : window(std::make_unique<WaveWindow>(state))
     {
-        form->startUp();
-        form->ticker()->setEnabled(false);
+        window->startUp();
+        window->ticker()->setEnabled(false);
     }
 
-    void frame() { form->onTick(); }
+    void frame() { window->onTick(); }
 
-    const QImage& picture() const { return form->drawingArea()->canvas().image(); }
+    const QImage& picture() const { return window->drawingArea()->canvas().image(); }
 
     QRgb pixel(int x, int y) const { return picture().pixel(x, y) & 0xffffff; }
 
     // The settings that the window's bars and boxes give at this moment.
-    FixedSettings settings() const { return FixedSettings(form->setup().snapshot()); }
+    FixedSettings settings() const { return FixedSettings(window->setup().snapshot()); }
 
     void showTraces(bool wave1, bool wave2, bool result)
     {
-        SetupModel& setup = form->setup();
+        SetupModel& setup = window->setup();
         setup.setShown(wave::Trace::One, wave1);
         setup.setShown(wave::Trace::Two, wave2);
         setup.setShown(wave::Trace::Result, result);
@@ -47,11 +47,11 @@ protected:
 
     void showActive()
     {
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
     wave::WaveState state{};
-    std::unique_ptr<WaveWindow> form;
+    std::unique_ptr<WaveWindow> window;
 };

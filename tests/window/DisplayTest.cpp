@@ -51,7 +51,7 @@ protected:
     // The same frame with the bitmap made anew at another ratio.
     QImage frameAtRatio(qreal ratio)
     {
-        form->controls().frameView->recreateCanvas(ratio);
+        window->controls().frameView->recreateCanvas(ratio);
         frame();
         return picture();
     }
@@ -59,13 +59,13 @@ protected:
 
 TEST_F(Display, TheWindowScalesAsAWholeAndTheDrawingAreaHasDevicePixels)
 {
-    EXPECT_EQ(form->devicePixelRatioF(), 2.0);
-    EXPECT_EQ(form->controls().frameView->geometry(), QRect(QPoint(8, 72), area)) << "the layout stays in logical pixels";
-    EXPECT_EQ(form->grab().size(), form->size() * 2);
+    EXPECT_EQ(window->devicePixelRatioF(), 2.0);
+    EXPECT_EQ(window->controls().frameView->geometry(), QRect(QPoint(8, 72), area)) << "the layout stays in logical pixels";
+    EXPECT_EQ(window->grab().size(), window->size() * 2);
     frame();
     EXPECT_EQ(picture().size(), QSize(1986, 1090));
     EXPECT_EQ(picture().devicePixelRatio(), 2.0);
-    EXPECT_EQ(form->controls().frameView->canvas().logicalSize(), area);
+    EXPECT_EQ(window->controls().frameView->canvas().logicalSize(), area);
 }
 
 TEST_F(Display, AxesAreOneLogicalPixelWideAcrossTheWholeArea)
@@ -115,7 +115,7 @@ long long count(const QImage& image, QRgb wanted)
 TEST_F(Display, TracesAreTwoLogicalPixelsWide)
 {
     showTraces(true, false, false);
-    form->controls().wave1.wavelength->setValue(700); // a long wave: flat segments
+    window->controls().wave1.wavelength->setValue(700); // a long wave: flat segments
     const QImage doubled = frameAsDrawn();
     const QImage single = frameAtRatio(1.0);
     const std::vector<int> singleRuns = blueRuns(single);
@@ -151,9 +151,9 @@ bool uniformBlock(const QImage& image, int left, int top)
 // pixel away.
 TEST_F(Display, TheFrameIsTheSamePictureInLogicalPixelsDrawnAtDeviceResolution)
 {
-    form->controls().wave2.amplitude->setValue(37);
-    form->controls().wave2.wavelength->setValue(23);
-    form->controls().wave2.phase->setValue(20);
+    window->controls().wave2.amplitude->setValue(37);
+    window->controls().wave2.wavelength->setValue(23);
+    window->controls().wave2.phase->setValue(20);
     const QImage doubled = frameAsDrawn();
     const QImage single = frameAtRatio(1.0);
     ASSERT_EQ(doubled.size(), single.size() * 2);
@@ -196,7 +196,7 @@ TEST_F(Display, TheDrawingAreaShowsItsBitmapPixelForPixel)
 {
     showTraces(false, false, false);
     frame();
-    const QImage shown = form->controls().frameView->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = window->controls().frameView->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(1986, 1090));
     EXPECT_EQ(colour(shown, 0, 134), black);
     EXPECT_EQ(colour(shown, 1985, 135), black);
@@ -222,7 +222,7 @@ QImage look(QWidget* widget)
 TEST_F(Display, TheFocusIsMarkedOnEveryControlThatTakesIt)
 {
     showActive();
-    const WindowControls& f = form->controls();
+    const WindowControls& f = window->controls();
     const std::vector<std::pair<QWidget*, QWidget*>> steps{
         {f.stepBackButton, f.wave1.amplitude},
         {f.wave1.amplitude, f.wave1.wavelength},
@@ -259,28 +259,28 @@ TEST_F(Display, TheFocusIsMarkedOnEveryControlThatTakesIt)
 TEST_F(Display, EveryControlThatTakesTheFocusHasItsOwnCzechName)
 {
     const std::map<QWidget*, QString> names{
-        {form->controls().wave1.amplitude, "Amplituda vlny 1"},
-        {form->controls().wave1.wavelength, "Vlnová délka vlny 1"},
-        {form->controls().wave1.phase, "Fáze vlny 1"},
-        {form->controls().wave2.amplitude, "Amplituda vlny 2"},
-        {form->controls().wave2.wavelength, "Vlnová délka vlny 2"},
-        {form->controls().wave2.phase, "Fáze vlny 2"},
-        {form->controls().speed1Bar, "Rychlost vlny 1"},
-        {form->controls().speed2Bar, "Rychlost vlny 2"},
-        {form->controls().showWave1, "Zobrazit vlnu 1"},
-        {form->controls().showWave2, "Zobrazit vlnu 2"},
-        {form->controls().showResult, "Zobrazit výslednou vlnu"},
-        {form->controls().directionGroup, "Směr pohybu vln"},
-        {form->controls().baselineGroup, "Sloučení základních čar vln"},
-        {form->controls().stopStartButton, "Zastavit pohyb vln"},
-        {form->controls().stepForwardButton, "Krok vpřed"},
-        {form->controls().stepBackButton, "Krok zpět"},
+        {window->controls().wave1.amplitude, "Amplituda vlny 1"},
+        {window->controls().wave1.wavelength, "Vlnová délka vlny 1"},
+        {window->controls().wave1.phase, "Fáze vlny 1"},
+        {window->controls().wave2.amplitude, "Amplituda vlny 2"},
+        {window->controls().wave2.wavelength, "Vlnová délka vlny 2"},
+        {window->controls().wave2.phase, "Fáze vlny 2"},
+        {window->controls().speed1Bar, "Rychlost vlny 1"},
+        {window->controls().speed2Bar, "Rychlost vlny 2"},
+        {window->controls().showWave1, "Zobrazit vlnu 1"},
+        {window->controls().showWave2, "Zobrazit vlnu 2"},
+        {window->controls().showResult, "Zobrazit výslednou vlnu"},
+        {window->controls().directionGroup, "Směr pohybu vln"},
+        {window->controls().baselineGroup, "Sloučení základních čar vln"},
+        {window->controls().stopStartButton, "Zastavit pohyb vln"},
+        {window->controls().stepForwardButton, "Krok vpřed"},
+        {window->controls().stepBackButton, "Krok zpět"},
     };
     for (const auto& [widget, name] : names)
         EXPECT_EQ(accessibleName(widget).toStdString(), name.toStdString()) << widget->metaObject()->className();
 
     std::map<QString, QWidget*> seen;
-    for (QWidget* widget : form->findChildren<QWidget*>()) {
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (widget->focusPolicy() == Qt::NoFocus)
             continue;
         const QString name = accessibleName(widget);

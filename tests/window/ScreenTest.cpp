@@ -56,7 +56,7 @@ protected:
         view()->installEventFilter(&paints);
     }
 
-    Image* view() const { return form->drawingArea(); }
+    Image* view() const { return window->drawingArea(); }
 
     // The tick, then the repaint that the event loop does after it.
     void tickAndRepaint()
@@ -69,12 +69,12 @@ protected:
     // the window's backing store, in device pixels.
     QImage shown() const
     {
-        QPaintDevice* device = form->backingStore()->paintDevice();
+        QPaintDevice* device = window->backingStore()->paintDevice();
         if (device->devType() != QInternal::Image)
             return {};
         const QImage& store = *static_cast<QImage*>(device);
         const qreal ratio = store.devicePixelRatio();
-        const QRect area(view()->mapTo(form.get(), QPoint(0, 0)) * ratio, view()->size() * ratio);
+        const QRect area(view()->mapTo(window.get(), QPoint(0, 0)) * ratio, view()->size() * ratio);
         return store.copy(area).convertToFormat(QImage::Format_RGB32);
     }
 
@@ -101,7 +101,7 @@ protected:
 
 TEST_F(Screen, ShowsTheFrameOfTheStateAfterEveryTick)
 {
-    const WindowControls& c = form->controls();
+    const WindowControls& c = window->controls();
     const auto click = [](QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); };
     const struct {
         const char* change;
@@ -161,8 +161,8 @@ TEST_F(Screen, AStillTickNeitherDrawsNorRepaints)
     EXPECT_TRUE(paints.regions.empty());
     expectScreenShowsTheFrame("a still tick");
 
-    QTest::mouseClick(form->controls().stopStartButton, Qt::LeftButton);
-    form->setup().setSpeed(1, 20);
+    QTest::mouseClick(window->controls().stopStartButton, Qt::LeftButton);
+    window->setup().setSpeed(1, 20);
     tickAndRepaint();
     EXPECT_EQ(picture().cacheKey(), drawn) << "stopped waves stand whatever their speeds";
     EXPECT_TRUE(paints.regions.empty());
@@ -172,8 +172,8 @@ TEST_F(Screen, AStillTickNeitherDrawsNorRepaints)
 // reaches row 7 at the highest, the resulting trace row 531 at the lowest.
 TEST_F(Screen, AMovingFrameRepaintsOnlyTheRowsItsTracesCanReach)
 {
-    form->setup().setSpeed(1, 60);
-    form->setup().setSpeed(2, 60);
+    window->setup().setSpeed(1, 60);
+    window->setup().setSpeed(2, 60);
     tickAndRepaint();
     paints.regions.clear();
     tickAndRepaint();
@@ -190,7 +190,7 @@ TEST_F(Screen, AMovingFrameRepaintsOnlyTheRowsItsTracesCanReach)
 // not at some later turn of the event loop.
 TEST_F(Screen, ATicksPictureIsOnTheScreenWhenTheTickReturns)
 {
-    form->setup().setSpeed(1, 60);
+    window->setup().setSpeed(1, 60);
     tickAndRepaint();
     paints.regions.clear();
     frame();
@@ -208,7 +208,7 @@ TEST_F(Screen, AFailedFrameIsFollowedByAWholeGoodOne)
     tickAndRepaint();
     expectScreenShowsTheFrame("a failed frame and a good one");
 
-    form->setup().setAmplitude(1, 30);
+    window->setup().setAmplitude(1, 30);
     view()->recreateCanvas(1e6);
     EXPECT_THROW(tickAndRepaint(), std::runtime_error);
     view()->recreateCanvas(ratio);

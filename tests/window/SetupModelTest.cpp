@@ -16,7 +16,7 @@ using wave::Trace;
 
 class SetupModelTest : public WindowTest {
 protected:
-    SetupModel& setup() { return form->setup(); }
+    SetupModel& setup() { return window->setup(); }
 };
 
 TEST_F(SetupModelTest, TheStartWindowHoldsTheStartSetup) { EXPECT_EQ(setup().snapshot(), wave::startSetup); }
@@ -46,7 +46,7 @@ TEST_F(SetupModelTest, AnAppliedSetupIsReadBackAndReachesTheState)
         ASSERT_EQ(state.speed2, wanted.wave2.speed);
         ASSERT_EQ(state.running, wanted.running ? 1 : 0);
         ASSERT_EQ(state.axisv, wave::mergeModes[static_cast<std::size_t>(wanted.baselines)].axisv);
-        ASSERT_EQ(form->controls().stopStartButton->text(), wanted.running ? "Stop" : "Start");
+        ASSERT_EQ(window->controls().stopStartButton->text(), wanted.running ? "Stop" : "Start");
     }
 }
 
@@ -68,9 +68,9 @@ TEST_F(SetupModelTest, OneChangeSignalPerApplyAndNoneWithoutAChange)
 TEST_F(SetupModelTest, EveryWayOfChangingASettingIsSignalled)
 {
     QSignalSpy changes(&setup(), &SetupModel::changed);
-    QTest::mouseClick(form->controls().showWave2, Qt::LeftButton);
+    QTest::mouseClick(window->controls().showWave2, Qt::LeftButton);
     EXPECT_FALSE(setup().isShown(Trace::Two));
-    QTest::mouseClick(form->controls().stopStartButton, Qt::LeftButton);
+    QTest::mouseClick(window->controls().stopStartButton, Qt::LeftButton);
     EXPECT_FALSE(setup().isRunning());
     setup().setRunning(true);
     EXPECT_TRUE(setup().isRunning());

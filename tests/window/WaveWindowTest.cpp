@@ -43,15 +43,21 @@ using wave::Trace;
 
 TEST_F(Window, StartUpLeavesTheStartState)
 {
-    const std::array<ScrollBar*, 8> bars{form->controls().wave1.amplitude, form->controls().wave1.wavelength, form->controls().wave1.phase, form->controls().wave2.amplitude,
-                                         form->controls().wave2.wavelength, form->controls().wave2.phase, form->controls().speed1Bar, form->controls().speed2Bar};
-    const std::array<int, 8> positions{60, 100, 0, 60, 100, 0, 0, 0};
-    for (std::size_t i = 0; i < bars.size(); ++i)
-        EXPECT_EQ(bars[i]->value(), positions[i]) << "ScrollBar" << i + 1;
-    EXPECT_TRUE(form->controls().showWave1->isChecked() && form->controls().showWave2->isChecked() && form->controls().showResult->isChecked());
-    EXPECT_EQ(form->controls().directionGroup->itemIndex(), 0);
-    EXPECT_EQ(form->controls().baselineGroup->itemIndex(), 0);
-    EXPECT_EQ(form->controls().stopStartButton->text(), "Stop");
+    const WindowControls& c = window->controls();
+    const struct {
+        const char* name;
+        const ScrollBar* bar;
+        int position;
+    } bars[] = {{"amplitude of wave 1", c.wave1.amplitude, 60},  {"wavelength of wave 1", c.wave1.wavelength, 100},
+                {"phase of wave 1", c.wave1.phase, 0},          {"amplitude of wave 2", c.wave2.amplitude, 60},
+                {"wavelength of wave 2", c.wave2.wavelength, 100}, {"phase of wave 2", c.wave2.phase, 0},
+                {"speed of wave 1", c.speed1Bar, 0},            {"speed of wave 2", c.speed2Bar, 0}};
+    for (const auto& bar : bars)
+        EXPECT_EQ(bar.bar->value(), bar.position) << bar.name;
+    EXPECT_TRUE(window->controls().showWave1->isChecked() && window->controls().showWave2->isChecked() && window->controls().showResult->isChecked());
+    EXPECT_EQ(window->controls().directionGroup->itemIndex(), 0);
+    EXPECT_EQ(window->controls().baselineGroup->itemIndex(), 0);
+    EXPECT_EQ(window->controls().stopStartButton->text(), "Stop");
     EXPECT_EQ(state.running, 1);
     EXPECT_EQ(std::vector({state.axis1, state.axis2, state.axisv}), std::vector({67, 201, 411}));
     EXPECT_EQ(std::vector({state.shift1, state.shift2, state.speed1, state.speed2}), std::vector({0, 0, 0, 0}));
@@ -61,8 +67,8 @@ TEST_F(Window, StartUpLeavesTheStartState)
     EXPECT_TRUE(std::all_of(picture().constBits(), picture().constBits() + picture().sizeInBytes(),
                             [](uchar byte) { return byte == 0xff; }))
         << "the drawing area starts white";
-    for (const Label* readout : {form->controls().wave1.amplitudeReadout, form->controls().wave1.wavelengthReadout, form->controls().wave1.phaseReadout, form->controls().wave2.amplitudeReadout, form->controls().wave2.wavelengthReadout,
-                                 form->controls().wave2.phaseReadout, form->controls().speed1Readout, form->controls().speed2Readout})
+    for (const Label* readout : {window->controls().wave1.amplitudeReadout, window->controls().wave1.wavelengthReadout, window->controls().wave1.phaseReadout, window->controls().wave2.amplitudeReadout, window->controls().wave2.wavelengthReadout,
+                                 window->controls().wave2.phaseReadout, window->controls().speed1Readout, window->controls().speed2Readout})
         EXPECT_TRUE(readout->text().isEmpty());
 }
 
@@ -71,11 +77,11 @@ TEST(StartUp, OnlyTheBaselineGroupSignalsAndOnlyOnce)
     wave::WaveState state{};
     state.speed1 = state.speed2 = -5;
     state.axis1 = state.axis2 = state.axisv = -1;
-    WaveWindow form(state);
+    WaveWindow window(state);
     EXPECT_EQ(std::vector({state.speed1, state.speed2, state.axis1}), std::vector({-5, -5, -1}))
         << "nothing is connected while the layout is applied";
 
-    const WindowControls& c = form.controls();
+    const WindowControls& c = window.controls();
     QSignalSpy speed1(c.speed1Bar, &ScrollBar::valueChanged);
     QSignalSpy speed2(c.speed2Bar, &ScrollBar::valueChanged);
     QSignalSpy stopStart(c.stopStartButton, &EnterButton::clicked);
@@ -86,11 +92,11 @@ TEST(StartUp, OnlyTheBaselineGroupSignalsAndOnlyOnce)
     // Connected after the window's own connection, so it sees the baselines set.
     QObject::connect(c.baselineGroup, &RadioGroup::itemSelected, [&] {
         ++baselineSelections;
-        runningAtSelection = state.running == 1 || form.isVisible();
+        runningAtSelection = state.running == 1 || window.isVisible();
         EXPECT_EQ(std::vector({state.axis1, state.axis2, state.axisv}), std::vector({67, 201, 411}));
     });
 
-    form.startUp();
+    window.startUp();
     EXPECT_EQ(baselineSelections, 1);
     EXPECT_EQ(direction.count(), 1) << "the direction group has no connection of the window's";
     EXPECT_EQ(speed1.count() + speed2.count() + stopStart.count() + ticks.count(), 0);
@@ -121,13 +127,13 @@ TEST(StartUp, TheProgramStartsWithTheFocusOnTheFirstAmplitudeBar)
 TEST_F(Window, TabVisitsEveryControlInOrder)
 {
     showActive();
-    form->controls().directionGroup->setItemIndex(1);
-    form->controls().wave1.amplitude->setFocus();
+    window->controls().directionGroup->setItemIndex(1);
+    window->controls().wave1.amplitude->setFocus();
     const std::vector<QWidget*> expected{
-        form->controls().wave1.wavelength,          form->controls().wave1.phase, form->controls().wave2.amplitude,          form->controls().wave2.wavelength,
-        form->controls().wave2.phase,          form->controls().showWave1,  form->controls().showWave2,           form->controls().showResult,
-        form->controls().directionGroup->button(1), form->controls().speed1Bar, form->controls().speed2Bar, form->controls().baselineGroup->button(0),
-        form->controls().stopStartButton,             form->controls().stepForwardButton,    form->controls().stepBackButton,             form->controls().wave1.amplitude};
+        window->controls().wave1.wavelength,          window->controls().wave1.phase, window->controls().wave2.amplitude,          window->controls().wave2.wavelength,
+        window->controls().wave2.phase,          window->controls().showWave1,  window->controls().showWave2,           window->controls().showResult,
+        window->controls().directionGroup->button(1), window->controls().speed1Bar, window->controls().speed2Bar, window->controls().baselineGroup->button(0),
+        window->controls().stopStartButton,             window->controls().stepForwardButton,    window->controls().stepBackButton,             window->controls().wave1.amplitude};
     for (QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), next) << next->accessibleName().toStdString();
@@ -137,8 +143,8 @@ TEST_F(Window, TabVisitsEveryControlInOrder)
 TEST_F(Window, KeysStepTheFocusedBarWithinItsRange)
 {
     showActive();
-    QSignalSpy changes(form->controls().speed1Bar, &ScrollBar::valueChanged);
-    form->controls().speed1Bar->setFocus();
+    QSignalSpy changes(window->controls().speed1Bar, &ScrollBar::valueChanged);
+    window->controls().speed1Bar->setFocus();
     const struct {
         Qt::Key key;
         int position;
@@ -148,8 +154,8 @@ TEST_F(Window, KeysStepTheFocusedBarWithinItsRange)
         {Qt::Key_Left, 59, 3}, {Qt::Key_Home, 0, 4}, {Qt::Key_Left, 0, 4},
     };
     for (const auto& step : steps) {
-        QTest::keyClick(form->controls().speed1Bar, step.key);
-        EXPECT_EQ(form->controls().speed1Bar->value(), step.position);
+        QTest::keyClick(window->controls().speed1Bar, step.key);
+        EXPECT_EQ(window->controls().speed1Bar->value(), step.position);
         EXPECT_EQ(state.speed1, step.position) << "the speed follows the bar";
         EXPECT_EQ(changes.count(), step.changes) << "the speed changes only when the position changes";
     }
@@ -179,9 +185,9 @@ TEST_F(Window, FramesLayTheShownTracesInOrderOverTheHiddenOnes)
         {true, false, false, {Two, Result, One}},  {true, false, true, {Two, Result, One}},
         {true, true, false, {Result, One, Two}},   {true, true, true, {One, Two, Result}},
     };
-    form->controls().baselineGroup->setItemIndex(2); // all three on one baseline, so that they cross
-    form->controls().wave2.amplitude->setValue(37);
-    form->controls().wave2.phase->setValue(20);
+    window->controls().baselineGroup->setItemIndex(2); // all three on one baseline, so that they cross
+    window->controls().wave2.amplitude->setValue(37);
+    window->controls().wave2.phase->setValue(20);
     for (const auto& c : cases) {
         showTraces(c.wave1, c.wave2, c.result);
         frame();
@@ -217,8 +223,8 @@ TEST_F(Window, WhereTracesCrossTheRightOneLiesOnTop)
         {true, false, true, blue, blue, blue}, // trace 1 over the resulting trace
         {true, true, false, green, green, blue},
     };
-    form->controls().baselineGroup->setItemIndex(2);
-    form->controls().wave2.wavelength->setValue(61);
+    window->controls().baselineGroup->setItemIndex(2);
+    window->controls().wave2.wavelength->setValue(61);
     for (const auto& c : cases) {
         showTraces(c.wave1, c.wave2, c.result);
         frame();
@@ -280,59 +286,59 @@ TEST_F(Window, ReadoutsFollowTheDecimalSymbolOfTheLocale)
     for (const auto& c : cases) {
         QLocale::setDefault(c.locale);
         QEvent change(QEvent::LocaleChange);
-        QApplication::sendEvent(form.get(), &change);
-        form->controls().wave1.phase->setValue(c.phase);
-        form->controls().wave2.phase->setValue(c.phase);
+        QApplication::sendEvent(window.get(), &change);
+        window->controls().wave1.phase->setValue(c.phase);
+        window->controls().wave2.phase->setValue(c.phase);
         frame();
-        EXPECT_EQ(form->controls().wave1.phaseReadout->text(), c.readout);
-        EXPECT_EQ(form->controls().wave2.phaseReadout->text(), c.readout);
+        EXPECT_EQ(window->controls().wave1.phaseReadout->text(), c.readout);
+        EXPECT_EQ(window->controls().wave2.phaseReadout->text(), c.readout);
     }
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
-    form->controls().wave1.wavelength->setValue(1500);
+    window->controls().wave1.wavelength->setValue(1500);
     frame();
-    EXPECT_EQ(form->controls().wave1.wavelengthReadout->text(), "1500") << "no grouping of digits";
-    EXPECT_EQ(form->controls().wave1.amplitudeReadout->text(), "60");
+    EXPECT_EQ(window->controls().wave1.wavelengthReadout->text(), "1500") << "no grouping of digits";
+    EXPECT_EQ(window->controls().wave1.amplitudeReadout->text(), "60");
     QLocale::setDefault(before);
 }
 
 TEST_F(Window, StopHoldsTheWavesAndStepsStillMoveThem)
 {
-    form->controls().speed1Bar->setValue(10);
-    form->controls().speed2Bar->setValue(4);
-    QTest::mouseClick(form->controls().stopStartButton, Qt::LeftButton);
-    EXPECT_EQ(form->controls().stopStartButton->text(), "Start");
-    EXPECT_EQ(form->controls().stopStartButton->accessibleName(), "Spustit pohyb vln");
+    window->controls().speed1Bar->setValue(10);
+    window->controls().speed2Bar->setValue(4);
+    QTest::mouseClick(window->controls().stopStartButton, Qt::LeftButton);
+    EXPECT_EQ(window->controls().stopStartButton->text(), "Start");
+    EXPECT_EQ(window->controls().stopStartButton->accessibleName(), "Spustit pohyb vln");
     EXPECT_EQ(state.running, 0);
     frame();
     frame();
     EXPECT_EQ(std::vector({state.shift1, state.shift2}), std::vector({0, 0}));
 
     const QImage before = picture();
-    QTest::mouseClick(form->controls().stepForwardButton, Qt::LeftButton);
+    QTest::mouseClick(window->controls().stepForwardButton, Qt::LeftButton);
     EXPECT_EQ(std::vector({state.shift1, state.shift2}), std::vector({10, -4})) << "Fw moves at once";
     EXPECT_TRUE(picture() == before) << "the picture changes at the next tick";
     frame();
     EXPECT_FALSE(picture() == before);
-    QTest::mouseClick(form->controls().stepBackButton, Qt::LeftButton);
+    QTest::mouseClick(window->controls().stepBackButton, Qt::LeftButton);
     EXPECT_EQ(std::vector({state.shift1, state.shift2}), std::vector({0, 0}));
 
-    QTest::mouseClick(form->controls().stopStartButton, Qt::LeftButton);
-    EXPECT_EQ(form->controls().stopStartButton->text(), "Stop");
-    EXPECT_EQ(form->controls().stopStartButton->accessibleName(), "Zastavit pohyb vln");
-    QTest::mouseClick(form->controls().stepForwardButton, Qt::LeftButton);
+    QTest::mouseClick(window->controls().stopStartButton, Qt::LeftButton);
+    EXPECT_EQ(window->controls().stopStartButton->text(), "Stop");
+    EXPECT_EQ(window->controls().stopStartButton->accessibleName(), "Zastavit pohyb vln");
+    QTest::mouseClick(window->controls().stepForwardButton, Qt::LeftButton);
     frame();
     EXPECT_EQ(std::vector({state.shift1, state.shift2}), std::vector({20, -8})) << "Fw adds to the next tick";
 }
 
 TEST_F(Window, NewDirectionReversesWaveTwoFromWhereItStands)
 {
-    form->controls().speed1Bar->setValue(3);
-    form->controls().speed2Bar->setValue(5);
+    window->controls().speed1Bar->setValue(3);
+    window->controls().speed2Bar->setValue(5);
     frame();
     frame();
     EXPECT_EQ(std::vector({state.shift1, state.shift2}), std::vector({6, -10}));
-    QTest::mouseClick(form->controls().baselineGroup->button(0), Qt::LeftButton); // the selected item: nothing happens
-    form->controls().directionGroup->setItemIndex(1);
+    QTest::mouseClick(window->controls().baselineGroup->button(0), Qt::LeftButton); // the selected item: nothing happens
+    window->controls().directionGroup->setItemIndex(1);
     frame();
     EXPECT_EQ(std::vector({state.shift1, state.shift2}), std::vector({9, -5}));
 }
@@ -344,9 +350,9 @@ TEST_F(Window, AFailureDuringATickIsShownOnceWhileTheTicksGoOn)
     auto* application = static_cast<Application*>(QCoreApplication::instance());
     // At speed 1 the offset of wave 1 counts the ticks, failed or not.
     const std::int32_t& ticks = state.shift1;
-    form->controls().speed1Bar->setValue(1);
-    form->controls().frameView->recreateCanvas(1e6);
-    form->controls().ticker->setEnabled(true);
+    window->controls().speed1Bar->setValue(1);
+    window->controls().frameView->recreateCanvas(1e6);
+    window->controls().ticker->setEnabled(true);
 
     QTRY_VERIFY(application->errorBox() != nullptr);
     QTRY_VERIFY(ticks >= 10);
@@ -367,7 +373,7 @@ TEST_F(Window, AFailureDuringATickIsShownOnceWhileTheTicksGoOn)
     QTRY_VERIFY(ticks > closedAt + 2);
     EXPECT_EQ(openBoxes(), 0) << "the same failure is not shown again before a tick succeeds";
 
-    form->controls().frameView->recreateCanvas(1.0);
+    window->controls().frameView->recreateCanvas(1.0);
     const int before = ticks;
     QTRY_VERIFY(ticks > before + 2);
     EXPECT_EQ(application->errorBox(), nullptr);
@@ -378,11 +384,11 @@ TEST_F(Window, AFailureDuringATickIsShownOnceWhileTheTicksGoOn)
 // readout before the next control of its row.
 TEST_F(Window, CaptionsAndReadoutsFitTheLayout)
 {
-    for (ScrollBar* wavelength : {form->controls().wave1.wavelength, form->controls().wave2.wavelength})
+    for (ScrollBar* wavelength : {window->controls().wave1.wavelength, window->controls().wave2.wavelength})
         wavelength->setValue(1500);
-    for (ScrollBar* phase : {form->controls().wave1.phase, form->controls().wave2.phase})
+    for (ScrollBar* phase : {window->controls().wave1.phase, window->controls().wave2.phase})
         phase->setValue(99); // 12.375, the longest phase text
-    for (ScrollBar* speed : {form->controls().speed1Bar, form->controls().speed2Bar})
+    for (ScrollBar* speed : {window->controls().speed1Bar, window->controls().speed2Bar})
         speed->setValue(60);
     frame();
     const auto right = [](const QWidget* w) { return w->x() + w->sizeHint().width(); };
@@ -390,17 +396,17 @@ TEST_F(Window, CaptionsAndReadoutsFitTheLayout)
         const QWidget* left;
         const QWidget* next;
     } rows[] = {
-        {form->controls().wave1.amplitudeCaption, form->controls().wave1.amplitudeReadout}, {form->controls().wave1.amplitudeReadout, form->controls().wave1.wavelengthCaption}, {form->controls().wave1.wavelengthCaption, form->controls().wave1.wavelengthReadout},
-        {form->controls().wave1.wavelengthReadout, form->controls().wave1.phaseCaption}, {form->controls().wave1.phaseCaption, form->controls().wave1.phaseReadout}, {form->controls().wave2.amplitudeCaption, form->controls().wave2.amplitudeReadout},
-        {form->controls().wave2.amplitudeReadout, form->controls().wave2.wavelengthCaption}, {form->controls().wave2.wavelengthCaption, form->controls().wave2.wavelengthReadout}, {form->controls().wave2.wavelengthReadout, form->controls().wave2.phaseCaption},
-        {form->controls().wave2.phaseCaption, form->controls().wave2.phaseReadout}, {form->controls().speed1Caption, form->controls().speed1Bar}, {form->controls().speed2Caption, form->controls().speed2Bar},
-        {form->controls().speed1Readout, form->controls().showWave1}, {form->controls().speed2Readout, form->controls().showWave2},
+        {window->controls().wave1.amplitudeCaption, window->controls().wave1.amplitudeReadout}, {window->controls().wave1.amplitudeReadout, window->controls().wave1.wavelengthCaption}, {window->controls().wave1.wavelengthCaption, window->controls().wave1.wavelengthReadout},
+        {window->controls().wave1.wavelengthReadout, window->controls().wave1.phaseCaption}, {window->controls().wave1.phaseCaption, window->controls().wave1.phaseReadout}, {window->controls().wave2.amplitudeCaption, window->controls().wave2.amplitudeReadout},
+        {window->controls().wave2.amplitudeReadout, window->controls().wave2.wavelengthCaption}, {window->controls().wave2.wavelengthCaption, window->controls().wave2.wavelengthReadout}, {window->controls().wave2.wavelengthReadout, window->controls().wave2.phaseCaption},
+        {window->controls().wave2.phaseCaption, window->controls().wave2.phaseReadout}, {window->controls().speed1Caption, window->controls().speed1Bar}, {window->controls().speed2Caption, window->controls().speed2Bar},
+        {window->controls().speed1Readout, window->controls().showWave1}, {window->controls().speed2Readout, window->controls().showWave2},
     };
     constexpr int gap = 4;
     for (const auto& row : rows)
         EXPECT_LE(right(row.left) + gap, row.next->x())
             << row.left->property("text").toString().toStdString() << " runs into the next control";
-    for (const Label* readout : {form->controls().wave1.phaseReadout, form->controls().wave2.phaseReadout})
+    for (const Label* readout : {window->controls().wave1.phaseReadout, window->controls().wave2.phaseReadout})
         EXPECT_LE(right(readout), 465 - 2) << "the phase readout stays inside its panel";
 }
 

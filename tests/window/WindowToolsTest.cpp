@@ -28,8 +28,8 @@ public:
 TEST_F(Tools, TheMenuOpensFromTheAreaAndTheKeysOnlyWithActions)
 {
     showActive();
-    QMenu* menu = form->contextMenu();
-    form->openContextMenu({10, 10});
+    QMenu* menu = window->contextMenu();
+    window->openContextMenu({10, 10});
     EXPECT_FALSE(menu->isVisible()) << "an empty menu does not open";
 
     menu->addAction(QStringLiteral("Zkouška"));
@@ -39,11 +39,11 @@ TEST_F(Tools, TheMenuOpensFromTheAreaAndTheKeysOnlyWithActions)
     } ways[] = {
         {"right click",
          [&] {
-             QContextMenuEvent click(QContextMenuEvent::Mouse, {30, 40}, form->drawingArea()->mapToGlobal(QPoint(30, 40)));
-             QApplication::sendEvent(form->drawingArea(), &click);
+             QContextMenuEvent click(QContextMenuEvent::Mouse, {30, 40}, window->drawingArea()->mapToGlobal(QPoint(30, 40)));
+             QApplication::sendEvent(window->drawingArea(), &click);
          }},
-        {"Shift+F10", [&] { QTest::keyClick(form->controls().wave1.amplitude, Qt::Key_F10, Qt::ShiftModifier); }},
-        {"Menu key", [&] { QTest::keyClick(form->controls().speed1Bar, Qt::Key_Menu); }},
+        {"Shift+F10", [&] { QTest::keyClick(window->controls().wave1.amplitude, Qt::Key_F10, Qt::ShiftModifier); }},
+        {"Menu key", [&] { QTest::keyClick(window->controls().speed1Bar, Qt::Key_Menu); }},
     };
     for (const auto& way : ways) {
         way.open();
@@ -55,8 +55,8 @@ TEST_F(Tools, TheMenuOpensFromTheAreaAndTheKeysOnlyWithActions)
 TEST_F(Tools, AnOverlayDrawsOverTheFrameOnlyWhileActive)
 {
     SquareOverlay overlay;
-    form->addOverlay(&overlay);
-    QSignalSpy drawn(form.get(), &WaveWindow::frameDrawn);
+    window->addOverlay(&overlay);
+    QSignalSpy drawn(window.get(), &WaveWindow::frameDrawn);
     frame();
     EXPECT_EQ(pixel(1, 1), 0xffffffu);
     overlay.active = true;
