@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "BundledFonts.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -37,6 +38,7 @@ Application::~Application()
 void Application::initialize()
 {
     setQuitOnLastWindowClosed(true);
+    loadBundledFonts();
     translateQtTexts();
 }
 

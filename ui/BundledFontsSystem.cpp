@@ -1,0 +1,4 @@
+#include "BundledFonts.h"
+
+// Linux: the package depends on fonts-liberation, which fontconfig finds.
+void loadBundledFonts() {}
