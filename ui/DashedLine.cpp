@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <numeric>
@@ -22,25 +23,38 @@ void DashedLine::moveTo(int x, int y)
 
 void DashedLine::lineTo(int x, int y)
 {
-    const double length = std::hypot(double(x) - position_.x(), double(y) - position_.y());
-    const bool drawn = drawnAt(travelled_ + length / 2);
-    travelled_ += length;
-    position_ = {x, y};
-    if (drawn)
+    const QPoint from = position_;
+    const QPoint to(x, y);
+    const double length = std::hypot(double(x) - from.x(), double(y) - from.y());
+    position_ = to;
+    if (!(period_ > 0) || length == 0) {
         canvas_.lineTo(x, y);
-    else
-        canvas_.moveTo(x, y);
+        return;
+    }
+    for (double done = 0; done < length;) {
+        const Piece piece = pieceAt(travelled_ + done);
+        done = std::min(length, done + piece.left);
+        const double share = done / length;
+        const QPoint end = done < length ? QPoint(static_cast<int>(std::lround(from.x() + share * (x - from.x()))),
+                                                  static_cast<int>(std::lround(from.y() + share * (y - from.y()))))
+                                         : to;
+        if (piece.drawn)
+            canvas_.lineTo(end.x(), end.y());
+        else
+            canvas_.moveTo(end.x(), end.y());
+    }
+    travelled_ += length;
 }
 
-bool DashedLine::drawnAt(double distance) const
+// A distance that falls on the end of a piece belongs to the next piece, so
+// every step along the path moves on.
+DashedLine::Piece DashedLine::pieceAt(double distance) const
 {
-    if (!(period_ > 0))
-        return true;
     double within = std::fmod(distance, period_);
     for (std::size_t i = 0; i < pattern_.size(); ++i) {
+        if (within < pattern_[i])
+            return {i % 2 == 0, pattern_[i] - within};
         within -= pattern_[i];
-        if (within < 0)
-            return i % 2 == 0;
     }
-    return true;
+    return {true, period_};
 }

@@ -6,11 +6,11 @@
 
 class Canvas;
 
-// Draws a path of short lines on a canvas with its pen as it stands, leaving
-// out the lines that fall into the gaps of a dash pattern. The pattern (drawn
-// and left-out lengths in turn, logical pixels) runs on along the path's
-// length; each line is drawn or left out whole, by where its middle falls, so
-// a trace of one line per column shows dashes as long as the pattern's.
+// Draws a path of short lines on a canvas with its pen as it stands, as
+// dashes of a pattern: drawn and left-out lengths in turn, logical pixels,
+// running on along the path's length. A line that a dash's end falls on is
+// cut there, at the nearest pixel, so every dash is as long as the pattern's
+// wherever the path is steep.
 class DashedLine {
 public:
     DashedLine(Canvas& canvas, const std::vector<int>& pattern);
@@ -20,7 +20,11 @@ public:
     void lineTo(int x, int y);
 
 private:
-    bool drawnAt(double distance) const;
+    struct Piece {
+        bool drawn;
+        double left; // the length to the end of this dash or gap
+    };
+    Piece pieceAt(double distance) const;
 
     Canvas& canvas_;
     const std::vector<int>& pattern_;

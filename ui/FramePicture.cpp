@@ -8,7 +8,6 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPen>
 
 #include <algorithm>
 #include <cmath>
@@ -51,24 +50,6 @@ QColor traceColour(const TraceColours& colours, Trace trace)
     case Trace::Result: break;
     }
     return colours.result;
-}
-
-// A pen's dash pattern counts in pen widths.
-QPen tracePen(QColor colour, const TraceLine& line)
-{
-    QPen pen(colour, line.width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
-    if (!line.dashes.empty()) {
-        QList<qreal> pattern;
-        for (const int length : line.dashes)
-            pattern << static_cast<qreal>(length) / line.width;
-        pen.setDashPattern(pattern);
-    }
-    return pen;
-}
-
-QRect strip()
-{
-    return {0, areaSize.height(), areaSize.width(), stripHeight};
 }
 
 QPolygonF traceRows(wave::WaveState& state, Trace trace)
@@ -131,27 +112,31 @@ QImage FramePicture::imageWithStrip(qreal devicePixelRatio) const
     return picture;
 }
 
-void FramePicture::paintVector(QPainter& painter) const
+std::vector<FramePicture::VectorTrace> FramePicture::vectorTraces() const
 {
-    painter.fillRect(QRect(QPoint(0, 0), areaSize), white);
+    std::vector<VectorTrace> traces;
     wave::WaveState state = snapshot_.state;
     for (const Trace trace : stackingOrder(snapshot_.settings)) {
         const auto index = static_cast<std::size_t>(trace);
-        const QPolygonF rows = traceRows(state, trace);
-        if (snapshot_.settings.isShown(trace)) {
-            painter.setPen(tracePen(traceColour(style_.colours, trace), style_.lines[index]));
-            painter.drawPolyline(rows);
-        }
-        // The axis as a band one pixel high, so that the traces alone are lines.
-        const int axis = wave::axisRow(state, trace);
-        painter.fillRect(QRectF(0, axis - 0.5, wave::areaWidth, 1), black);
+        VectorTrace line{traceRows(state, trace), traceColour(style_.colours, trace), style_.lines[index],
+                         snapshot_.settings.isShown(trace), 0};
+        line.axis = wave::axisRow(state, trace);
+        traces.push_back(std::move(line));
     }
-    paintOverlays(painter);
-    paintStrip(painter, strip(), {snapshot_.settingsLine()});
+    return traces;
 }
 
-void FramePicture::paintOverlays(QPainter& painter) const
+QImage FramePicture::overlayImage(qreal devicePixelRatio) const
 {
+    if (std::none_of(overlays_.begin(), overlays_.end(), [](const FrameOverlay* o) { return o->isActive(); }))
+        return {};
+    QImage image(deviceLength(areaSize.width(), devicePixelRatio), deviceLength(areaSize.height(), devicePixelRatio),
+                 QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(devicePixelRatio);
+    QPainter painter(&image);
     wave::WaveState state = snapshot_.state;
     for (const FrameOverlay* overlay : overlays_) {
         if (overlay->isActive()) {
@@ -160,14 +145,24 @@ void FramePicture::paintOverlays(QPainter& painter) const
             painter.restore();
         }
     }
+    return image;
+}
+
+QRect FramePicture::area()
+{
+    return {QPoint(0, 0), areaSize};
+}
+
+QRect FramePicture::strip()
+{
+    return {0, areaSize.height(), areaSize.width(), stripHeight};
 }
 
 // The largest font up to the strip's height that fits the widest line; a line
 // too long even for the smallest font is cut short with an ellipsis.
-void FramePicture::paintStrip(QPainter& painter, const QRect& strip, const QStringList& lines)
+FramePicture::StripLayout FramePicture::stripLayout(const QRect& strip, const QStringList& lines,
+                                                    QPaintDevice* device)
 {
-    painter.fillRect(strip, white);
-    painter.fillRect(QRect(strip.topLeft(), QSize(strip.width(), 1)), silver);
     const int margin = std::max(4, strip.height() / 8);
     const double width = strip.width() - 2 * margin;
     const auto count = std::max<qsizetype>(lines.size(), 1);
@@ -181,18 +176,29 @@ void FramePicture::paintStrip(QPainter& painter, const QRect& strip, const QStri
     };
     for (; size > smallestFont; --size) {
         font.setPixelSize(size);
-        if (widest(QFontMetricsF(font, painter.device())) <= width)
+        if (widest(QFontMetricsF(font, device)) <= width)
             break;
     }
     font.setPixelSize(size);
-    painter.setFont(font);
-    painter.setPen(black);
-    const QFontMetricsF metrics(font, painter.device());
+    StripLayout layout{font, {}};
+    const QFontMetricsF metrics(font, device);
     const double step = size * lineHeight;
     double top = strip.top() + 1 + (strip.height() - 1 - step * static_cast<double>(count)) / 2;
     for (const QString& line : lines) {
-        const QRectF box(strip.left() + margin, top, width, step);
-        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(line, Qt::ElideRight, width));
+        layout.lines.emplace_back(QRectF(strip.left() + margin, top, width, step),
+                                  metrics.elidedText(line, Qt::ElideRight, width));
         top += step;
     }
+    return layout;
+}
+
+void FramePicture::paintStrip(QPainter& painter, const QRect& strip, const QStringList& lines)
+{
+    painter.fillRect(strip, white);
+    painter.fillRect(QRect(strip.topLeft(), QSize(strip.width(), 1)), silver);
+    const StripLayout layout = stripLayout(strip, lines, painter.device());
+    painter.setFont(layout.font);
+    painter.setPen(black);
+    for (const auto& [box, text] : layout.lines)
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
 }

@@ -4,20 +4,26 @@
 #include "PictureSnapshot.h"
 #include "TracePalette.h"
 
+#include <QColor>
+#include <QFont>
 #include <QImage>
+#include <QPolygonF>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 class Canvas;
 class FrameOverlay;
+class QPaintDevice;
 class QPainter;
 
 // A picture of the drawing area that leaves the window, drawn from a snapshot
 // in a given style: as pixels at any device pixel ratio, through the same
-// frame drawing as the window, or as vector lines through the same rows. The
-// overlays active at the moment are drawn over it.
+// frame drawing as the window, or as the vector lines through the same rows.
+// The overlays active at the moment are drawn over it.
 class FramePicture {
 public:
     FramePicture(PictureSnapshot snapshot, TraceStyle style, std::vector<const FrameOverlay*> overlays = {});
@@ -32,18 +38,38 @@ public:
     QImage image(qreal devicePixelRatio) const;
     // The frame with the strip of the settings line under it.
     QImage imageWithStrip(qreal devicePixelRatio) const;
-    // The frame as lines, each trace one polyline through its rows, and the
-    // strip under it; for vector formats. Logical pixels of the drawing area.
-    void paintVector(QPainter& painter) const;
+    // One trace as a line for vector formats: the polyline through its rows
+    // in logical pixels, its colour and line, and the row of its axis.
+    struct VectorTrace {
+        QPolygonF rows;
+        QColor colour;
+        TraceLine line;
+        bool shown = false;
+        int axis = 0;
+    };
+    // The traces in the order in which they stack up, the last on top.
+    std::vector<VectorTrace> vectorTraces() const;
+    // The active overlays alone on a transparent ground, or a null image
+    // when none is active.
+    QImage overlayImage(qreal devicePixelRatio) const;
 
     // The size of the picture with its strip, in logical pixels.
     static QSize sizeWithStrip();
-    // A strip of settings lines on white, under a silver rule, in the largest
-    // font that fits them into the strip.
+    // The drawing area, then the strip under it.
+    static QRect area();
+    static QRect strip();
+    // The settings lines in a strip: each line's box and its text, cut short
+    // where it has to be, in the largest font that fits them into the strip.
+    struct StripLayout {
+        QFont font;
+        std::vector<std::pair<QRectF, QString>> lines;
+    };
+    static StripLayout stripLayout(const QRect& strip, const QStringList& lines, QPaintDevice* device);
+    // A strip of settings lines on white, under a silver rule, as
+    // stripLayout() places them.
     static void paintStrip(QPainter& painter, const QRect& strip, const QStringList& lines);
 
 private:
-    void paintOverlays(QPainter& painter) const;
 
     PictureSnapshot snapshot_;
     TraceStyle style_;

@@ -1,12 +1,14 @@
 #include "PictureFile.h"
 
+#include "FileError.h"
 #include "FramePicture.h"
+#include "SvgPicture.h"
 
 #include <QBuffer>
 #include <QImageWriter>
-#include <QPainter>
 #include <QSaveFile>
-#include <QSvgGenerator>
+
+#include <cerrno>
 
 namespace {
 
@@ -30,20 +32,17 @@ bool encodePng(QBuffer& buffer, const FramePicture& picture, qreal devicePixelRa
 
 bool encodeSvg(QBuffer& buffer, const FramePicture& picture)
 {
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    const QSize size = FramePicture::sizeWithStrip();
-    generator.setSize(size);
-    generator.setResolution(96);
-    generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setTitle(PictureFile::title());
-    generator.setDescription(picture.snapshot().settingsLine() + QStringLiteral(" (") + PictureFile::software()
-                             + QLatin1Char(')'));
-    QPainter painter;
-    if (!painter.begin(&generator))
-        return false;
-    picture.paintVector(painter);
-    return painter.end();
+    const QByteArray document = SvgPicture::document(picture);
+    return !document.isEmpty() && buffer.write(document) == document.size();
+}
+
+// The system's reason for the call that failed last. A write cut short
+// leaves the file without an error of its own, so errno tells it.
+QString reason(const QSaveFile& file)
+{
+    if (errno != 0)
+        return FileError::text(errno);
+    return file.errorString();
 }
 
 } // namespace
@@ -76,9 +75,16 @@ QString PictureFile::save(const QString& path, const FramePicture& picture, qrea
     if (!encoded)
         return noMemory;
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(buffer.data()) != buffer.size() || !file.commit())
-        return file.errorString();
+        return reason(file);
+    // Flushed before the commit: a commit may put a file in place whose last
+    // buffered part the disk refused.
+    errno = 0;
+    if (file.write(buffer.data()) != buffer.size() || !file.flush())
+        return reason(file);
+    errno = 0;
+    if (!file.commit())
+        return reason(file);
     return {};
 }

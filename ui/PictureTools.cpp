@@ -152,11 +152,6 @@ void PictureTools::setPalette(TracePalette::Kind kind)
         projector_->setStyle(palette_.print());
 }
 
-FramePicture PictureTools::screenPicture() const
-{
-    return {PictureSnapshot::of(window_), palette_.screen(), window_.overlays()};
-}
-
 FramePicture PictureTools::printPicture() const
 {
     return {PictureSnapshot::of(window_), palette_.print(), window_.overlays()};
@@ -170,7 +165,7 @@ qreal PictureTools::pictureRatio() const
 
 void PictureTools::copyPicture()
 {
-    const FramePicture picture = screenPicture();
+    const FramePicture picture = printPicture();
     auto* data = new QMimeData;
     data->setImageData(picture.imageWithStrip(pictureRatio()));
     data->setText(picture.snapshot().settingsLine());

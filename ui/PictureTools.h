@@ -48,9 +48,8 @@ public:
     const TracePalette& palette() const { return palette_; }
     void setPalette(TracePalette::Kind kind);
 
-    // The picture as it stands, for the clipboard, in the window's style.
-    FramePicture screenPicture() const;
-    // The picture as it stands, for a file or the projector.
+    // The picture as it stands, for the clipboard, a file or the projector:
+    // one look wherever it goes.
     FramePicture printPicture() const;
 
     // The rows of the keys window: every key the window and the projector

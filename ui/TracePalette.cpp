@@ -2,11 +2,15 @@
 
 namespace {
 
-// Blue, bluish green and vermillion of the Okabe-Ito set: the blue, green and
-// red of the standard palette as protanopes and deuteranopes can tell apart.
-const TraceColours colourBlindColours{QColor(0, 114, 178), QColor(0, 158, 115), QColor(213, 94, 0)};
-// Saturated colours dark enough to stand out on a washed-out projection.
-const TraceColours highContrastColours{QColor(0, 0, 255), QColor(0, 112, 0), QColor(204, 0, 0)};
+// Blue, bluish green and vermillion after the Okabe-Ito set, which
+// protanopes and deuteranopes tell apart; the blue darker and the green
+// lighter than there, so that the three differ in lightness on a grey print
+// too.
+const TraceColours colourBlindColours{QColor(0, 60, 128), QColor(0, 190, 145), QColor(195, 78, 0)};
+// Navy, orange and red: far apart in lightness, so that they stay apart on a
+// washed-out projection, on a grey print and for every kind of colour
+// blindness.
+const TraceColours highContrastColours{QColor(0, 0, 128), QColor(255, 160, 0), QColor(205, 0, 0)};
 
 constexpr int thickWidth = 4;
 

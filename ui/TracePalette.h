@@ -14,10 +14,10 @@ struct TraceStyle {
 
 // A choice of colours for the traces. The standard palette is the window's
 // own; the colour-blind one stays apart for protanopes and deuteranopes, and
-// the high-contrast one is for projectors. The main window and a copied
-// picture change only the traces' colours; the projector and a saved picture
-// also tell the traces apart by dashes or make them thicker. The ground and
-// the axes never change.
+// the high-contrast one is for projectors and grey prints. The main window
+// changes only the traces' colours; a picture that leaves it, in the
+// projector, on the clipboard or in a file, also tells the traces apart by
+// dashes or makes them thicker. The ground and the axes never change.
 class TracePalette {
 public:
     enum Kind { Standard, ColourBlind, HighContrast };
@@ -34,7 +34,7 @@ public:
     const TraceColours& colours() const;
     // The traces as the main window draws them, in this palette's colours.
     TraceStyle screen() const;
-    // The traces in the projector and in a saved picture.
+    // The traces in the projector, a copy and a saved picture.
     TraceStyle print() const;
 
 private:

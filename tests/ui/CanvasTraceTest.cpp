@@ -1,6 +1,7 @@
 // Traces drawn on the canvas at fractional and whole device pixel ratios: each
 // is one 8-connected line that keeps to its width along the whole polyline.
 #include "Canvas.h"
+#include "DashedLine.h"
 #include "Parameters.h"
 #include "Traces.h"
 #include "WaveState.h"
@@ -271,3 +272,31 @@ TEST_P(TraceAtRatio, AFlatLineIsAsThickAsThePenWhereverItLies)
 INSTANTIATE_TEST_SUITE_P(Ratios, TraceAtRatio, ::testing::Values(1.0, 1.25, 1.5, 2.0, 1771.0 / 993));
 
 } // namespace
+
+// A dashed path through one steep line: the line is cut where the pattern's
+// dashes end, so the dashes keep the pattern's length along it.
+TEST(DashedPath, CutsASteepLineIntoWholeDashes)
+{
+    Canvas canvas(QSize(40, 130));
+    canvas.pen().width = 1;
+    const std::vector<int> pattern{14, 6};
+    DashedLine line(canvas, pattern);
+    line.moveTo(10, 0);
+    line.lineTo(11, 100);
+    std::vector<int> dashes;
+    int run = 0;
+    for (int y = 0; y <= 101; ++y) {
+        const bool inked = canvas.image().pixel(10, y) != white || canvas.image().pixel(11, y) != white;
+        if (inked)
+            ++run;
+        else if (run > 0) {
+            dashes.push_back(run);
+            run = 0;
+        }
+    }
+    ASSERT_EQ(dashes.size(), 5u);
+    for (const int length : dashes) {
+        EXPECT_GE(length, 13);
+        EXPECT_LE(length, 15);
+    }
+}

@@ -16,16 +16,21 @@
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QShortcut>
-#include <QSvgRenderer>
+#include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <functional>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -92,6 +97,17 @@ protected:
     QTemporaryDir folder;
 };
 
+// An SVG file drawn at its own size by a renderer of its own; a null image
+// when it cannot be read.
+QImage rendered(const QString& svg)
+{
+    QProcess renderer;
+    renderer.start(QStringLiteral(KORVALIS_RSVG_CONVERT), {svg});
+    if (!renderer.waitForFinished(60000) || renderer.exitStatus() != QProcess::NormalExit || renderer.exitCode() != 0)
+        return {};
+    return QImage::fromData(renderer.readAllStandardOutput(), "png").convertToFormat(QImage::Format_RGB32);
+}
+
 TEST_F(SavedPicture, APngReadsBackWithTheSettingsInItsTextChunksAndTheCopysPixels)
 {
     changeSettings(form->controls());
@@ -109,6 +125,23 @@ TEST_F(SavedPicture, APngReadsBackWithTheSettingsInItsTextChunksAndTheCopysPixel
     const auto copied = qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData());
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), copied.convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(top(saved, picture().height()), picture().convertToFormat(QImage::Format_RGB32));
+}
+
+// A copy and a saved picture are one picture in every palette: dashes and
+// thick lines included.
+TEST_F(SavedPicture, TheCopyAndTheSavedPngLookTheSameInEveryPalette)
+{
+    form->controls().wave2.phase->setValue(20);
+    frame();
+    for (const TracePalette::Kind kind : TracePalette::kinds) {
+        SCOPED_TRACE(kind);
+        tools->setPalette(kind);
+        const QString file = path(QStringLiteral("paleta-%1.png").arg(kind));
+        ASSERT_TRUE(tools->writePicture(file, tools->printPicture()));
+        tools->copyPicture();
+        const auto copied = qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData());
+        EXPECT_EQ(QImage(file).convertToFormat(QImage::Format_RGB32), copied.convertToFormat(QImage::Format_RGB32));
+    }
 }
 
 struct Polyline {
@@ -149,7 +182,7 @@ TEST_F(SavedPicture, AnSvgHoldsEachTraceAsOnePolylineThroughItsRows)
     frame();
     const QString file = path(QStringLiteral("obrázek.svg"));
     ASSERT_TRUE(tools->writePicture(file, tools->printPicture()));
-    EXPECT_TRUE(QSvgRenderer(file).isValid());
+    EXPECT_EQ(rendered(file).size(), FramePicture::sizeWithStrip());
 
     PictureSnapshot snapshot = PictureSnapshot::of(*form);
     const std::vector<Polyline> lines = polylines(file);
@@ -166,6 +199,56 @@ TEST_F(SavedPicture, AnSvgHoldsEachTraceAsOnePolylineThroughItsRows)
             const QPointF expected(x, wave::row(snapshot.state, traces[i].trace, x));
             ASSERT_EQ(lines[i].points[std::size_t(x)], expected) << "column " << x;
         }
+    }
+}
+
+// A pixel of a trace's colour, not a grey of the ground, the axes or the text.
+bool coloured(QRgb pixel)
+{
+    const int high = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+    const int low = std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+    return high - low > 40;
+}
+
+// Traces that leave the drawing area end at its edges and never reach the
+// strip; the axes fill their rows, each one black pixel high.
+TEST_F(SavedPicture, AnSvgKeepsTheTracesInTheAreaAndTheAxesOnWholePixels)
+{
+    form->controls().wave1.amplitude->setValue(100);
+    form->controls().wave2.amplitude->setValue(100);
+    frame();
+    const QString file = path(QStringLiteral("obrázek.svg"));
+    ASSERT_TRUE(tools->writePicture(file, tools->printPicture()));
+    const std::vector<Polyline> lines = polylines(file);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(std::any_of(lines[2].points.begin(), lines[2].points.end(),
+                            [](const QPointF& p) { return p.y() > FramePicture::sizeWithStrip().height(); }))
+        << "the resulting trace reaches below the strip";
+    const QImage image = rendered(file);
+    ASSERT_EQ(image.size(), FramePicture::sizeWithStrip());
+    int outside = 0;
+    for (int y = wave::areaHeight; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            outside += coloured(image.pixel(x, y));
+    EXPECT_EQ(outside, 0) << "pixels of a trace in the strip";
+
+    showTraces(false, false, false);
+    frame();
+    ASSERT_TRUE(tools->writePicture(file, tools->printPicture()));
+    const QImage axes = rendered(file);
+    ASSERT_FALSE(axes.isNull());
+    const wave::WaveState snapshot = PictureSnapshot::of(*form).state;
+    std::vector<int> rows{wave::axisRow(snapshot, Trace::One), wave::axisRow(snapshot, Trace::Two),
+                          wave::axisRow(snapshot, Trace::Result)};
+    std::sort(rows.begin(), rows.end());
+    for (const int x : {0, 300, 992}) {
+        std::vector<int> inked;
+        for (int y = 0; y < wave::areaHeight; ++y)
+            if (axes.pixel(x, y) != qRgb(255, 255, 255))
+                inked.push_back(y);
+        EXPECT_EQ(inked, rows) << "column " << x;
+        for (const int y : inked)
+            EXPECT_EQ(axes.pixel(x, y), qRgb(0, 0, 0)) << x << ", " << y;
     }
 }
 
@@ -193,10 +276,12 @@ protected:
         return file;
     }
 
-    void expectOnlyTheOlderFile(const QString& file)
+    void expectOnlyTheOlderFile(const QString& file, QStringList others = {})
     {
-        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                  QStringList{QFileInfo(file).fileName()});
+        others << QFileInfo(file).fileName();
+        others.sort();
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                  others);
         QFile older(file);
         ASSERT_TRUE(older.open(QIODevice::ReadOnly));
         EXPECT_EQ(older.readAll(), older_);
@@ -266,6 +351,81 @@ TEST_F(FailedSave, WhenTheDiskFillsPartWay)
     }
 }
 
+// A file system of 64 KiB, mounted over the test's folder for the test's
+// time, filled up to a given free space. Mounting needs the right to, which a
+// test run as root has; elsewhere the test is skipped.
+class FullFileSystem : public FailedSave {
+protected:
+    void SetUp() override
+    {
+        if (mount("tmpfs", QFile::encodeName(folder.path()).constData(), "tmpfs", 0, "size=64k") != 0) {
+            const int error = errno;
+            GTEST_SKIP() << "no small file system to fill: mounting one was refused (" << std::strerror(error) << ")";
+        }
+        mounted_ = true;
+    }
+
+    void TearDown() override
+    {
+        if (mounted_)
+            umount2(QFile::encodeName(folder.path()).constData(), MNT_DETACH);
+    }
+
+    // Fills the file system but for about this many bytes.
+    void fill(qint64 free)
+    {
+        QFile filler(path(QStringLiteral("výplň")));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(1024, 'x');
+        while (filler.size() < 64 * 1024 - free && filler.write(block) == block.size() && filler.flush()) {
+        }
+        filler.close();
+        struct statvfs space {};
+        ASSERT_EQ(statvfs(QFile::encodeName(folder.path()).constData(), &space), 0);
+        ASSERT_LE(qint64(space.f_bavail * space.f_frsize), free);
+    }
+
+    QStringList entries() const
+    {
+        return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    bool mounted_ = false;
+};
+
+// A new file and one that replaces an older one, as PNG and as SVG, with a
+// little room left and with none: the box gives the system's reason and the
+// folder holds what it held before.
+TEST_F(FullFileSystem, TheReasonIsTheSystemsAndNothingChanges)
+{
+    form->controls().wave2.phase->setValue(13);
+    frame();
+    for (const qint64 free : {qint64(8 * 1024), qint64(0)}) {
+        for (const QString& name : {QStringLiteral("obrázek.png"), QStringLiteral("obrázek.svg")}) {
+            for (const bool older : {false, true}) {
+                SCOPED_TRACE(QStringLiteral("%1 B free, %2, %3").arg(free).arg(name).arg(older).toStdString());
+                for (const QString& entry : entries())
+                    QFile::remove(path(entry));
+                const QString file = older ? olderFile(name) : path(name);
+                fill(free);
+                const QStringList before = entries();
+                expectFailure(file, [&] {
+                    const bool saved = save(file);
+                    if (tools->errorBox()) {
+                        EXPECT_TRUE(tools->errorBox()->text().endsWith(
+                            QStringLiteral("Důvod: Na zařízení není volné místo")))
+                            << tools->errorBox()->text().toStdString();
+                    }
+                    return saved;
+                });
+                EXPECT_EQ(entries(), before);
+                if (older)
+                    expectOnlyTheOlderFile(file, {QStringLiteral("výplň")});
+            }
+        }
+    }
+}
+
 TEST_F(SavedPicture, TheDialogProposesADatedNameAndRemembersTheFolderWhileTheWavesMove)
 {
     form->controls().speed1Bar->setValue(3);
@@ -292,7 +452,7 @@ TEST_F(SavedPicture, TheDialogProposesADatedNameAndRemembersTheFolderWhileTheWav
     ASSERT_NE(name, nullptr);
     name->setText(QStringLiteral("vlny"));
     static_cast<QDialog*>(dialog)->accept();
-    EXPECT_TRUE(QSvgRenderer(path(QStringLiteral("vlny.svg"))).isValid());
+    EXPECT_FALSE(rendered(path(QStringLiteral("vlny.svg"))).isNull());
     EXPECT_EQ(QFileInfo(tools->saveFolder()).absoluteFilePath(), QFileInfo(folder.path()).absoluteFilePath());
 }
 
