@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "CommandLine.h"
+#include "ParentConsole.h"
 #include "PhysicsTools.h"
 #include "PictureTools.h"
 #include "StartupMessages.h"
@@ -37,6 +38,8 @@ QIcon programIcon()
 // program is to run.
 int answer(const CommandLine& commandLine)
 {
+    if (commandLine.action() != CommandLine::Action::Run)
+        useParentConsole();
     switch (commandLine.action()) {
     case CommandLine::Action::Help:
         std::fputs(help, stdout);
