@@ -163,14 +163,17 @@ check_zip() {
 check_msi() {
   local msi=$out/korvalis-$version-x64.msi
   local installed="$WINEPREFIX/drive_c/Program Files/Korvalis"
-  local menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Korvalis.lnk"
+  # Windows puts a per-machine entry into the common Start menu; Wine puts it
+  # into the user's.
+  local menus=("$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Korvalis.lnk"
+    "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Korvalis.lnk")
   wine msiexec /x "$(winepath -w "$msi")" /qn >/dev/null 2>&1
   wine msiexec /i "$(winepath -w "$msi")" /qn >"$work/msi-install.log" 2>&1
   local status=$?
   wineserver -w
   [ $status -eq 0 ] && [ -f "$installed/korvalis.exe" ] && [ -f "$installed/platforms/qwindows.dll" ]
   result $? "msiexec /i /qn installs under Program Files"
-  [ -f "$menu" ]
+  [ -f "${menus[0]}" ] || [ -f "${menus[1]}" ]
   result $? "the Start menu entry exists"
   wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null | tr -d '\r' |
     grep -q 'DisplayName.*Korvalis'
@@ -178,7 +181,7 @@ check_msi() {
   check_program "$installed/korvalis.exe" msi
   wine msiexec /x "$(winepath -w "$msi")" /qn >/dev/null 2>&1
   wineserver -w
-  [ ! -f "$installed/korvalis.exe" ]
+  [ ! -f "$installed/korvalis.exe" ] && [ ! -f "${menus[0]}" ] && [ ! -f "${menus[1]}" ]
   result $? "msiexec /x /qn removes it again"
 }
 

@@ -307,7 +307,12 @@ make_zip() {
 # --- The MSI ------------------------------------------------------------------
 
 # The same files as the zip, per machine under Program Files, with a Start
-# menu entry and the uninstall entry that Windows keeps for every MSI.
+# menu entry and the uninstall entry that Windows keeps for every MSI. wixl
+# takes the files' paths relative to the .wxs file, which lies in $out. A new
+# version replaces an older one; any version may replace a newer one, since
+# wixl (0.101) fails on a downgrade message with diacritics. wixl writes a
+# database without a code page, so the MSI's own texts stay ASCII, and the
+# zip's ČTIMNE.txt (how to use the zip) stays out: wixl drops its name.
 write_wxs() {
   local stage=$1 version=$2 wxs=$3
   local n=0 dir file rel
@@ -315,13 +320,12 @@ write_wxs() {
     cat <<WXS
 <?xml version="1.0" encoding="utf-8"?>
 <Wix xmlns="http://schemas.microsoft.com/wix/2006/wi">
-  <Product Id="*" Name="Korvalis" Language="1029" Codepage="1250" Version="$version"
+  <Product Id="*" Name="Korvalis" Language="1029" Version="$version"
            Manufacturer="Korvalis" UpgradeCode="6f3d2a47-1c8e-4b0a-9d5e-2b7c4e91a0f3">
-    <Package InstallerVersion="500" Compressed="yes" InstallScope="perMachine" Platform="x64"
-             Description="Korvalis – skládání dvou postupných vln" Languages="1029" SummaryCodepage="1250"/>
-    <MajorUpgrade DowngradeErrorMessage="Novější verze programu Korvalis je už nainstalována."/>
+    <Package InstallerVersion="500" Compressed="yes" InstallScope="perMachine" Description="Korvalis $version"/>
+    <MajorUpgrade AllowDowngrades="yes"/>
     <Media Id="1" Cabinet="korvalis.cab" EmbedCab="yes"/>
-    <Icon Id="korvalis.ico" SourceFile="$out/build/data/icons/korvalis.ico"/>
+    <Icon Id="korvalis.ico" SourceFile="build/data/icons/korvalis.ico"/>
     <Property Id="ARPPRODUCTICON" Value="korvalis.ico"/>
     <Directory Id="TARGETDIR" Name="SourceDir">
       <Directory Id="ProgramFiles64Folder">
@@ -331,9 +335,10 @@ WXS
       [ -n "$dir" ] && echo "          <Directory Id=\"dir_$dir\" Name=\"$dir\">"
       for file in "$stage/${dir:+$dir/}"*; do
         [ -f "$file" ] || continue
+        [ "$(basename "$file")" = ČTIMNE.txt ] && continue
         n=$((n + 1))
         rel=${file#"$stage"/}
-        echo "            <Component Id=\"c$n\" Guid=\"*\" Win64=\"yes\"><File Id=\"f$n\" Name=\"$(basename "$file")\" Source=\"$file\" KeyPath=\"yes\"/></Component>"
+        echo "            <Component Id=\"c$n\" Guid=\"*\" Win64=\"yes\"><File Id=\"f$n\" Name=\"$(basename "$file")\" Source=\"${file#"$out"/}\" KeyPath=\"yes\"/></Component>"
         [ "$rel" = korvalis.exe ] && exe_component=c$n
       done
       [ -n "$dir" ] && echo "          </Directory>"
@@ -343,7 +348,7 @@ WXS
       </Directory>
       <Directory Id="ProgramMenuFolder">
         <Component Id="startMenu" Guid="3c1a8e55-7d2f-4c6b-8a19-5e0f2d7b9c41" Win64="yes">
-          <Shortcut Id="startMenuShortcut" Name="Korvalis" Description="Skládání dvou postupných vln"
+          <Shortcut Id="startMenuShortcut" Name="Korvalis"
                     Target="[INSTALLDIR]korvalis.exe" WorkingDirectory="INSTALLDIR" Icon="korvalis.ico"/>
           <RegistryValue Root="HKLM" Key="Software\\Korvalis" Name="startMenu" Type="integer" Value="1" KeyPath="yes"/>
         </Component>
