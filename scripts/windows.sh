@@ -28,7 +28,7 @@ log() { printf '== %s\n' "$*" >&2; }
 host_packages=(
   g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
   wine wine64 msitools wixl zip unzip
-  cmake ninja-build dpkg-dev googletest fonts-liberation
+  cmake ninja-build ccache dpkg-dev googletest fonts-liberation librsvg2-bin
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
   xvfb xauth x11-utils xdotool imagemagick
 )
