@@ -109,14 +109,17 @@ same_pixels() {
 
 # --- The checks ----------------------------------------------------------------
 
-# A test binary runs once under Wine, with the fonts that travel with the
-# program beside it; the ui suites on Qt's offscreen platform.
+# A test binary runs once under Wine, with the fonts and Qt's Czech texts
+# that travel with the program beside it; the ui suites on Qt's offscreen
+# platform.
 check_tests() {
   local binary=$1 folder log status
   folder=$(dirname "$out/build/$binary")
   log=$work/$(basename "$binary" .exe).log
   mkdir -p "$folder/fonts"
   cp "$out/stage/korvalis-$version/fonts/"*.ttf "$folder/fonts/"
+  printf '[Paths]\nPrefix=Z:%s\nTranslations=Z:%s\n' "$qt" "$out/stage/korvalis-$version/translations" \
+    > "$folder/qt.conf"
   (cd "$folder" && "$out/wine-run" "$(basename "$binary")" --gtest_brief=1) >"$log" 2>&1
   status=$?
   grep -E '^\[  (PASSED|FAILED)  \]' "$log" | sed 's/^/      /'

@@ -192,7 +192,7 @@ build_program() {
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$out/wine-run" \
-    -DKORVALIS_BUILD_BENCH=OFF -DKORVALIS_BUILD_TOOLS=OFF >/dev/null
+    -DKORVALIS_BUILD_UI=ON -DKORVALIS_BUILD_BENCH=OFF -DKORVALIS_BUILD_TOOLS=OFF >/dev/null
   nice -n 19 cmake --build "$out/build" -j "$jobs"
 }
 
