@@ -6,7 +6,7 @@
 set -uo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-out=$1
+out=$(cd "$1" && pwd)
 qt=$2
 version=$3
 cache=${KORVALIS_CACHE:-$HOME/.cache/korvalis}

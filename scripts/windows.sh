@@ -232,6 +232,7 @@ stage_zip() {
     esac
   done
   for f in "${runtime_files[@]}"; do cp "$(runtime_path "$f")" "$stage/"; done
+  find "$stage" -name '*.dll' -exec "$triplet-strip" --strip-unneeded {} +
   cp /usr/share/qt6/translations/qtbase_cs.qm "$stage/translations/"
   printf '[Paths]\r\nPrefix=.\r\nPlugins=.\r\nTranslations=translations\r\n' > "$stage/qt.conf"
   for f in "${font_files[@]}"; do cp "/usr/share/fonts/truetype/liberation/$f" "$stage/fonts/"; done
@@ -283,6 +284,7 @@ check_imports() {
       missing=1
     done < <("$triplet-objdump" -p "$pe" | sed -n 's/^\s*DLL Name: //p')
   done < <(find "$stage" -iname '*.exe' -o -iname '*.dll')
+  [ $missing -eq 0 ] && log "imports checked: every DLL that the exe and the staged DLLs import is in the zip or part of Windows"
   return $missing
 }
 
@@ -323,7 +325,7 @@ write_wxs() {
   <Product Id="*" Name="Korvalis" Language="1029" Version="$version"
            Manufacturer="Korvalis" UpgradeCode="6f3d2a47-1c8e-4b0a-9d5e-2b7c4e91a0f3">
     <Package InstallerVersion="500" Compressed="yes" InstallScope="perMachine" Description="Korvalis $version"/>
-    <MajorUpgrade AllowDowngrades="yes"/>
+    <MajorUpgrade/>
     <Media Id="1" Cabinet="korvalis.cab" EmbedCab="yes"/>
     <Icon Id="korvalis.ico" SourceFile="build/data/icons/korvalis.ico"/>
     <Property Id="ARPPRODUCTICON" Value="korvalis.ico"/>
