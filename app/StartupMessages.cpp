@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr const char* noDisplay =
-    "korvalis: nelze otevřít okno, není nastaven žádný displej (nastavte DISPLAY nebo WAYLAND_DISPLAY)\n";
 constexpr const char* displayUnreachable = "korvalis: nelze otevřít okno, displej %s není dostupný\n";
 constexpr const char* platformFailure = "korvalis: nelze otevřít okno: %s\n";
 
@@ -53,15 +51,6 @@ void StartupMessages::finish()
         return;
     qInstallMessageHandler(previous_);
     watching_ = nullptr;
-}
-
-bool StartupMessages::displayNamed()
-{
-    const bool named = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
-                       || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    if (!named)
-        std::fputs(noDisplay, stderr);
-    return named;
 }
 
 void StartupMessages::handle(QtMsgType type, const QMessageLogContext& context, const QString& message)

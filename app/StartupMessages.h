@@ -26,6 +26,9 @@ public:
     void finish();
 
 private:
+    static constexpr const char* noDisplay =
+        "korvalis: nelze otevřít okno, není nastaven žádný displej (nastavte DISPLAY nebo WAYLAND_DISPLAY)\n";
+
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
     void take(QtMsgType type, const QMessageLogContext& context, const QString& message);
     [[noreturn]] void fail(const QMessageLogContext& context, const QString& message) const;

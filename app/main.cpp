@@ -1,9 +1,10 @@
-#include "widgets/Application.h"
+#include "app/ParentConsole.h"
 #include "app/CommandLine.h"
+#include "app/StartupMessages.h"
 #include "physics/PhysicsTools.h"
 #include "picture/PictureTools.h"
-#include "app/StartupMessages.h"
 #include "wave/WaveState.h"
+#include "widgets/Application.h"
 #include "window/WaveWindow.h"
 
 #include <QIcon>
@@ -37,6 +38,8 @@ QIcon programIcon()
 // program is to run.
 int answer(const CommandLine& commandLine)
 {
+    if (commandLine.action() != CommandLine::Action::Run)
+        useParentConsole();
     switch (commandLine.action()) {
     case CommandLine::Action::Help:
         std::fputs(help, stdout);

@@ -1,6 +1,5 @@
 #include "raster/Canvas.h"
 
-#include "raster/HugePageImage.h"
 #include "raster/RoundLine.h"
 #include "raster/StepLine.h"
 
@@ -51,7 +50,7 @@ Canvas::Canvas(QSize logicalSize, qreal devicePixelRatio)
 
 QImage Canvas::makeImage(QSize logicalSize, qreal ratio)
 {
-    QImage image = hugePageImage(deviceSize(logicalSize, ratio), QImage::Format_RGB32);
+    QImage image(deviceSize(logicalSize, ratio), QImage::Format_RGB32);
     if (!image.isNull()) {
         image.setDevicePixelRatio(ratio);
         image.fill(groundColour);

@@ -21,3 +21,11 @@ ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
 # The leak test turns LeakSanitizer on for itself, with tests/leak/lsan.supp.
 UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure --timeout 600 --label-regex leak
+
+# The Windows build and its checks under Wine, once Qt for Windows is in the
+# cache; building that Qt takes too long for every run (bash scripts/windows.sh).
+if qt=$(bash scripts/windows.sh --qt-path 2>/dev/null) && [ -n "$qt" ]; then
+  bash scripts/windows.sh --test
+else
+  echo "Windows checks skipped: no Qt for Windows in ~/.cache/korvalis (bash scripts/windows.sh builds it)"
+fi

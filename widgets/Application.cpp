@@ -1,3 +1,4 @@
+#include "widgets/BundledFonts.h"
 #include "widgets/Application.h"
 
 #include <QLibraryInfo>
@@ -37,6 +38,7 @@ Application::~Application()
 void Application::initialize()
 {
     setQuitOnLastWindowClosed(true);
+    loadBundledFonts();
     translateQtTexts();
 }
 

@@ -20,7 +20,8 @@ public:
     Application(int& argc, char** argv);
     ~Application() override;
 
-    // Quits when the last window closes, and gives Qt's own texts in Czech.
+    // Quits when the last window closes, loads the fonts that travel with the
+    // program, and gives Qt's own texts in Czech.
     void initialize();
 
     // Makes the form (its constructor lays it out and connects its controls),

@@ -1,7 +1,6 @@
 #include "wave/DrawingArea.h"
 #include "raster/Ground.h"
 #include "raster/Canvas.h"
-#include "raster/HugePageImage.h"
 
 #include <QPainter>
 
@@ -303,33 +302,6 @@ TEST(CanvasTest, ANewRatioGivesAWhiteBitmapAndKeepsPenAndBrush)
     EXPECT_TRUE(paintedPixels(canvas.image()).empty());
     EXPECT_EQ(canvas.pen().width, 2);
     EXPECT_EQ(canvas.brushColor(), QColor(0, 128, 0));
-}
-
-// The bitmap's own memory: zeros at first, writable, shared by copies until
-// one of them writes, and kept until the last copy is gone.
-TEST(HugePageImageTest, IsAnOrdinaryImageOverMemoryOfItsOwn)
-{
-    for (const QSize size : {areaSize, areaSize * 2, QSize(1, 1), QSize(7, 3)}) {
-        QImage image = hugePageImage(size, QImage::Format_RGB32);
-        ASSERT_FALSE(image.isNull()) << size.width() << "x" << size.height();
-        EXPECT_EQ(image.size(), size);
-        EXPECT_EQ(image.format(), QImage::Format_RGB32);
-        EXPECT_EQ(image.bytesPerLine(), size.width() * 4);
-        EXPECT_EQ(image.pixel(size.width() - 1, size.height() - 1), 0xff000000u);
-        QImage copy = image;
-        image.fill(Qt::red);
-        EXPECT_EQ(copy.pixel(0, 0), 0xff000000u);
-        copy = image;
-        image = QImage();
-        EXPECT_EQ(copy.pixel(size.width() - 1, size.height() - 1), QColor(Qt::red).rgb());
-    }
-}
-
-TEST(HugePageImageTest, AnImpossibleSizeGivesANullImage)
-{
-    constexpr int most = std::numeric_limits<int>::max();
-    for (const QSize size : {QSize(0, 5), QSize(-1, -1), QSize(1 << 30, 1 << 30), QSize(most, most)})
-        EXPECT_TRUE(hugePageImage(size, QImage::Format_RGB32).isNull()) << size.width() << "x" << size.height();
 }
 
 TEST(CanvasTest, WithoutABitmapDrawingThrows)

@@ -1,0 +1,4 @@
+#include "app/ParentConsole.h"
+
+// On Linux the standard streams are those of the terminal already.
+void useParentConsole() {}

@@ -1,0 +1,75 @@
+// Writes the drawing area as PNG files: the start picture (the first tick's
+// frame; the start set-up stands still), then after 500 ticks of the standing
+// wave set-up (waves towards each other) and after 500 ticks of the beats
+// set-up (the same direction). The same
+// program built for Linux and for Windows must write the same pixels; the
+// Windows checks compare the two.
+#include "widgets/Application.h"
+#include "raster/Canvas.h"
+#include "widgets/Image.h"
+#include "wave/Scenario.h"
+#include "physics/ScenarioMenu.h"
+#include "widgets/Timer.h"
+#include "wave/WaveState.h"
+#include "window/WaveWindow.h"
+
+#include <QDir>
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int ticks = 500;
+constexpr std::size_t standingWave = 2;
+constexpr std::size_t beats = 3;
+
+bool write(const WaveWindow& window, const QDir& folder, const char* name)
+{
+    const QString file = folder.filePath(QString::fromLatin1(name));
+    const bool written = window.drawingArea()->canvas().image().save(file, "png");
+    std::printf("%s %s\n", written ? "wrote" : "could not write", qPrintable(QDir::toNativeSeparators(file)));
+    return written;
+}
+
+void run(WaveWindow& window, int count)
+{
+    for (int i = 0; i < count; ++i)
+        window.onTick();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        std::fputs("usage: area_picture FOLDER\n", stderr);
+        return EXIT_FAILURE;
+    }
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    wave::WaveState state{};
+    int qtArgc = 1;
+    Application application(qtArgc, argv);
+    application.initialize();
+    WaveWindow* window = nullptr;
+    application.createForm(window, state);
+    // The ticks come from here, one after another, not from the clock.
+    window->ticker()->setEnabled(false);
+    window->show();
+    QCoreApplication::processEvents();
+
+    run(*window, 1);
+    bool written = write(*window, folder, "start.png");
+    ScenarioMenu menu(*window, state);
+    menu.apply(wave::scenarios()[standingWave]);
+    run(*window, ticks);
+    written = write(*window, folder, "standing-500.png") && written;
+    menu.apply(wave::scenarios()[beats]);
+    run(*window, ticks);
+    written = write(*window, folder, "beats-500.png") && written;
+    return written ? EXIT_SUCCESS : EXIT_FAILURE;
+}
