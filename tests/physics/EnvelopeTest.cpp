@@ -181,7 +181,8 @@ TEST_F(Envelope, TheLegendAndTheLettersAreInTheWindowsTextSizeOnWhite)
         canvas.paintOver([&](QPainter& painter) { overlay.paintShape(painter, shape); });
         const QImage& image = canvas.image();
         const QRect legendInk = inkBox(image, text, QRect(0, 0, image.width(), static_cast<int>(40 * ratio)));
-        EXPECT_GE(legendInk.height(), static_cast<int>(windowHeight * ratio));
+        // Hinting at another size rounds the glyphs' heights by a pixel or two.
+        EXPECT_GE(legendInk.height(), static_cast<int>(0.9 * windowHeight * ratio));
         int besideTrace = 0;
         int letters = 0;
         for (int y = 1; y + 1 < image.height(); ++y) {
