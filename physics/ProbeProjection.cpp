@@ -1,5 +1,7 @@
 #include "physics/ProbeProjection.h"
 
+#include "widgets/ScreenFit.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
@@ -48,11 +50,7 @@ int ProbeProjection::textPixelSize(int screenHeight)
 
 void ProbeProjection::open(QScreen* screen)
 {
-    setScreen(screen);
-    setGeometry(screen->geometry());
-    showFullScreen();
-    raise();
-    activateWindow();
+    ScreenFit::showFullScreenOn(*this, screen, screenFollower_);
 }
 
 void ProbeProjection::setContents(const QString& title, const ProbePlot::Data& data, const QString& values,

@@ -37,4 +37,5 @@ private:
     ProbePlot* plot_ = nullptr;
     QLabel* values_ = nullptr;
     QLabel* figures_ = nullptr;
+    QMetaObject::Connection screenFollower_;
 };

@@ -6,14 +6,14 @@
 
 namespace {
 
-QString waveText(int wave, const wave::WaveSettings& bars, const QString& phase, std::int32_t speed)
+QString waveText(int wave, const wave::WaveSettings& bars, const QString& phase)
 {
     return QStringLiteral("Vlna %1: amplituda %2, vlnová délka %3, fáze %4, rychlost %5")
         .arg(wave)
         .arg(bars.amplitude)
         .arg(bars.wavelength)
         .arg(phase)
-        .arg(speed);
+        .arg(bars.speed);
 }
 
 } // namespace
@@ -29,8 +29,6 @@ PictureSnapshot PictureSnapshot::of(const WaveWindow& window)
     wave::params1(snapshot.state, one.amplitude, one.wavelength, one.phase);
     wave::params2(snapshot.state, two.amplitude, two.wavelength, two.phase);
 
-    snapshot.speed1 = one.speed;
-    snapshot.speed2 = two.speed;
     snapshot.phase1 = window.numberFormat().decimal(snapshot.state.phase1);
     snapshot.phase2 = window.numberFormat().decimal(snapshot.state.phase2);
     snapshot.direction = groupItems::at(groupItems::direction(), setup.direction());
@@ -48,7 +46,7 @@ QStringList PictureSnapshot::settingsParts() const
     for (const auto& trace : traces)
         if (settings.isShown(trace.trace))
             shown << QString::fromUtf8(trace.name);
-    return {waveText(1, settings.one, phase1, speed1), waveText(2, settings.two, phase2, speed2),
+    return {waveText(1, settings.one, phase1), waveText(2, settings.two, phase2),
             QStringLiteral("směr: ") + direction, QStringLiteral("sloučit vlny: ") + baselines,
             QStringLiteral("zobrazeno: ") + (shown.isEmpty() ? QStringLiteral("nic") : shown.join(QStringLiteral(", ")))};
 }

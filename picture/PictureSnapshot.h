@@ -26,8 +26,6 @@ struct PictureSnapshot {
 
     wave::WaveState state{};
     FixedSettings settings{{}, {}};
-    std::int32_t speed1 = 0;
-    std::int32_t speed2 = 0;
     QString phase1;
     QString phase2;
     QString direction;

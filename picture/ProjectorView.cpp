@@ -4,6 +4,7 @@
 #include "frame/FrameOverlay.h"
 #include "picture/FramePicture.h"
 #include "picture/PictureSnapshot.h"
+#include "widgets/ScreenFit.h"
 #include "window/WaveWindow.h"
 
 #include <QContextMenuEvent>
@@ -43,18 +44,7 @@ ProjectorView::~ProjectorView() = default;
 
 void ProjectorView::open()
 {
-    QScreen* screen = window_.screen();
-    setScreen(screen);
-    setGeometry(screen->geometry());
-    // The view follows its screen when the screen's size changes.
-    disconnect(screenFollower_);
-    screenFollower_ = connect(screen, &QScreen::geometryChanged, this, [this](const QRect& geometry) {
-        if (isVisible())
-            setGeometry(geometry);
-    });
-    showFullScreen();
-    raise();
-    activateWindow();
+    ScreenFit::showFullScreenOn(*this, window_.screen(), screenFollower_);
     redraw();
 }
 
@@ -123,7 +113,8 @@ bool ProjectorView::showsAlready(const PictureSnapshot& snapshot) const
     const auto fields = [](const PictureSnapshot& p) {
         const wave::WaveState& s = p.state;
         return std::tie(s.div1, s.div2, s.amp1, s.amp2, s.phase1, s.phase2, s.axis1, s.axis2, s.axisv, s.shift1,
-                        s.shift2, p.settings.shown, p.speed1, p.speed2, p.direction, p.baselines);
+                        s.shift2, p.settings.one.speed, p.settings.two.speed, p.settings.shown, p.direction,
+                        p.baselines);
     };
     return fields(*drawn_) == fields(snapshot);
 }

@@ -157,3 +157,17 @@ void ScreenFit::showInFront(QDialog& dialog, const QWidget& anchor)
     dialog.raise();
     dialog.activateWindow();
 }
+
+void ScreenFit::showFullScreenOn(QWidget& window, QScreen* screen, QMetaObject::Connection& follower)
+{
+    window.setScreen(screen);
+    window.setGeometry(screen->geometry());
+    QObject::disconnect(follower);
+    follower = QObject::connect(screen, &QScreen::geometryChanged, &window, [&window](const QRect& geometry) {
+        if (window.isVisible())
+            window.setGeometry(geometry);
+    });
+    window.showFullScreen();
+    window.raise();
+    window.activateWindow();
+}

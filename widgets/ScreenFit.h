@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QMetaObject>
 #include <QRect>
 #include <QSize>
 
@@ -33,6 +34,12 @@ public:
     // keyboard, however quickly the keys that opened it came; a window-modal
     // dialog opens as such.
     static void showInFront(QDialog& dialog, const QWidget& anchor);
+
+    // Shows the window full screen on the screen, in front with the
+    // keyboard, and keeps it covering that screen when the screen's size
+    // changes; follower holds the connection that does so, and a new call
+    // replaces it.
+    static void showFullScreenOn(QWidget& window, QScreen* screen, QMetaObject::Connection& follower);
 
     // The inputs of placing a tool window beside a main window, in screen
     // coordinates: the main window's frame, its drawing area, and the

@@ -38,8 +38,9 @@ TEST_P(BesideWindow, StandsInTheAvailableAreaAndCoversNoControls)
                                               << framed.height();
     EXPECT_GE(placed.width(), std::min(c.minimum.width(), c.available.width() - 2));
     EXPECT_GE(placed.height(), std::min(c.minimum.height(), c.available.height() - 23));
-    if (c.besideRoom)
+    if (c.besideRoom) {
         EXPECT_FALSE(framed.intersects(c.main));
+    }
     const QRegion controls = QRegion(c.main) - drawing;
     EXPECT_TRUE((controls & framed).isEmpty()) << "over the controls";
 }
