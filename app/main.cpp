@@ -58,7 +58,8 @@ int answer(const CommandLine& commandLine)
                      CommandLine::printable(commandLine.refused()).c_str());
         return usageFailure;
     case CommandLine::Action::TooManyFiles:
-        std::fprintf(stderr, "korvalis: program otevře jen jeden soubor, „%s“ je navíc\n",
+        std::fprintf(stderr, "korvalis: program otevře jen jeden soubor, dostal „%s“ i „%s“\n",
+                     CommandLine::printable(commandLine.file()).c_str(),
                      CommandLine::printable(commandLine.refused()).c_str());
         return usageFailure;
     case CommandLine::Action::Run:
