@@ -153,6 +153,9 @@ QFileDialog* LessonTools::newDialog(const QString& title, QFileDialog::AcceptMod
     dialog->setAcceptMode(mode);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::WindowModal);
+    // The keys of the window work again at once, also where no window
+    // manager hands the keyboard back.
+    connect(dialog, &QDialog::finished, &window_, [this] { window_.activateWindow(); });
     dialog_ = dialog;
     return dialog;
 }

@@ -25,6 +25,11 @@ bool UserInput::keys(const QStringList& names) const
     return run(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), keyDelayMs} + names);
 }
 
+bool UserInput::type(const QString& text) const
+{
+    return run({QStringLiteral("type"), QStringLiteral("--delay"), keyDelayMs, text});
+}
+
 bool UserInput::click(QPoint screenPoint, int times) const
 {
     return run({QStringLiteral("mousemove"), QString::number(screenPoint.x()), QString::number(screenPoint.y()),

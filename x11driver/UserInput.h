@@ -12,6 +12,7 @@ public:
 
     // Key names as X knows them: "Tab", "Right", "End", "space".
     bool keys(const QStringList& names) const;
+    bool type(const QString& text) const;
     bool click(QPoint screenPoint, int times = 1) const;
     // A click with a modifier key held: "ctrl", "shift".
     bool clickWith(const QString& modifier, QPoint screenPoint) const;
