@@ -123,6 +123,11 @@ bool KorvalisSession::type(const QString& text)
     return input_.type(text) || fail(input_.failure());
 }
 
+bool KorvalisSession::dragOnto(QPoint screenPoint, QPoint clientPoint)
+{
+    return input_.drag(screenPoint, clientPoint + windowGeometry().topLeft()) || fail(input_.failure());
+}
+
 bool KorvalisSession::click(QPoint clientPoint, int times)
 {
     return input_.click(clientPoint + windowGeometry().topLeft(), times) || fail(input_.failure());

@@ -43,6 +43,9 @@ public:
     bool keys(const QStringList& names);
     // Types the text into whatever has the keyboard.
     bool type(const QString& text);
+    // Drags with the left button from a point of the screen to one of the
+    // window's client area.
+    bool dragOnto(QPoint screenPoint, QPoint clientPoint);
     bool click(QPoint clientPoint, int times = 1);
     bool ctrlClick(QPoint clientPoint);
     // Turns the mouse wheel over that point, towards the user for positive notches.

@@ -19,6 +19,9 @@ public:
     // Turns the wheel there: positive notches scroll down, negative up.
     bool scroll(QPoint screenPoint, int notches) const;
     bool movePointer(QPoint screenPoint) const;
+    // Presses the left button at one point, moves in steps to the other and
+    // lets go there, as a user drags.
+    bool drag(QPoint from, QPoint to) const;
     const QString& failure() const { return failure_; }
 
 private:

@@ -1,6 +1,7 @@
 // Set-up files with the real program on an X server: a file named on the
 // command line, and the keys that save a set-up, start again and open it,
 // with the program's own file dialog.
+#include "x11driver/ChildProcess.h"
 #include "x11driver/KorvalisSession.h"
 #include "x11driver/Polling.h"
 #include "x11driver/ScreenLayout.h"
@@ -116,6 +117,34 @@ TEST_F(LessonOnX, TheKeysSaveStartAgainAndOpen)
     ASSERT_TRUE(session_->keys({QStringLiteral("ctrl+o")}));
     ASSERT_TRUE(chooseInDialog(QStringLiteral("Otevřít nastavení"), saved)) << session_->failure().toStdString();
     EXPECT_TRUE(pollUntil([&] { return showsOnlyTheResult(); }, 5s)) << "the saved set-up";
+}
+
+// A file dragged from another program's window and dropped onto the drawing area.
+TEST_F(LessonOnX, AFileDroppedOntoTheWindowOpens)
+{
+    QFile file(path(QStringLiteral("dropped.korvalis")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(onlyTheResult);
+    file.close();
+    start({});
+    ASSERT_TRUE(pollUntil([&] { return session_->areaShot().showsFrame(); }, startTimeout));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), server_->displayName());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    ChildProcess source(QStringLiteral(KORVALIS_DRAG_SOURCE), {file.fileName()}, environment);
+    ASSERT_TRUE(source.start(10s));
+    XConnection::Window sourceWindow = 0;
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            const QList<XConnection::Window> found = session_->x().findWindowsTitled(QStringLiteral("zdroj"), source.pid());
+            sourceWindow = found.isEmpty() ? 0 : found.front();
+            return sourceWindow != 0;
+        },
+        10s));
+    const QPoint from = session_->x().geometry(sourceWindow).center();
+    ASSERT_TRUE(session_->dragOnto(from, layout::drawingArea.center())) << session_->failure().toStdString();
+    EXPECT_TRUE(pollUntil([&] { return showsOnlyTheResult(); }, 5s)) << "the dropped set-up";
 }
 
 } // namespace
