@@ -2,7 +2,6 @@
 
 #include "lesson/DuplicateKeys.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -133,7 +132,8 @@ public:
     {
         const QJsonValue v = value(key);
         if (!v.isObject())
-            throw Fault(QStringLiteral("Údaj %1 má být skupina údajů ve složených závorkách.").arg(quoted(pathOf(key))));
+            throw Fault(
+                QStringLiteral("Údaj %1 má být skupina údajů ve složených závorkách.").arg(quoted(pathOf(key))));
         return Fields(v.toObject(), pathOf(key), known);
     }
 

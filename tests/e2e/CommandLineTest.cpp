@@ -117,7 +117,8 @@ TEST(CommandLineText, ARefusedArgumentIsQuotedCutShortAndEscaped)
         ASSERT_TRUE(program.start(10s));
         ASSERT_TRUE(program.waitForExit(10s));
         EXPECT_EQ(QString::fromUtf8(program.takeStandardError()),
-                  QStringLiteral("korvalis: neznámý argument „%1“ (program bere jen --help, --version a jeden soubor)\n")
+                  QStringLiteral("korvalis: neznámý argument „%1“ "
+                                 "(program bere jen --help, --version a jeden soubor)\n")
                       .arg(c.shown));
     }
 }

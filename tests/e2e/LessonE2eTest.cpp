@@ -97,6 +97,16 @@ TEST_F(LessonOnX, AFileOnTheCommandLineOpensWithItsSetup)
     EXPECT_TRUE(pollUntil([&] { return showsOnlyTheResult(); }, 10s)) << "waves 1 and 2 hidden as the file says";
 }
 
+// A file that cannot be opened: the window and an error box over it.
+TEST_F(LessonOnX, AMissingFileOnTheCommandLineGetsTheErrorBoxInTheWindow)
+{
+    start({path(QStringLiteral("missing.korvalis"))});
+    const qint64 pid = session_->process().pid();
+    EXPECT_TRUE(pollUntil([&] { return session_->x().findWindowsTitled({}, pid).size() == 2; }, 10s))
+        << "the error box beside the main window";
+    EXPECT_TRUE(session_->process().isRunning());
+}
+
 TEST_F(LessonOnX, TheKeysSaveStartAgainAndOpen)
 {
     start({});
@@ -137,7 +147,8 @@ TEST_F(LessonOnX, AFileDroppedOntoTheWindowOpens)
     XConnection::Window sourceWindow = 0;
     ASSERT_TRUE(pollUntil(
         [&] {
-            const QList<XConnection::Window> found = session_->x().findWindowsTitled(QStringLiteral("zdroj"), source.pid());
+            const QList<XConnection::Window> found =
+                session_->x().findWindowsTitled(QStringLiteral("zdroj"), source.pid());
             sourceWindow = found.isEmpty() ? 0 : found.front();
             return sourceWindow != 0;
         },

@@ -121,7 +121,8 @@ TEST_F(LessonTest, SavedPicturesOpenAsTheirSetups)
     }
     const QImage png(path(QStringLiteral("pracovní list.png")));
     EXPECT_FALSE(png.text(QStringLiteral("Description")).isEmpty()) << "the settings line stays";
-    EXPECT_EQ(png.text(QString::fromLatin1(LessonFile::pictureKey)), QString::fromUtf8(SetupFormat::write(toolsLesson())));
+    EXPECT_EQ(png.text(QString::fromLatin1(LessonFile::pictureKey)),
+              QString::fromUtf8(SetupFormat::write(toolsLesson())));
 }
 
 TEST_F(LessonTest, AForeignPictureHoldsNoSetup)
@@ -155,10 +156,12 @@ TEST_F(LessonTest, ABadFileGetsTheErrorBoxAndChangesNothing)
         writeFile(QStringLiteral("useknutý.korvalis"), valid.left(valid.size() / 3)),
         writeFile(QStringLiteral("latin2.korvalis"), QByteArray(valid).replace("\"running\"", "\"b\xec\xbeí\"")),
         writeFile(QStringLiteral("rozsah.korvalis"), QByteArray(valid).replace("\"speed\": 2", "\"speed\": 61")),
-        writeFile(QStringLiteral("typ.korvalis"), QByteArray(valid).replace("\"baselines\": 2", "\"baselines\": \"2\"")),
+        writeFile(QStringLiteral("typ.korvalis"),
+                  QByteArray(valid).replace("\"baselines\": 2", "\"baselines\": \"2\"")),
         writeFile(QStringLiteral("chybí.korvalis"), QByteArray(valid).replace("\"running\": false,\n", "")),
         writeFile(QStringLiteral("budoucí.korvalis"), QByteArray(valid).replace("\"version\": 1", "\"version\": 7")),
-        writeFile(QStringLiteral("dvakrát.korvalis"), QByteArray(valid).replace("\"direction\": 0", "\"direction\": 0, \"direction\": 1")),
+        writeFile(QStringLiteral("dvakrát.korvalis"),
+                  QByteArray(valid).replace("\"direction\": 0", "\"direction\": 0, \"direction\": 1")),
         writeFile(QStringLiteral("velký.korvalis"), large),
         path(QStringLiteral("poškozený.png")),
         path(QStringLiteral("není.korvalis")),

@@ -115,11 +115,14 @@ TEST(SetupFormat, EveryBadTextGetsItsOwnCzechReason)
         {"under its range", replaced("\"wavelength\": 100", "\"wavelength\": 0"), "„wave1.wavelength“ má hodnotu 0"},
         {"offset beyond 32 bits", replaced("\"offsets\": {\"wave1\": 0", "\"offsets\": {\"wave1\": 2147483648"),
          "„offsets.wave1“ má hodnotu 2147483648"},
-        {"probe beyond the area", replaced("\n}", ",\n    \"probe\": 993\n}"), "„probe“ má hodnotu 993, smí být jen od 0 do 992"},
+        {"probe beyond the area", replaced("\n}", ",\n    \"probe\": 993\n}"),
+         "„probe“ má hodnotu 993, smí být jen od 0 do 992"},
         {"a fraction", replaced("\"phase\": 0", "\"phase\": 0.5"), "Údaj „wave1.phase“ má být celé číslo."},
         {"a number in quotes", replaced("\"speed\": 0", "\"speed\": \"0\""), "Údaj „wave1.speed“ má být celé číslo."},
-        {"a number for a truth", replaced("\"running\": true", "\"running\": 1"), "Údaj „running“ má být true nebo false."},
-        {"a truth for a group", replaced("\"shown\": {\"wave1\": true, \"wave2\": true, \"result\": true}", "\"shown\": true"),
+        {"a number for a truth", replaced("\"running\": true", "\"running\": 1"),
+         "Údaj „running“ má být true nebo false."},
+        {"a truth for a group",
+         replaced("\"shown\": {\"wave1\": true, \"wave2\": true, \"result\": true}", "\"shown\": true"),
          "Údaj „shown“ má být skupina údajů"},
         {"a missing key", replaced("\"direction\": 0,\n", ""), "V souboru chybí údaj „direction“."},
         {"a missing inner key", replaced(", \"result\": true", ""), "V souboru chybí údaj „shown.result“."},
@@ -174,7 +177,8 @@ TEST(SetupFile, AFileLargerThanASetupIsRefusedUnread)
     padded.append(SetupFormat::sizeLimit + 1 - padded.size(), ' ');
     file.write(padded);
     file.close();
-    EXPECT_EQ(LessonFile::read(path).error, QStringLiteral("Soubor je větší než 1 MB, nastavení tak velké být nemůže."));
+    EXPECT_EQ(LessonFile::read(path).error,
+              QStringLiteral("Soubor je větší než 1 MB, nastavení tak velké být nemůže."));
     ASSERT_TRUE(file.resize(SetupFormat::sizeLimit));
     EXPECT_TRUE(LessonFile::read(path).ok()) << "1 MB itself is allowed";
 
