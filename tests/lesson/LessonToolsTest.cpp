@@ -6,6 +6,7 @@
 #include "lesson/LessonTools.h"
 #include "physics/PhysicsTools.h"
 #include "physics/ProbeTool.h"
+#include "tests/lesson/LessonDifferences.h"
 #include "tests/picture/PictureTestSupport.h"
 
 #include <QDir>
@@ -19,6 +20,8 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -123,6 +126,38 @@ TEST_F(LessonTest, SavedPicturesOpenAsTheirSetups)
     EXPECT_FALSE(png.text(QStringLiteral("Description")).isEmpty()) << "the settings line stays";
     EXPECT_EQ(png.text(QString::fromLatin1(LessonFile::pictureKey)),
               QString::fromUtf8(SetupFormat::write(toolsLesson())));
+}
+
+// Saved pictures with a byte flipped or cut short, the flips mostly near the
+// start where the texts are: the set-up, one value changed, or an error.
+TEST_F(LessonTest, DamagedPicturesGiveTheSetupOrAnError)
+{
+    lesson->apply(toolsLesson());
+    std::mt19937 random(20);
+    const auto position = [&random](qsizetype size) {
+        return std::uniform_int_distribution<qsizetype>(0, size - 1)(random);
+    };
+    for (const QString& name : {QStringLiteral("obrázek.png"), QStringLiteral("obrázek.svg")}) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(tools->writePicture(path(name), tools->printPicture()));
+        QFile saved(path(name));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        int refused = 0;
+        for (int round = 0; round < 400; ++round) {
+            QByteArray damaged = bytes;
+            if (round % 2 == 0)
+                damaged[position(std::min<qsizetype>(bytes.size(), 4096))] ^= static_cast<char>(1 << position(8));
+            else
+                damaged.truncate(position(bytes.size()));
+            const SetupFormat::Result result = LessonFile::read(writeFile(QStringLiteral("poškozený"), damaged));
+            if (result.ok())
+                ASSERT_LE(differences(result.setup, toolsLesson()), 1) << "round " << round;
+            else
+                ++refused;
+        }
+        EXPECT_GT(refused, 0);
+    }
 }
 
 TEST_F(LessonTest, AForeignPictureHoldsNoSetup)
