@@ -78,7 +78,12 @@ QString openFailure(const QFile& file)
 
 SetupFormat::Result LessonFile::read(const QString& path)
 {
-    if (QFileInfo(path).isDir())
+    // Asked first: where the system's calls leave errno alone (Windows), its
+    // reason would not be in Czech.
+    const QFileInfo info(path);
+    if (!info.exists())
+        return failure(FileError::text(ENOENT));
+    if (info.isDir())
         return failure(FileError::text(EISDIR));
     QFile file(path);
     errno = 0;

@@ -2,6 +2,7 @@
 
 #include "picture/FileError.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -9,11 +10,15 @@
 namespace {
 
 // The system's reason for the call that failed last. A write cut short
-// leaves the file without an error of its own, so errno tells it.
+// leaves the file without an error of its own, so errno tells it. Where the
+// system's calls leave errno alone (Windows), a missing folder is still
+// named in Czech.
 QString reason(const QSaveFile& file)
 {
     if (errno != 0)
         return FileError::text(errno);
+    if (!QFileInfo::exists(QFileInfo(file.fileName()).absolutePath()))
+        return FileError::text(ENOENT);
     return file.errorString();
 }
 
