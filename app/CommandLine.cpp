@@ -63,21 +63,30 @@ std::string escaped(const char* format, unsigned value)
 
 } // namespace
 
-// Help wins over version, whatever their order; any other argument refuses
-// the whole line.
+// Help wins over version, whatever their order; an unknown option refuses
+// the whole line, and so does a second file (refused() names it).
 CommandLine::CommandLine(int argc, const char* const* argv)
 {
+    bool options = true;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument(argv[i]);
-        if (argument == "--help") {
+        if (options && argument == "--") {
+            options = false;
+        } else if (options && argument == "--help") {
             action_ = Action::Help;
-        } else if (argument == "--version") {
+        } else if (options && argument == "--version") {
             if (action_ == Action::Run)
                 action_ = Action::Version;
-        } else {
+        } else if (argument.empty() || (options && argument.starts_with('-'))) {
             action_ = Action::Refuse;
             refused_ = argument;
             return;
+        } else if (!file_.empty()) {
+            if (action_ != Action::Help)
+                action_ = Action::TooManyFiles;
+            refused_ = argument;
+        } else {
+            file_ = argument;
         }
     }
 }

@@ -4,18 +4,21 @@
 #include <string>
 #include <string_view>
 
-// What the command line asks of the program. It takes no arguments of its own
-// beyond --help and --version; whatever else is given is refused, and nothing
-// of it reaches Qt.
+// What the command line asks of the program: --help, --version, or at most
+// one file whose set-up the window opens with ("--" ends the options, for a
+// file whose name starts with a dash). Any other option is refused, and
+// nothing of the line reaches Qt.
 class CommandLine {
 public:
-    enum class Action { Run, Help, Version, Refuse };
+    enum class Action { Run, Help, Version, Refuse, TooManyFiles };
 
     CommandLine(int argc, const char* const* argv);
 
     Action action() const { return action_; }
     // The first argument that was refused; empty unless the action is Refuse.
     const std::string& refused() const { return refused_; }
+    // The file to open; empty when none was given.
+    const std::string& file() const { return file_; }
 
     // An argument as it may go to a terminal: its first characters, then an
     // ellipsis where it was longer; control characters, characters that turn
@@ -27,4 +30,5 @@ public:
 private:
     Action action_ = Action::Run;
     std::string refused_;
+    std::string file_;
 };

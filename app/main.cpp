@@ -1,24 +1,30 @@
 #include "app/ParentConsole.h"
 #include "app/CommandLine.h"
 #include "app/StartupMessages.h"
+#include "lesson/LessonTools.h"
 #include "physics/PhysicsTools.h"
 #include "picture/PictureTools.h"
 #include "wave/WaveState.h"
 #include "widgets/Application.h"
 #include "window/WaveWindow.h"
 
+#include <QFile>
 #include <QIcon>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-constexpr const char* help = "Použití: korvalis [--help | --version]\n"
+constexpr const char* help = "Použití: korvalis [--help | --version | [--] SOUBOR]\n"
                              "\n"
                              "Výuková pomůcka: jak se sčítají dvě postupné vlny. Program otevře své okno\n"
-                             "a ovládá se jen v něm; jiné argumenty nebere.\n"
+                             "a ovládá se v něm.\n"
                              "\n"
+                             "  SOUBOR     otevře okno s nastavením ze souboru: nastavení .korvalis nebo\n"
+                             "             obrázek PNG či SVG uložený programem; nejvýš jeden soubor\n"
+                             "  --         ukončí volby, další argument je soubor (i začíná-li pomlčkou)\n"
                              "  --help     vypíše tuto nápovědu a skončí\n"
                              "  --version  vypíše verzi programu a skončí\n";
 
@@ -48,7 +54,12 @@ int answer(const CommandLine& commandLine)
         std::fputs("korvalis " KORVALIS_VERSION "\n", stdout);
         return EXIT_SUCCESS;
     case CommandLine::Action::Refuse:
-        std::fprintf(stderr, "korvalis: neznámý argument „%s“ (program bere jen --help a --version)\n",
+        std::fprintf(stderr, "korvalis: neznámý argument „%s“ (program bere jen --help, --version a jeden soubor)\n",
+                     CommandLine::printable(commandLine.refused()).c_str());
+        return usageFailure;
+    case CommandLine::Action::TooManyFiles:
+        std::fprintf(stderr, "korvalis: program otevře jen jeden soubor, dostal „%s“ i „%s“\n",
+                     CommandLine::printable(commandLine.file()).c_str(),
                      CommandLine::printable(commandLine.refused()).c_str());
         return usageFailure;
     case CommandLine::Action::Run:
@@ -61,7 +72,8 @@ int answer(const CommandLine& commandLine)
 
 int main(int argc, char* argv[])
 {
-    if (const int status = answer(CommandLine(argc, argv)); status >= 0)
+    const CommandLine commandLine(argc, argv);
+    if (const int status = answer(commandLine); status >= 0)
         return status;
     if (!StartupMessages::displayNamed())
         return EXIT_FAILURE;
@@ -77,7 +89,14 @@ int main(int argc, char* argv[])
     application.setWindowIcon(programIcon());
     WaveWindow* mainWindow = nullptr;
     application.createForm(mainWindow, waveState);
-    new PictureTools(*mainWindow); // the window owns it
-    new PhysicsTools(*mainWindow, waveState); // a child of the window
+    auto* pictures = new PictureTools(*mainWindow); // the window owns it
+    auto* physics = new PhysicsTools(*mainWindow, waveState); // a child of the window
+    auto* lesson = new LessonTools(*mainWindow, waveState, *pictures, *physics); // a child of the window
+    // Opened once the window is shown, so that a probe finds its place beside
+    // it and an error box stands over it.
+    if (!commandLine.file().empty()) {
+        const QString file = QFile::decodeName(QByteArray::fromStdString(commandLine.file()));
+        QTimer::singleShot(0, lesson, [lesson, file] { lesson->openFile(file); });
+    }
     return application.run();
 }

@@ -12,7 +12,7 @@ set(below_raster wave raster)
 set(below_widgets ${below_raster} widgets)
 set(below_frame ${below_widgets} frame)
 set(below_window ${below_frame} window)
-set(product ${below_window} picture physics)
+set(product ${below_window} picture physics lesson)
 
 # What each folder may include.
 set(allowed_wave wave)
@@ -22,6 +22,7 @@ set(allowed_frame ${below_frame})
 set(allowed_window ${below_window})
 set(allowed_picture ${below_window} picture)
 set(allowed_physics ${below_window} physics)
+set(allowed_lesson ${below_window} picture physics lesson)
 set(allowed_app ${product} app)
 set(allowed_x11driver wave raster frame window x11driver)
 set(allowed_tools ${below_window} x11driver tools)
@@ -33,6 +34,7 @@ set(allowed_tests/frame ${allowed_frame} tests)
 set(allowed_tests/window ${allowed_window} tests)
 set(allowed_tests/picture ${allowed_picture} tests)
 set(allowed_tests/physics ${allowed_physics} tests)
+set(allowed_tests/lesson ${allowed_lesson} tests)
 set(allowed_tests/support ${allowed_window} tests)
 set(allowed_tests/e2e wave window x11driver app tests)
 set(allowed_tests/leak ${product} tests)
@@ -40,8 +42,8 @@ set(allowed_tests/install ${product} tests)
 set(allowed_tests/app ${product} app tests)
 set(allowed_tests/area_picture ${product} tests)
 
-set(folders wave raster widgets frame window picture physics app x11driver tools bench
-  tests/wave tests/raster tests/widgets tests/frame tests/window tests/picture tests/physics
+set(folders wave raster widgets frame window picture physics lesson app x11driver tools bench
+  tests/wave tests/raster tests/widgets tests/frame tests/window tests/picture tests/physics tests/lesson
   tests/support tests/app tests/area_picture tests/e2e tests/leak tests/install)
 
 set(faults 0)

@@ -30,6 +30,15 @@ public:
 
     const PictureSnapshot& snapshot() const { return snapshot_; }
 
+    // A text that a file of the picture carries under its own key: a PNG
+    // text chunk, or the metadata of an SVG. No note when the key is empty.
+    struct Note {
+        QString key;
+        QString text;
+    };
+    const Note& note() const { return note_; }
+    void setNote(Note note) { note_ = std::move(note); }
+
     // Draws the frame into a canvas of the drawing area's logical size.
     // With kept deflections, a picture that follows the frames reuses those
     // of the picture before.
@@ -74,4 +83,5 @@ private:
     PictureSnapshot snapshot_;
     TraceStyle style_;
     std::vector<const FrameOverlay*> overlays_;
+    Note note_;
 };

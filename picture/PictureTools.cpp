@@ -152,7 +152,10 @@ void PictureTools::setPalette(TracePalette::Kind kind)
 
 FramePicture PictureTools::printPicture() const
 {
-    return {PictureSnapshot::of(window_), palette_.print(), window_.overlays()};
+    FramePicture picture(PictureSnapshot::of(window_), palette_.print(), window_.overlays());
+    if (pictureNote_)
+        picture.setNote(pictureNote_());
+    return picture;
 }
 
 // Copies and saved pictures have the pixels of the window's drawing area.

@@ -50,8 +50,10 @@ public:
     void setPalette(TracePalette::Kind kind);
 
     // The picture as it stands, for the clipboard, a file or the projector:
-    // one look wherever it goes.
+    // one look wherever it goes, with the note that its files carry.
     FramePicture printPicture() const;
+    // Gives the note of every picture from now on, at the moment it is taken.
+    void setPictureNote(std::function<FramePicture::Note()> note) { pictureNote_ = std::move(note); }
 
     // The rows of the keys window: every key the window and the projector
     // answer, the controls' own keys included.
@@ -93,4 +95,5 @@ private:
     ProjectorControl* projector_ = nullptr;
     AboutBox about_;
     QPointer<KeysDialog> keysDialog_;
+    std::function<FramePicture::Note()> pictureNote_;
 };

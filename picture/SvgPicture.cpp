@@ -147,6 +147,12 @@ QByteArray SvgPicture::document(const FramePicture& picture)
     xml.writeTextElement(QStringLiteral("title"), PictureFile::title());
     xml.writeTextElement(QStringLiteral("desc"), picture.snapshot().settingsLine() + QStringLiteral(" (")
                                                      + PictureFile::software() + QLatin1Char(')'));
+    if (const FramePicture::Note& note = picture.note(); !note.key.isEmpty()) {
+        xml.writeStartElement(QStringLiteral("metadata"));
+        xml.writeAttribute(QStringLiteral("id"), note.key);
+        xml.writeCharacters(note.text);
+        xml.writeEndElement();
+    }
     if (!writeArea(xml, picture))
         return {};
     writeStrip(xml, picture);

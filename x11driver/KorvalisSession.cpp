@@ -41,7 +41,7 @@ bool KorvalisSession::launch()
     QProcessEnvironment environment = programEnvironment(displayName_);
     for (const QString& name : extraEnvironment_.keys())
         environment.insert(name, extraEnvironment_.value(name));
-    process_ = std::make_unique<ChildProcess>(program_, QStringList{}, environment, ChildProcess::Output::Forwarded);
+    process_ = std::make_unique<ChildProcess>(program_, arguments_, environment, ChildProcess::Output::Forwarded);
     if (!process_->start(10s))
         return fail(QStringLiteral("cannot run %1").arg(program_));
     return true;
@@ -116,6 +116,16 @@ AreaShot KorvalisSession::areaShot() const
 bool KorvalisSession::keys(const QStringList& names)
 {
     return input_.keys(names) || fail(input_.failure());
+}
+
+bool KorvalisSession::type(const QString& text)
+{
+    return input_.type(text) || fail(input_.failure());
+}
+
+bool KorvalisSession::dragOnto(QPoint screenPoint, QPoint clientPoint)
+{
+    return input_.drag(screenPoint, clientPoint + windowGeometry().topLeft()) || fail(input_.failure());
 }
 
 bool KorvalisSession::click(QPoint clientPoint, int times)

@@ -20,6 +20,8 @@ public:
 
     // A variable of the program's environment, set before it starts.
     void setEnvironment(const QString& name, const QString& value) { extraEnvironment_.insert(name, value); }
+    // The program's command line, empty unless set before it starts.
+    void setArguments(const QStringList& arguments) { arguments_ = arguments; }
     // Starts the program; false, with the reason in failure(), when it cannot.
     bool launch();
     // Waits until the window is mapped.
@@ -39,6 +41,11 @@ public:
     AreaShot areaShot() const;
 
     bool keys(const QStringList& names);
+    // Types the text into whatever has the keyboard.
+    bool type(const QString& text);
+    // Drags with the left button from a point of the screen to one of the
+    // window's client area.
+    bool dragOnto(QPoint screenPoint, QPoint clientPoint);
     bool click(QPoint clientPoint, int times = 1);
     bool ctrlClick(QPoint clientPoint);
     // Turns the mouse wheel over that point, towards the user for positive notches.
@@ -55,6 +62,7 @@ private:
     QString program_;
     QString displayName_;
     QProcessEnvironment extraEnvironment_;
+    QStringList arguments_;
     XConnection x_;
     UserInput input_;
     std::unique_ptr<ChildProcess> process_;

@@ -25,6 +25,11 @@ bool UserInput::keys(const QStringList& names) const
     return run(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), keyDelayMs} + names);
 }
 
+bool UserInput::type(const QString& text) const
+{
+    return run({QStringLiteral("type"), QStringLiteral("--delay"), keyDelayMs, text});
+}
+
 bool UserInput::click(QPoint screenPoint, int times) const
 {
     return run({QStringLiteral("mousemove"), QString::number(screenPoint.x()), QString::number(screenPoint.y()),
@@ -50,6 +55,20 @@ bool UserInput::scroll(QPoint screenPoint, int notches) const
 bool UserInput::movePointer(QPoint screenPoint) const
 {
     return run({QStringLiteral("mousemove"), QString::number(screenPoint.x()), QString::number(screenPoint.y())});
+}
+
+bool UserInput::drag(QPoint from, QPoint to) const
+{
+    QStringList arguments{QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
+                          QStringLiteral("mousedown"), QStringLiteral("1")};
+    constexpr int steps = 10;
+    for (int i = 1; i <= steps; ++i) {
+        const QPoint at = from + (to - from) * i / steps;
+        arguments << QStringLiteral("sleep") << QStringLiteral("0.05") << QStringLiteral("mousemove")
+                  << QString::number(at.x()) << QString::number(at.y());
+    }
+    arguments << QStringLiteral("sleep") << QStringLiteral("0.2") << QStringLiteral("mouseup") << QStringLiteral("1");
+    return run(arguments);
 }
 
 bool UserInput::run(const QStringList& arguments) const

@@ -12,12 +12,16 @@ public:
 
     // Key names as X knows them: "Tab", "Right", "End", "space".
     bool keys(const QStringList& names) const;
+    bool type(const QString& text) const;
     bool click(QPoint screenPoint, int times = 1) const;
     // A click with a modifier key held: "ctrl", "shift".
     bool clickWith(const QString& modifier, QPoint screenPoint) const;
     // Turns the wheel there: positive notches scroll down, negative up.
     bool scroll(QPoint screenPoint, int notches) const;
     bool movePointer(QPoint screenPoint) const;
+    // Presses the left button at one point, moves in steps to the other and
+    // lets go there, as a user drags.
+    bool drag(QPoint from, QPoint to) const;
     const QString& failure() const { return failure_; }
 
 private:

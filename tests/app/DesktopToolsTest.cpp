@@ -1,6 +1,7 @@
 // The windows of the picture tools on a screen of 1280 x 1024: the keys
 // window shows every row at once, and every window's title names the program
 // once, as the window system shows it.
+#include "lesson/LessonTools.h"
 #include "picture/KeysDialog.h"
 #include "physics/PhysicsTools.h"
 #include "tests/picture/PictureTestSupport.h"
@@ -18,7 +19,11 @@ namespace {
 // The window with all its tools, as the program has it.
 class DesktopTools : public PictureTest {
 protected:
-    DesktopTools() { new PhysicsTools(*window, state); } // a child of the window
+    DesktopTools()
+    {
+        auto* physics = new PhysicsTools(*window, state); // children of the window
+        new LessonTools(*window, state, *tools, *physics);
+    }
 };
 
 TEST_F(DesktopTools, TheKeysWindowShowsEveryRowWithoutScrolling)

@@ -69,23 +69,31 @@ TEST_P(CommandLineTest, AnswersOnItsOwnAndOpensNoWindow)
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLineTest,
     testing::Values(
-        CommandCase{"Help", {QStringLiteral("--help")}, 0, "Použití: korvalis [--help | --version]\n", false},
+        CommandCase{"Help", {QStringLiteral("--help")}, 0, "Použití: korvalis [--help | --version | [--] SOUBOR]\n",
+                    false},
         CommandCase{"Version", {QStringLiteral("--version")}, 0, "korvalis " KORVALIS_VERSION "\n", false},
         CommandCase{"UnknownOption", {QStringLiteral("--bogus")}, 2, "korvalis: ", true},
         CommandCase{"QtReverse", {QStringLiteral("-reverse")}, 2, "korvalis: ", true},
         CommandCase{"QtStyle", {QStringLiteral("-style"), QStringLiteral("windows")}, 2, "korvalis: ", true},
         CommandCase{"QtPlatform", {QStringLiteral("-platform"), QStringLiteral("offscreen")}, 2, "korvalis: ", true},
-        CommandCase{"HelpAndMore", {QStringLiteral("stray"), QStringLiteral("--help")}, 2, "korvalis: ", true}),
+        CommandCase{"HelpAndMore", {QStringLiteral("-stray"), QStringLiteral("--help")}, 2, "korvalis: ", true},
+        CommandCase{"TwoFiles", {QStringLiteral("lekce.korvalis"), QStringLiteral("druhá.korvalis")}, 2,
+                    "korvalis: program otevře jen jeden soubor", true},
+        CommandCase{"QtOptionAndFile", {QStringLiteral("-reverse"), QStringLiteral("lekce.korvalis")}, 2,
+                    "korvalis: neznámý argument „-reverse“", true},
+        CommandCase{"FileAndADashFileAfterTheOptions",
+                    {QStringLiteral("lekce.korvalis"), QStringLiteral("--"), QStringLiteral("-b")}, 2,
+                    "korvalis: program otevře jen jeden soubor, dostal „lekce.korvalis“ i „-b“", true}),
     [](const testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.name); });
 
-// The help tells in Czech what the two options do.
-TEST(CommandLineText, HelpIsCzechAndNamesBothOptions)
+// The help tells in Czech what the two options and a file do.
+TEST(CommandLineText, HelpIsCzechAndNamesBothOptionsAndTheFile)
 {
     ChildProcess program(QStringLiteral(KORVALIS_PROGRAM), {QStringLiteral("--help")});
     ASSERT_TRUE(program.start(10s));
     ASSERT_TRUE(program.waitForExit(10s));
     const QString help = QString::fromUtf8(program.takeStandardOutput());
-    for (const char* text : {"--help", "--version", "vypíše", "vln"})
+    for (const char* text : {"--help", "--version", "vypíše", "vln", "SOUBOR", ".korvalis", "PNG", "SVG"})
         EXPECT_TRUE(help.contains(QString::fromUtf8(text))) << text;
 }
 
@@ -98,17 +106,20 @@ TEST(CommandLineText, ARefusedArgumentIsQuotedCutShortAndEscaped)
         QString argument;
         QString shown;
     } cases[] = {
-        {QString(100'000, QLatin1Char('a')), QString(80, QLatin1Char('a')) + QChar(0x2026)},
-        {QStringLiteral("\x1b[2J\x1b]0;title\x07červená"), QStringLiteral("\\x1b[2J\\x1b]0;title\\x07červená")},
-        {QStringLiteral("a\nb\tc\\d"), QStringLiteral("a\\x0ab\\x09c\\\\d")},
-        {QStringLiteral("\u202eabc\u0085"), QStringLiteral("\\u202eabc\\u0085")},
+        {QStringLiteral("-") + QString(100'000, QLatin1Char('a')),
+         QStringLiteral("-") + QString(79, QLatin1Char('a')) + QChar(0x2026)},
+        {QStringLiteral("-\x1b[2J\x1b]0;title\x07červená"), QStringLiteral("-\\x1b[2J\\x1b]0;title\\x07červená")},
+        {QStringLiteral("-a\nb\tc\\d"), QStringLiteral("-a\\x0ab\\x09c\\\\d")},
+        {QStringLiteral("-\u202eabc\u0085"), QStringLiteral("-\\u202eabc\\u0085")},
     };
     for (const auto& c : cases) {
         ChildProcess program(QStringLiteral(KORVALIS_PROGRAM), {c.argument});
         ASSERT_TRUE(program.start(10s));
         ASSERT_TRUE(program.waitForExit(10s));
         EXPECT_EQ(QString::fromUtf8(program.takeStandardError()),
-                  QStringLiteral("korvalis: neznámý argument „%1“ (program bere jen --help a --version)\n").arg(c.shown));
+                  QStringLiteral("korvalis: neznámý argument „%1“ "
+                                 "(program bere jen --help, --version a jeden soubor)\n")
+                      .arg(c.shown));
     }
 }
 

@@ -1,0 +1,207 @@
+#include "lesson/LessonTools.h"
+
+#include "lesson/LessonFile.h"
+#include "physics/PhysicsTools.h"
+#include "physics/ProbeTool.h"
+#include "picture/PictureTools.h"
+#include "widgets/ScreenFit.h"
+#include "window/WaveWindow.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace {
+
+const QString setupFilter = QStringLiteral("Nastavení Korvalis (*.korvalis)");
+const QString openFilters = QStringLiteral("Nastavení a obrázky Korvalis (*.korvalis *.png *.svg);;") + setupFilter +
+                            QStringLiteral(";;Obrázky (*.png *.svg);;Všechny soubory (*)");
+
+// The one local file that a drag carries, or an empty string.
+QString droppedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1)
+        return {};
+    const QUrl url = data->urls().front();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+} // namespace
+
+LessonTools::LessonTools(WaveWindow& window, wave::WaveState& state, PictureTools& pictures, PhysicsTools& physics)
+    : QObject(&window)
+    , window_(window)
+    , state_(state)
+    , pictures_(pictures)
+    , physics_(physics)
+{
+    QMenu* menu = window_.contextMenu();
+    menu->addSeparator();
+    actions_.open = addAction(QStringLiteral("Otevřít nastavení…"), QKeySequence(Qt::CTRL | Qt::Key_O),
+                              &LessonTools::showOpenDialog);
+    actions_.save = addAction(QStringLiteral("Uložit nastavení…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                              &LessonTools::showSaveDialog);
+    actions_.reset = addAction(QStringLiteral("Výchozí nastavení"), QKeySequence(Qt::CTRL | Qt::Key_R),
+                               &LessonTools::startAgain);
+    actions_.reset->setToolTip(QStringLiteral("Obraz jako po spuštění programu"));
+    menu->addActions({actions_.open, actions_.save, actions_.reset});
+    pictures_.setPictureNote([this] {
+        return FramePicture::Note{QString::fromLatin1(LessonFile::pictureKey),
+                                  QString::fromUtf8(SetupFormat::write(current()))};
+    });
+    window_.setAcceptDrops(true);
+    window_.installEventFilter(this);
+}
+
+// The key works in the whole window, so the action is the window's too.
+QAction* LessonTools::addAction(const QString& text, const QKeySequence& key, void (LessonTools::*slot)())
+{
+    auto* action = new QAction(text, this);
+    action->setShortcut(key);
+    action->setShortcutVisibleInContextMenu(true);
+    window_.addAction(action);
+    connect(action, &QAction::triggered, this, slot);
+    return action;
+}
+
+LessonSetup LessonTools::current() const
+{
+    return {window_.setup().snapshot(),
+            state_.shift1,
+            state_.shift2,
+            pictures_.palette().kind(),
+            physics_.envelopeAction()->isChecked(),
+            physics_.probe().column()};
+}
+
+// The controls first, as a user would set them, then what no control sets.
+void LessonTools::apply(const LessonSetup& lesson)
+{
+    window_.setup().apply(lesson.setup);
+    state_.shift1 = lesson.shift1;
+    state_.shift2 = lesson.shift2;
+    pictures_.setPalette(lesson.palette);
+    physics_.envelopeAction()->setChecked(lesson.envelope);
+    if (lesson.probeColumn)
+        physics_.probe().place(*lesson.probeColumn);
+    else
+        physics_.probe().remove();
+}
+
+void LessonTools::startAgain() { apply(LessonSetup{}); }
+
+bool LessonTools::openFile(const QString& path)
+{
+    const SetupFormat::Result result = LessonFile::read(path);
+    if (!result.ok()) {
+        showError(QStringLiteral("Nastavení se nepodařilo otevřít ze souboru „%1“."), path, result.error);
+        return false;
+    }
+    apply(result.setup);
+    remember(path);
+    return true;
+}
+
+bool LessonTools::saveFile(const QString& path)
+{
+    const QString failure = LessonFile::write(path, current());
+    if (!failure.isEmpty()) {
+        showError(QStringLiteral("Nastavení se nepodařilo uložit do souboru „%1“."), path, failure);
+        return false;
+    }
+    remember(path);
+    return true;
+}
+
+void LessonTools::remember(const QString& path) { lastFolder_ = QFileInfo(path).absolutePath(); }
+
+QString LessonTools::folder() const
+{
+    if (!lastFolder_.isEmpty())
+        return lastFolder_;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+void LessonTools::showError(const QString& sentence, const QString& path, const QString& reason)
+{
+    if (errorBox_)
+        errorBox_->close();
+    auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Korvalis"),
+                                sentence.arg(QDir::toNativeSeparators(path)) + QStringLiteral("\n\nDůvod: ") + reason,
+                                QMessageBox::Ok, &window_);
+    box->setTextFormat(Qt::PlainText);
+    box->setAccessibleName(QStringLiteral("Chyba souboru s nastavením"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    errorBox_ = box;
+    box->open();
+}
+
+// One dialog at a time; it is window-modal but leaves the event loop to the
+// application, so the waves go on moving behind it.
+QFileDialog* LessonTools::newDialog(const QString& title, QFileDialog::AcceptMode mode)
+{
+    if (dialog_)
+        dialog_->close();
+    auto* dialog = new QFileDialog(&window_, title, folder());
+    dialog->setAcceptMode(mode);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    // The keys of the window work again at once, also where no window
+    // manager hands the keyboard back.
+    connect(dialog, &QDialog::finished, &window_, [this] { window_.activateWindow(); });
+    dialog_ = dialog;
+    return dialog;
+}
+
+void LessonTools::showOpenDialog()
+{
+    QFileDialog* dialog = newDialog(QStringLiteral("Otevřít nastavení"), QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setNameFilters(openFilters.split(QStringLiteral(";;")));
+    dialog->setAccessibleName(QStringLiteral("Otevřít nastavení ze souboru"));
+    connect(dialog, &QFileDialog::fileSelected, this, &LessonTools::openFile);
+    ScreenFit::showInFront(*dialog, window_);
+}
+
+void LessonTools::showSaveDialog()
+{
+    QFileDialog* dialog = newDialog(QStringLiteral("Uložit nastavení"), QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilters({setupFilter});
+    dialog->setDefaultSuffix(QStringLiteral("korvalis"));
+    dialog->selectFile(QStringLiteral("lekce.korvalis"));
+    dialog->setAccessibleName(QStringLiteral("Uložit nastavení do souboru"));
+    connect(dialog, &QFileDialog::fileSelected, this, &LessonTools::saveFile);
+    ScreenFit::showInFront(*dialog, window_);
+}
+
+// A file dragged onto the window, from a file manager, opens when dropped.
+bool LessonTools::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != &window_)
+        return false;
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (droppedFile(drag->mimeData()).isEmpty())
+            return false;
+        drag->acceptProposedAction();
+        return true;
+    }
+    if (event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QString path = droppedFile(drop->mimeData());
+        if (path.isEmpty())
+            return false;
+        drop->acceptProposedAction();
+        openFile(path);
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "lesson/LessonSetup.h"
+#include "wave/WaveState.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class PhysicsTools;
+class PictureTools;
+class QAction;
+class WaveWindow;
+
+// A lesson's set-up in files: open one (Ctrl+O, or a file dropped onto the
+// window), save one (Ctrl+Shift+S), and back to the start picture (Ctrl+R),
+// from the drawing area's context menu and as keys of the window. Every
+// picture the program saves carries the set-up too, so a saved PNG or SVG
+// opens as its set-up. A file that cannot be opened changes nothing and gets
+// an error box that names it and says why. The tools belong to the window.
+class LessonTools : public QObject {
+    Q_OBJECT
+public:
+    LessonTools(WaveWindow& window, wave::WaveState& state, PictureTools& pictures, PhysicsTools& physics);
+
+    // The window's set-up as it stands, and one put in its place.
+    LessonSetup current() const;
+    void apply(const LessonSetup& lesson);
+
+    // Opens the file's set-up; a failure shows the error box. Whether it opened.
+    bool openFile(const QString& path);
+    // Saves the set-up as it stands; a failure shows the error box.
+    bool saveFile(const QString& path);
+
+    struct Actions {
+        QAction* open = nullptr;
+        QAction* save = nullptr;
+        QAction* reset = nullptr;
+    };
+    const Actions& actions() const { return actions_; }
+
+    // The folder the dialogs open in: the last one a set-up was opened from
+    // or saved in while the program runs, at first the user's documents.
+    QString folder() const;
+    QFileDialog* fileDialog() const { return dialog_; }
+    QMessageBox* errorBox() const { return errorBox_; }
+
+public slots:
+    void showOpenDialog();
+    void showSaveDialog();
+    void startAgain();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QAction* addAction(const QString& text, const QKeySequence& key, void (LessonTools::*slot)());
+    QFileDialog* newDialog(const QString& title, QFileDialog::AcceptMode mode);
+    void showError(const QString& sentence, const QString& path, const QString& reason);
+    void remember(const QString& path);
+
+    WaveWindow& window_;
+    wave::WaveState& state_;
+    PictureTools& pictures_;
+    PhysicsTools& physics_;
+    Actions actions_;
+    QPointer<QFileDialog> dialog_;
+    QPointer<QMessageBox> errorBox_;
+    QString lastFolder_;
+};
