@@ -1,4 +1,4 @@
-# The program, its desktop entry, AppStream metadata and icons in the places
+# The program, its desktop entry, AppStream metadata, set-up file type and icons in the places
 # a Linux desktop looks for them.
 if(TARGET korvalis)
   install(TARGETS korvalis RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -7,6 +7,9 @@ install(FILES ${KORVALIS_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${KORVALIS_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${KORVALIS_APP_ID}.mime.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+  RENAME ${KORVALIS_APP_ID}.xml)
 foreach(size IN LISTS KORVALIS_ICON_SIZES)
   install(FILES ${icon_out}/korvalis-${size}.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps

@@ -181,11 +181,17 @@ check_msi() {
   wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null | tr -d '\r' |
     grep -q 'DisplayName.*Korvalis'
   result $? "the uninstall entry exists"
+  wine reg query 'HKLM\Software\Classes\.korvalis' 2>/dev/null | tr -d '\r' | grep -q 'REG_SZ.*Korvalis\.Setup' &&
+    wine reg query 'HKLM\Software\Classes\Korvalis.Setup\shell\open\command' 2>/dev/null | tr -d '\r' |
+    grep -qF 'Program Files\Korvalis\korvalis.exe" "%1"'
+  result $? "a .korvalis file opens in the installed program"
   check_program "$installed/korvalis.exe" msi
   wine msiexec /x "$(winepath -w "$msi")" /qn >/dev/null 2>&1
   wineserver -w
   [ ! -f "$installed/korvalis.exe" ] && [ ! -f "${menus[0]}" ] && [ ! -f "${menus[1]}" ]
   result $? "msiexec /x /qn removes it again"
+  ! wine reg query 'HKLM\Software\Classes\.korvalis' >/dev/null 2>&1
+  result $? "and the .korvalis association with it"
 }
 
 build_linux_reference() {

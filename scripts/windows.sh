@@ -309,7 +309,8 @@ make_zip() {
 # --- The MSI ------------------------------------------------------------------
 
 # The same files as the zip, per machine under Program Files, with a Start
-# menu entry and the uninstall entry that Windows keeps for every MSI. wixl
+# menu entry, the set-up files (.korvalis) opened by a double click, and the
+# uninstall entry that Windows keeps for every MSI. wixl
 # takes the files' paths relative to the .wxs file, which lies in $out. A new
 # version replaces an older one; any version may replace a newer one, since
 # wixl (0.101) fails on a downgrade message with diacritics. wixl writes a
@@ -346,6 +347,13 @@ WXS
       [ -n "$dir" ] && echo "          </Directory>"
     done
     cat <<WXS
+          <Component Id="setupFiles" Guid="8e2b5c14-93d7-4a61-b0f8-1d6a7c3e5f92" Win64="yes">
+            <RegistryValue Root="HKLM" Key="Software\\Classes\\.korvalis" Type="string" Value="Korvalis.Setup" KeyPath="yes"/>
+            <RegistryValue Root="HKLM" Key="Software\\Classes\\.korvalis" Name="Content Type" Type="string" Value="application/x-korvalis"/>
+            <RegistryValue Root="HKLM" Key="Software\\Classes\\Korvalis.Setup" Type="string" Value="Korvalis wave set-up"/>
+            <RegistryValue Root="HKLM" Key="Software\\Classes\\Korvalis.Setup\\DefaultIcon" Type="string" Value="[INSTALLDIR]korvalis.exe,0"/>
+            <RegistryValue Root="HKLM" Key="Software\\Classes\\Korvalis.Setup\\shell\\open\\command" Type="string" Value="&quot;[INSTALLDIR]korvalis.exe&quot; &quot;%1&quot;"/>
+          </Component>
         </Directory>
       </Directory>
       <Directory Id="ProgramMenuFolder">
@@ -361,6 +369,7 @@ WXS
     for ((i = 1; i <= n; i++)); do echo "      <ComponentRef Id=\"c$i\"/>"; done
     cat <<WXS
       <ComponentRef Id="startMenu"/>
+      <ComponentRef Id="setupFiles"/>
     </Feature>
   </Product>
 </Wix>

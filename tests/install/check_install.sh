@@ -3,6 +3,7 @@
 #
 #   check_install.sh desktop FILE                       desktop-file-validate, no error or warning
 #   check_install.sh metainfo FILE                      appstreamcli, nothing above pedantic
+#   check_install.sh mime FILE DESKTOP                  update-mime-database, the type the desktop entry opens
 #   check_install.sh tree BUILD ID SOURCE SIZE...       `cmake --install` into a scratch prefix
 #   check_install.sh package BUILD ID VERSION SIZE...   the .deb that cpack builds
 set -euo pipefail
@@ -19,6 +20,7 @@ expected_files() {
     echo bin/korvalis
     echo "share/applications/$id.desktop"
     echo "share/metainfo/$id.metainfo.xml"
+    echo "share/mime/packages/$id.xml"
     echo "share/icons/hicolor/scalable/apps/$id.svg"
     local size
     for size in "$@"; do
@@ -38,6 +40,32 @@ check_desktop() {
 check_metainfo() {
     appstreamcli validate --no-net --pedantic --strict "$1" || fail "appstreamcli rejects $1"
 }
+
+# The set-up files' type: a shared-mime-info package that update-mime-database
+# reads without a complaint (it exits with 0 even when it cannot parse one),
+# that maps *.korvalis to the type, and that the desktop entry opens with the
+# file's path as the program's one argument.
+check_mime() (
+    local xml=$1 desktop=$2
+    local scratch
+    scratch=$(mktemp -d)
+    trap "rm -rf '$scratch'" EXIT
+    mkdir -p "$scratch/mime/packages"
+    cp "$xml" "$scratch/mime/packages/"
+    local report
+    report=$(update-mime-database "$scratch/mime" 2>&1 >/dev/null | grep -iE 'fail|error|warn|invalid|unknown' || true)
+    [ -z "$report" ] || fail "update-mime-database: $report"
+
+    local type
+    type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$xml")
+    [ -n "$type" ] || fail "$xml declares no type"
+    grep -qxF "50:$type:*.korvalis" "$scratch/mime/globs2" || fail "*.korvalis is not mapped to $type"
+    grep -q "<comment xml:lang=\"cs\">" "$xml" || fail "$type has no Czech comment"
+
+    grep -qE "^MimeType=(.*;)?$type;" "$desktop" || fail "the desktop entry does not open $type"
+    [ "$(sed -n 's/^Exec=//p' "$desktop")" = "korvalis %f" ] \
+        || fail "the desktop entry does not pass the file to korvalis"
+)
 
 check_icon_sizes() {
     local prefix=$1 id=$2
@@ -67,7 +95,8 @@ check_tree() {
     # The menu finds the icon by name and starts the program by the name on PATH.
     local entry="$root/usr/share/applications/$id.desktop"
     [ "$(sed -n 's/^Icon=//p' "$entry")" = "$id" ] || fail "the desktop entry names another icon than $id"
-    [ "$(sed -n 's/^Exec=//p' "$entry")" = korvalis ] || fail "the desktop entry does not start korvalis"
+    [ "$(sed -n 's/^Exec=//p' "$entry")" = "korvalis %f" ] || fail "the desktop entry does not start korvalis"
+    check_mime "$root/usr/share/mime/packages/$id.xml" "$entry"
 
     # The 32 px hicolor icon is the window icon's picture, pixel for pixel.
     local differing
@@ -152,6 +181,7 @@ shift
 case $mode in
     desktop) check_desktop "$@" ;;
     metainfo) check_metainfo "$@" ;;
+    mime) check_mime "$@" ;;
     tree) check_tree "$@" ;;
     package) check_package "$@" ;;
     *) fail "unknown check $mode" ;;
