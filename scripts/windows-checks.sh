@@ -211,7 +211,7 @@ check_zip
 check_msi
 check_tests tests/wave/wave_tests.exe
 for suite in raster/raster widgets/widgets widgets/error_box frame/frame window/window window/display \
-  picture/projector physics/physics; do
+  picture/projector physics/physics lesson/lesson; do
   check_tests "tests/${suite}_tests.exe"
 done
 echo "Wine checks: $failures failed, in $(( $(date +%s) - start )) s"
