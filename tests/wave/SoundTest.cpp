@@ -226,7 +226,9 @@ TEST(Sound, NoClickAcrossChanges)
         }
     }
     const double steady = 2 * std::numbers::pi * fastest / soundRate; // both amplitudes 100: full scale 1
-    const double fade = std::numbers::pi / (2 * SoundGenerator::rampSamples) * 2;
+    // A raised-cosine fade over 4 ms between two voices of full scale adds
+    // at most 2 pi / 192 per sample; a hard switch could jump by 2.
+    const double fade = 0.035;
     EXPECT_LT(largestStep(samples), steady + fade);
     EXPECT_GT(largestStep(samples), 0.5 * steady);
 }
