@@ -14,6 +14,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QToolButton>
+#include <QMenu>
+#include <QAction>
 #include <QVBoxLayout>
 
 using wave::Trace;
@@ -134,6 +137,29 @@ void ProbeWindow::project()
         projection_ = new ProbeProjection(*this);
     projection_->setContents(projectionTitle(), plot_->data(), values_->text(), figures_->text());
     projection_->open(window_.screen());
+}
+
+// One button beside the projection's: a press turns the sound on or off, its
+// arrow opens the choices and saving, so that the window keeps its width.
+void ProbeWindow::addSoundControls(QAction* hear, QMenu* heard, QMenu* carrier, QAction* save)
+{
+    auto* button = new QToolButton(this);
+    button->setDefaultAction(hear);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setAccessibleName(QStringLiteral("Poslouchat sondu; šipka: co je slyšet, výška tónu, uložení"));
+    auto* menu = new QMenu(button);
+    menu->addMenu(heard);
+    menu->addMenu(carrier);
+    menu->addAction(save);
+    button->setMenu(menu);
+    button->setPopupMode(QToolButton::MenuButtonPopup);
+    auto* box = static_cast<QVBoxLayout*>(layout());
+    box->removeWidget(projectButton_);
+    auto* row = new QHBoxLayout;
+    row->addWidget(button);
+    row->addStretch();
+    row->addWidget(projectButton_);
+    box->addLayout(row);
 }
 
 QString ProbeWindow::valuesText() const { return values_->text(); }

@@ -1,14 +1,11 @@
 #include "picture/PictureFile.h"
 
-#include "picture/FileError.h"
 #include "picture/FramePicture.h"
 #include "picture/SvgPicture.h"
+#include "widgets/SavedFile.h"
 
 #include <QBuffer>
 #include <QImageWriter>
-#include <QSaveFile>
-
-#include <cerrno>
 
 namespace {
 
@@ -34,15 +31,6 @@ bool encodeSvg(QBuffer& buffer, const FramePicture& picture)
 {
     const QByteArray document = SvgPicture::document(picture);
     return !document.isEmpty() && buffer.write(document) == document.size();
-}
-
-// The system's reason for the call that failed last. A write cut short
-// leaves the file without an error of its own, so errno tells it.
-QString reason(const QSaveFile& file)
-{
-    if (errno != 0)
-        return FileError::text(errno);
-    return file.errorString();
 }
 
 } // namespace
@@ -74,17 +62,5 @@ QString PictureFile::save(const QString& path, const FramePicture& picture, qrea
     const bool encoded = formatOf(path) == Svg ? encodeSvg(buffer, picture) : encodePng(buffer, picture, devicePixelRatio);
     if (!encoded)
         return noMemory;
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        return reason(file);
-    // Flushed before the commit: a commit may put a file in place whose last
-    // buffered part the disk refused.
-    errno = 0;
-    if (file.write(buffer.data()) != buffer.size() || !file.flush())
-        return reason(file);
-    errno = 0;
-    if (!file.commit())
-        return reason(file);
-    return {};
+    return SavedFile::write(path, buffer.data());
 }

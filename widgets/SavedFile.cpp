@@ -1,0 +1,37 @@
+#include "widgets/SavedFile.h"
+
+#include "widgets/FileError.h"
+
+#include <QSaveFile>
+
+#include <cerrno>
+
+namespace {
+
+// The system's reason for the call that failed last. A write cut short
+// leaves the file without an error of its own, so errno tells it.
+QString reason(const QSaveFile& file)
+{
+    if (errno != 0)
+        return FileError::text(errno);
+    return file.errorString();
+}
+
+} // namespace
+
+QString SavedFile::write(const QString& path, const QByteArray& contents)
+{
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        return reason(file);
+    // Flushed before the commit: a commit may put a file in place whose last
+    // buffered part the disk refused.
+    errno = 0;
+    if (file.write(contents) != contents.size() || !file.flush())
+        return reason(file);
+    errno = 0;
+    if (!file.commit())
+        return reason(file);
+    return {};
+}
