@@ -93,13 +93,16 @@ bool SoundPlayer::start(QString* reason)
     sink->setBufferSize(bufferSamples * 2);
     output_->sink = sink;
     connect(sink, &QAudioSink::stateChanged, this, [this, sink](QAudio::State state) {
-        if (state == QAudio::StoppedState && sink->error() != QAudio::NoError && output_->sink == sink) {
+        // An underrun only idles the output until it is fed again.
+        const QAudio::Error error = sink->error();
+        if (state == QAudio::StoppedState && error != QAudio::NoError && error != QAudio::UnderrunError
+            && output_->sink == sink) {
             stop();
             emit lost(QStringLiteral("Zvukový výstup selhal, zvuk se zastavil."));
         }
     });
     stream_->restart();
-    stream_->open(QIODevice::ReadOnly);
+    stream_->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     sink->start(stream_);
     if (sink->error() != QAudio::NoError) {
         stop();

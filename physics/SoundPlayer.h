@@ -15,8 +15,10 @@ class SoundStream;
 class SoundPlayer : public QObject {
     Q_OBJECT
 public:
-    // The device's buffer: 40 ms.
-    static constexpr int bufferSamples = 1920;
+    // The buffer asked of the output: 70 ms. Qt's PulseAudio output keeps
+    // three quarters of it, 52.5 ms, ahead of what is heard; with less than
+    // about 45 ms it stopped asking for samples here.
+    static constexpr int bufferSamples = 3360;
 
     explicit SoundPlayer(QObject* parent = nullptr);
     ~SoundPlayer() override;
