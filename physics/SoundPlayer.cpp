@@ -32,15 +32,19 @@ struct QuietLook {
     QuietLook& operator=(const QuietLook&) = delete;
 };
 
-} // namespace
-
-struct SoundPlayer::Output {
-    Output()
+// Made before anything else of Qt Multimedia, it looks for the outputs first.
+struct FirstLook {
+    FirstLook()
     {
         const QuietLook quiet;
         QMediaDevices::defaultAudioOutput();
     }
+};
 
+} // namespace
+
+struct SoundPlayer::Output {
+    FirstLook firstLook;
     QMediaDevices devices;
     QAudioSink* sink = nullptr; // while playing
     QByteArray deviceId;
