@@ -7,6 +7,7 @@ packages=(
   g++ make cmake pkgconf
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev qt6-qpa-plugins fonts-liberation
+  qt6-multimedia-dev pulseaudio pulseaudio-utils
   qt6-translations-l10n
   xvfb xauth xdotool xclip x11-utils x11-apps imagemagick librsvg2-bin libxcb1-dev
   desktop-file-utils appstream dpkg-dev file valgrind openbox dbus-daemon
