@@ -139,6 +139,8 @@ class SoundE2eTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        if (!KORVALIS_HAS_SOUND)
+            GTEST_SKIP() << "built without Qt Multimedia: nothing plays";
         for (const char* tool : {"pulseaudio", "parec", "pactl"})
             if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
                 GTEST_SKIP() << tool << " is not installed";
