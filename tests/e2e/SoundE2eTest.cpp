@@ -7,6 +7,7 @@
 #include "wave/StandingWave.h"
 #include "wave/Timing.h"
 #include "window/WindowLayout.h"
+#include "x11driver/AreaShot.h"
 #include "x11driver/ChildProcess.h"
 #include "x11driver/KorvalisSession.h"
 #include "x11driver/Polling.h"
@@ -61,6 +62,7 @@ public:
         return process_->start(5s) && pollUntil([&] { return answers(); }, 10s);
     }
 
+    void stop() { process_.reset(); }
     QString address() const { return QStringLiteral("unix:") + socket(); }
     QString folder() const { return folder_.path(); }
 
@@ -194,7 +196,14 @@ TEST_F(SoundE2eTest, BeatsRecordedHaveTheProbeWindowsBeatPeriod)
     constexpr std::size_t step = rate / 100;
     const double heard = 1 / beatFrequency(envelope(samples, carrier, rate, step), 0.01, 0.7 / printed, 1.3 / printed);
     EXPECT_NEAR(heard, printed, 0.01 * printed);
-    EXPECT_TRUE(session().process().isRunning());
+
+    // The sound server goes away while playing: the picture goes on.
+    sound_.stop();
+    QThread::msleep(500);
+    ASSERT_TRUE(session().process().isRunning());
+    const AreaShot before = session().areaShot();
+    EXPECT_TRUE(pollUntil([&] { return session().areaShot().image() != before.image(); }, changeTimeout))
+        << "the picture stood still";
 }
 
 // The probe on the first node of the standing wave and then on the antinode
