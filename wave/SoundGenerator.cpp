@@ -30,15 +30,15 @@ double SoundGenerator::phaseAt(const Tone& tone, std::int64_t start, std::int64_
 
 // The new tones continue the old when each has the same amplitude and
 // frequency and, at the next sample, the same phase.
-bool SoundGenerator::continues(const Voice& next) const
+bool SoundGenerator::continues(const Voice& now, const Voice& next) const
 {
     for (std::size_t i = 0; i < next.tones.size(); ++i) {
-        const Tone& now = current_.tones[i];
-        const Tone& then = next.tones[i];
-        if (now.amplitude != then.amplitude || now.frequency != then.frequency)
+        const Tone& before = now.tones[i];
+        const Tone& after = next.tones[i];
+        if (before.amplitude != after.amplitude || before.frequency != after.frequency)
             return false;
-        if (now.amplitude != 0
-            && angleBetween(phaseAt(now, current_.start, sample_), phaseAt(then, next.start, sample_)) > sameTheta)
+        if (before.amplitude != 0
+            && angleBetween(phaseAt(before, now.start, sample_), phaseAt(after, next.start, sample_)) > sameTheta)
             return false;
     }
     return true;
@@ -53,13 +53,17 @@ void SoundGenerator::setTick(const SoundTick& tick, double secondsAgo)
     for (Tone& tone : next.tones)
         tone.theta = std::remainder(phaseAt(tone, next.start, sample_), twoPi);
     next.start = sample_;
-    if (continues(next)) {
-        current_ = next;
-        return;
-    }
-    // A fade begun while another runs starts from whichever voice weighs more.
-    if (fading() && fade_ < rampSamples / 2)
-        current_ = old_;
+    Voice& latest = pending_ ? *pending_ : current_;
+    if (continues(latest, next))
+        latest = next;
+    else if (fading())
+        pending_ = next;
+    else
+        startFade(next);
+}
+
+void SoundGenerator::startFade(const Voice& next)
+{
     old_ = current_;
     current_ = next;
     fade_ = 0;
@@ -78,6 +82,10 @@ void SoundGenerator::render(std::span<float> out)
 {
     const double carrierStep = static_cast<double>(carrier_) / soundRate;
     for (float& value : out) {
+        if (fade_ == rampSamples && pending_) {
+            startFade(*pending_);
+            pending_.reset();
+        }
         const double carrier = twoPi * carrierCycles_;
         double sum = voiceSample(current_, carrier, sample_);
         if (fade_ < rampSamples) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -15,7 +16,8 @@ namespace wave {
 // the tones as they sound (the motion going on, nothing set anew) changes
 // nothing; any other (a new setting, the probe moved, Stop or Start, a step
 // of Fw or Rev) fades from the old tones to the new ones over a few
-// milliseconds, so that no sample jumps from the one before.
+// milliseconds, so that no sample jumps from the one before. New tones that
+// come while a fade runs wait for its end.
 class SoundGenerator {
 public:
     // Samples of a fade from one set of tones to another: 4 ms.
@@ -30,8 +32,8 @@ public:
     // The next samples, in [-1, 1].
     void render(std::span<float> out);
 
-    // Whether the last tick faded to new tones rather than continuing.
-    bool fading() const { return fade_ < rampSamples; }
+    // Whether a fade to new tones runs or waits to run.
+    bool fading() const { return fade_ < rampSamples || pending_; }
 
 private:
     // A set of tones and the sample at which their thetas hold.
@@ -41,11 +43,14 @@ private:
     };
 
     double phaseAt(const Tone& tone, std::int64_t start, std::int64_t sample) const;
-    bool continues(const Voice& next) const;
+    bool continues(const Voice& now, const Voice& next) const;
+    void startFade(const Voice& next);
     double voiceSample(const Voice& voice, double carrier, std::int64_t sample) const;
 
     Voice old_;
     Voice current_;
+    // New tones that came while a fade ran; the next fade goes to them.
+    std::optional<Voice> pending_;
     std::int32_t fade_ = rampSamples; // samples of the fade done
     std::int32_t carrier_ = defaultCarrier;
     double carrierCycles_ = 0; // the carrier's phase in cycles, in [0, 1)

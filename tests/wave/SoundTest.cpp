@@ -233,6 +233,28 @@ TEST(Sound, NoClickAcrossChanges)
     EXPECT_GT(largestStep(samples), 0.5 * steady);
 }
 
+// A probe dragged while the ticks come closer together than a fade lasts,
+// some with no sample between them: each new tick waits for the fade before,
+// and no sample jumps.
+TEST(Sound, NoClickWhileTheProbeIsDraggedFasterThanAFade)
+{
+    WaveState s = stateOf({{100, 40, 0, 7}, {100, 60, 0, 5}, towardsEachOther, 0});
+    SoundGenerator generator;
+    std::vector<float> samples;
+    double fastest = 0;
+    const std::int32_t blocks[] = {40, 0, 100, 0, 0, 7, 300};
+    for (int k = 0; k < 300; ++k) {
+        tick(s, towardsEachOther);
+        const SoundTick sound = probeSound(s, towardsEachOther, 100 + 3 * k, Heard::Result);
+        for (const Tone& tone : sound.tones)
+            fastest = std::max(fastest, defaultCarrier + tone.frequency);
+        generator.setTick(sound);
+        samples.resize(samples.size() + static_cast<std::size_t>(blocks[k % 7]));
+        generator.render(std::span(samples).last(static_cast<std::size_t>(blocks[k % 7])));
+    }
+    EXPECT_LT(largestStep(samples), 2 * std::numbers::pi * fastest / soundRate + 0.035);
+}
+
 // Ticks that reach the generator between its blocks, as a sound device pulls
 // them, continue the tones as long as each says how long ago it happened.
 TEST(Sound, TicksBetweenBlocksContinueTheTones)
