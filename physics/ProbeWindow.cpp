@@ -139,27 +139,31 @@ void ProbeWindow::project()
     projection_->open(window_.screen());
 }
 
-// One button beside the projection's: a press turns the sound on or off, its
-// arrow opens the choices and saving, so that the window keeps its width.
+// A row of two buttons above the projection's: one turns the sound on or
+// off, the other opens the choices and saving, which work also while no
+// sound can play.
 void ProbeWindow::addSoundControls(QAction* hear, QMenu* heard, QMenu* carrier, QAction* save)
 {
-    auto* button = new QToolButton(this);
-    button->setDefaultAction(hear);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setAccessibleName(QStringLiteral("Poslouchat sondu; šipka: co je slyšet, výška tónu, uložení"));
-    auto* menu = new QMenu(button);
+    auto* hearButton = new QToolButton(this);
+    hearButton->setDefaultAction(hear);
+    hearButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    hearButton->setAccessibleName(QStringLiteral("Poslouchat sondu"));
+    auto* choices = new QToolButton(this);
+    choices->setText(QStringLiteral("Zvuk"));
+    choices->setToolTip(QStringLiteral("Co je slyšet, výška tónu, uložení zvuku"));
+    choices->setAccessibleName(QStringLiteral("Volby zvuku sondy"));
+    auto* menu = new QMenu(choices);
     menu->addMenu(heard);
     menu->addMenu(carrier);
     menu->addAction(save);
-    button->setMenu(menu);
-    button->setPopupMode(QToolButton::MenuButtonPopup);
-    auto* box = static_cast<QVBoxLayout*>(layout());
-    box->removeWidget(projectButton_);
+    choices->setMenu(menu);
+    choices->setPopupMode(QToolButton::InstantPopup);
     auto* row = new QHBoxLayout;
-    row->addWidget(button);
+    row->addWidget(hearButton);
+    row->addWidget(choices);
     row->addStretch();
-    row->addWidget(projectButton_);
-    box->addLayout(row);
+    auto* box = static_cast<QVBoxLayout*>(layout());
+    box->insertLayout(box->count() - 1, row);
 }
 
 QString ProbeWindow::valuesText() const { return values_->text(); }

@@ -168,12 +168,10 @@ protected:
         }
     }
 
-    bool probeWindowShown()
+    bool probeWindowShown(const QString& title = QStringLiteral("Sonda"))
     {
         return pollUntil(
-            [&] {
-                return !session().x().findWindowsTitled(QStringLiteral("Sonda"), session().process().pid()).isEmpty();
-            },
+            [&] { return !session().x().findWindowsTitled(title, session().process().pid()).isEmpty(); },
             changeTimeout);
     }
 
@@ -188,7 +186,7 @@ TEST_F(SoundE2eTest, BeatsRecordedHaveTheProbeWindowsBeatPeriod)
 {
     ASSERT_NO_FATAL_FAILURE(chooseSetUp(3));
     ASSERT_TRUE(session().keys({QStringLiteral("ctrl+m")})) << session().failure().toStdString();
-    ASSERT_TRUE(probeWindowShown()) << "Ctrl+M put no probe";
+    ASSERT_TRUE(probeWindowShown(QStringLiteral("Sonda x₀ = 496 px"))) << "Ctrl+M put no probe in the middle";
     QThread::msleep(500);
     const std::vector<float> samples = sound_.record(10s);
     ASSERT_GT(samples.size(), static_cast<std::size_t>(9 * rate)) << "the recording is short";

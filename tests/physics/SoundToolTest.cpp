@@ -103,7 +103,12 @@ TEST_F(Sound, ItemsAreOffAtStartInTheMenuAndTheProbeWindow)
                                           [&](const QToolButton* b) { return b->defaultAction() == hear; });
     ASSERT_NE(soundButton, buttons.end()) << "the probe window has the item too";
     EXPECT_FALSE((*soundButton)->accessibleName().isEmpty());
-    EXPECT_TRUE((*soundButton)->menu()->actions().contains(sound().saveAction()));
+    const auto choices = std::find_if(buttons.begin(), buttons.end(), [&](const QToolButton* b) {
+        return b->menu() && b->menu()->actions().contains(sound().saveAction());
+    });
+    ASSERT_NE(choices, buttons.end()) << "the probe window saves the sound too";
+    EXPECT_TRUE((*choices)->isEnabled()) << "saving needs no sound output";
+    EXPECT_FALSE((*choices)->accessibleName().isEmpty());
     for (const QMenu* menu : {sound().heardMenu(), sound().carrierMenu()})
         EXPECT_FALSE(menu->accessibleName().isEmpty());
 }
