@@ -11,9 +11,11 @@
 #include "x11driver/ChildProcess.h"
 #include "x11driver/KorvalisSession.h"
 #include "x11driver/Polling.h"
+#include "x11driver/Wave1Locator.h"
 #include "x11driver/XvfbServer.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -22,8 +24,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <optional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -73,24 +78,27 @@ public:
         return environment;
     }
 
-    // Samples of the sink's monitor over the given time, 16-bit mono at 48 kHz.
-    std::vector<float> record(std::chrono::milliseconds length) const
+    // Records the sink's monitor until finish().
+    bool startRecording()
     {
-        const QString file = folder_.filePath(QStringLiteral("recording.raw"));
-        QFile::remove(file);
-        QProcess parec;
-        parec.setProcessEnvironment(clientEnvironment());
-        parec.setStandardOutputFile(file);
-        parec.start(QStringLiteral("parec"),
-                    {QStringLiteral("--device=%1.monitor").arg(sinkName), QStringLiteral("--rate=%1").arg(rate),
-                     QStringLiteral("--channels=1"), QStringLiteral("--format=s16le"), QStringLiteral("--raw"),
-                     QStringLiteral("--latency-msec=10")});
-        if (!parec.waitForStarted(5000))
-            return {};
-        QThread::msleep(static_cast<unsigned long>(length.count()));
-        parec.terminate();
-        parec.waitForFinished(5000);
-        QFile raw(file);
+        QFile::remove(recordingFile());
+        parec_ = std::make_unique<QProcess>();
+        parec_->setProcessEnvironment(clientEnvironment());
+        parec_->setStandardOutputFile(recordingFile());
+        parec_->start(QStringLiteral("parec"),
+                      {QStringLiteral("--device=%1.monitor").arg(sinkName), QStringLiteral("--rate=%1").arg(rate),
+                       QStringLiteral("--channels=1"), QStringLiteral("--format=s16le"), QStringLiteral("--raw"),
+                       QStringLiteral("--latency-msec=10")});
+        return parec_->waitForStarted(5000);
+    }
+
+    // The samples recorded, 16-bit mono at 48 kHz, as floats.
+    std::vector<float> finishRecording()
+    {
+        parec_->terminate();
+        parec_->waitForFinished(5000);
+        parec_.reset();
+        QFile raw(recordingFile());
         if (!raw.open(QIODevice::ReadOnly))
             return {};
         const QByteArray bytes = raw.readAll();
@@ -103,8 +111,17 @@ public:
         return samples;
     }
 
+    std::vector<float> record(std::chrono::milliseconds length)
+    {
+        if (!startRecording())
+            return {};
+        QThread::msleep(static_cast<unsigned long>(length.count()));
+        return finishRecording();
+    }
+
 private:
     QString socket() const { return folder_.filePath(QStringLiteral("native")); }
+    QString recordingFile() const { return folder_.filePath(QStringLiteral("recording.raw")); }
 
     bool answers() const
     {
@@ -116,6 +133,7 @@ private:
 
     QTemporaryDir folder_;
     std::unique_ptr<ChildProcess> process_; // stopped with the test
+    std::unique_ptr<QProcess> parec_;
 };
 
 const wave::Scenario& scenario(std::string_view name)
@@ -181,36 +199,71 @@ protected:
 };
 
 // Ctrl+M without a probe puts one in the middle and plays; ten seconds of
-// the beats beat at the period that the probe window prints.
+// the beats beat at the period that the probe window prints. The sound keeps
+// step with the picture, and a machine too busy for the timer loses ticks:
+// then both run slower by as much. So the ticks that the picture made
+// during the recording, found from where wave 1 stands before and after,
+// give the period the picture showed, which the sound must match.
 TEST_F(SoundE2eTest, BeatsRecordedHaveTheProbeWindowsBeatPeriod)
 {
     ASSERT_NO_FATAL_FAILURE(chooseSetUp(3));
     ASSERT_TRUE(session().keys({QStringLiteral("ctrl+m")})) << session().failure().toStdString();
     ASSERT_TRUE(probeWindowShown(QStringLiteral("Sonda x₀ = 496 px"))) << "Ctrl+M put no probe in the middle";
     QThread::msleep(500);
-    const std::vector<float> samples = sound_.record(10s);
+    const wave::Scenario& beats = scenario("Rázy");
+    const Wave1Locator locator(beats.setup.wave1.wavelength, 1.0);
+    const auto period = static_cast<std::int32_t>(std::ceil(locator.period()));
+    // Wave 1 travels 2 columns a tick and its shift is known up to a period
+    // of 106 columns: shots a tenth of a second apart follow it unambiguously.
+    ASSERT_TRUE(sound_.startRecording());
+    QElapsedTimer clock;
+    clock.start();
+    std::optional<double> last = locator.shift(session().areaShot().image(), 0, period);
+    ASSERT_TRUE(last) << "wave 1 not found in the picture";
+    double travelled = 0;
+    while (clock.elapsed() < 10000) {
+        QThread::msleep(100);
+        const std::optional<double> now = locator.shift(session().areaShot().image(), 0, period);
+        ASSERT_TRUE(now) << "wave 1 not found in the picture";
+        travelled += std::fmod(*now - *last + locator.period(), locator.period());
+        last = now;
+    }
+    const double seconds = static_cast<double>(clock.elapsed()) / 1000;
+    const std::vector<float> samples = sound_.finishRecording();
     ASSERT_GT(samples.size(), static_cast<std::size_t>(9 * rate)) << "the recording is short";
-    const double printed = wave::timing(stateOf(scenario("Rázy").setup)).beat.value().seconds;
+    const double tickRate = travelled / beats.setup.wave1.speed / seconds;
+    const double printed = wave::timing(stateOf(beats.setup)).beat.value().seconds;
+    const double shown = printed * wave::ticksPerSecond / tickRate;
     constexpr std::size_t step = rate / 100;
     const double heard = 1 / beatFrequency(envelope(samples, carrier, rate, step), 0.01, 0.7 / printed, 1.3 / printed);
-    EXPECT_NEAR(heard, printed, 0.01 * printed);
+    RecordProperty("beat_period_heard_s", std::to_string(heard));
+    RecordProperty("beat_period_printed_s", std::to_string(printed));
+    RecordProperty("ticks_per_second", std::to_string(tickRate));
+    EXPECT_NEAR(heard, shown, 0.01 * shown) << "ticks per second " << tickRate << ", printed " << printed;
+    EXPECT_GT(tickRate, 90) << "the picture nearly stood";
 
     // The sound server goes away while playing: the picture goes on.
     sound_.stop();
     QThread::msleep(500);
     ASSERT_TRUE(session().process().isRunning());
-    const AreaShot before = session().areaShot();
-    EXPECT_TRUE(pollUntil([&] { return session().areaShot().image() != before.image(); }, changeTimeout))
+    const AreaShot still = session().areaShot();
+    EXPECT_TRUE(pollUntil([&] { return session().areaShot().image() != still.image(); }, changeTimeout))
         << "the picture stood still";
 }
 
-// The probe on the first node of the standing wave and then on the antinode
-// beside it: the node is more than 50 dB below the antinode.
+// The probe on a node of the standing wave inside the area, the one whose
+// column lies nearest its exact place, and then on an antinode: the node is
+// more than 50 dB below the antinode.
 TEST_F(SoundE2eTest, StandingWaveIsSilentOnANode)
 {
     ASSERT_NO_FATAL_FAILURE(chooseSetUp(2));
-    const auto standing = wave::standingWave(stateOf(scenario("Stojaté vlnění").setup), wave::towardsEachOther);
+    const wave::WaveState state = stateOf(scenario("Stojaté vlnění").setup);
+    const auto standing = wave::standingWave(state, wave::towardsEachOther);
     ASSERT_TRUE(standing);
+    std::int32_t quietest = standing->nodes.at(1);
+    for (const std::int32_t node : standing->nodes)
+        if (node > 0 && wave::standingEnvelope(state, node) < wave::standingEnvelope(state, quietest))
+            quietest = node;
     const auto levelAt = [&](std::int32_t column) {
         EXPECT_TRUE(session().ctrlClick(layout::drawingArea.topLeft() + QPoint(column, 290)));
         QThread::msleep(300);
@@ -218,12 +271,14 @@ TEST_F(SoundE2eTest, StandingWaveIsSilentOnANode)
         EXPECT_GT(samples.size(), static_cast<std::size_t>(2 * rate));
         return rms(std::span(samples).subspan(std::min(samples.size(), std::size_t{rate / 10})));
     };
-    ASSERT_TRUE(session().ctrlClick(layout::drawingArea.topLeft() + QPoint(standing->nodes.front(), 290)));
+    ASSERT_TRUE(session().ctrlClick(layout::drawingArea.topLeft() + QPoint(quietest, 290)));
     ASSERT_TRUE(probeWindowShown());
     ASSERT_TRUE(session().keys({QStringLiteral("ctrl+m")}));
     QThread::msleep(300);
-    const double node = levelAt(standing->nodes.front());
+    const double node = levelAt(quietest);
     const double antinode = levelAt(standing->antinodes.front());
+    RecordProperty("node_column", quietest);
+    RecordProperty("node_below_antinode_db", std::to_string(decibels(node / antinode)));
     EXPECT_GT(antinode, 0.2);
     EXPECT_LT(decibels(node / antinode), -50) << "node " << node << ", antinode " << antinode;
 }

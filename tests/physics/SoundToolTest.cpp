@@ -34,7 +34,7 @@ struct NoSoundServer {
     NoSoundServer() { qputenv("PULSE_SERVER", "unix:/nonexistent/korvalis-no-sound-server"); }
 };
 
-class Sound : public NoSoundServer, public PhysicsTest {
+class SoundItems : public NoSoundServer, public PhysicsTest {
 protected:
     SoundTool& sound() const { return tools->sound(); }
 
@@ -81,7 +81,7 @@ protected:
     QTemporaryDir folder;
 };
 
-TEST_F(Sound, ItemsAreOffAtStartInTheMenuAndTheProbeWindow)
+TEST_F(SoundItems, ItemsAreOffAtStartInTheMenuAndTheProbeWindow)
 {
     QAction* hear = sound().hearAction();
     EXPECT_TRUE(window->contextMenu()->actions().contains(hear));
@@ -115,7 +115,7 @@ TEST_F(Sound, ItemsAreOffAtStartInTheMenuAndTheProbeWindow)
 
 // No sound output: the item cannot be turned on and says why; Ctrl+M puts
 // no probe and opens no box.
-TEST_F(Sound, WithoutASoundOutputTheItemIsDisabledAndSaysWhy)
+TEST_F(SoundItems, WithoutASoundOutputTheItemIsDisabledAndSaysWhy)
 {
     QAction* hear = sound().hearAction();
     EXPECT_FALSE(hear->isEnabled());
@@ -134,7 +134,7 @@ TEST_F(Sound, WithoutASoundOutputTheItemIsDisabledAndSaysWhy)
 
 // The file holds ten seconds of the beats at the probe, beating at the period
 // that the probe window prints; wave 1 alone is a steady tone.
-TEST_F(Sound, TheRecordingBeatsAtTheProbeWindowsPeriod)
+TEST_F(SoundItems, TheRecordingBeatsAtTheProbeWindowsPeriod)
 {
     scenarioItem(QStringLiteral("Rázy"))->trigger();
     frame();
@@ -156,7 +156,7 @@ TEST_F(Sound, TheRecordingBeatsAtTheProbeWindowsPeriod)
         ASSERT_NEAR(e / wave::SoundGenerator::gain, 60, 1);
 }
 
-TEST_F(Sound, ASaveThatFailsShowsTheCzechErrorBox)
+TEST_F(SoundItems, ASaveThatFailsShowsTheCzechErrorBox)
 {
     const QString path = folder.filePath(QStringLiteral("chybí/zvuk.wav"));
     EXPECT_FALSE(sound().write(path));
