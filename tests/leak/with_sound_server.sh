@@ -6,6 +6,9 @@
 #   bash with_sound_server.sh COMMAND [ARGUMENTS...]
 set -euo pipefail
 
+# Without PulseAudio (a PipeWire desktop keeps its own server) the run skips.
+command -v pulseaudio >/dev/null && command -v pactl >/dev/null || exit 77
+
 workdir=$(mktemp -d)
 server_pid=
 cleanup() {
