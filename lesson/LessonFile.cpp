@@ -1,7 +1,7 @@
 #include "lesson/LessonFile.h"
 
-#include "picture/FileError.h"
-#include "picture/SavedFile.h"
+#include "widgets/FileError.h"
+#include "widgets/SavedFile.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -4,6 +4,7 @@
 #include "physics/PhysicsTools.h"
 #include "physics/ProbeTool.h"
 #include "picture/PictureTools.h"
+#include "widgets/FileErrorBox.h"
 #include "widgets/ScreenFit.h"
 #include "window/WaveWindow.h"
 
@@ -112,7 +113,7 @@ bool LessonTools::saveFile(const QString& path)
 {
     const QString failure = LessonFile::write(path, current());
     if (!failure.isEmpty()) {
-        showError(QStringLiteral("Nastavení se nepodařilo uložit do souboru „%1“."), path, failure);
+        showError(FileErrorBox::notSaved(QStringLiteral("Nastavení")), path, failure);
         return false;
     }
     remember(path);
@@ -133,14 +134,7 @@ void LessonTools::showError(const QString& sentence, const QString& path, const 
 {
     if (errorBox_)
         errorBox_->close();
-    auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Korvalis"),
-                                sentence.arg(QDir::toNativeSeparators(path)) + QStringLiteral("\n\nDůvod: ") + reason,
-                                QMessageBox::Ok, &window_);
-    box->setTextFormat(Qt::PlainText);
-    box->setAccessibleName(QStringLiteral("Chyba souboru s nastavením"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    errorBox_ = box;
-    box->open();
+    errorBox_ = FileErrorBox::open(&window_, sentence, path, reason, QStringLiteral("Chyba souboru s nastavením"));
 }
 
 // One dialog at a time; it is window-modal but leaves the event loop to the

@@ -2,6 +2,7 @@
 
 #include "physics/ProbeTool.h"
 #include "physics/ScenarioMenu.h"
+#include "physics/SoundTool.h"
 #include "window/WaveWindow.h"
 
 #include <QAction>
@@ -17,6 +18,7 @@ PhysicsTools::PhysicsTools(WaveWindow& window, wave::WaveState& state)
         menu->addSeparator();
     addEnvelope();
     addProbe();
+    sound_ = new SoundTool(window_, *probe_);
     scenarioMenu_ = new ScenarioMenu(window_, state, menu);
     menu->addMenu(scenarioMenu_);
 }

@@ -8,10 +8,11 @@
 class ProbeTool;
 class QAction;
 class ScenarioMenu;
+class SoundTool;
 class WaveWindow;
 
 // The physics on the picture, added to a main window: the envelope of the
-// resulting trace (Ctrl+E), the probe with its time plot, and the
+// resulting trace (Ctrl+E), the probe with its time plot and its sound, and the
 // ready-made set-ups, all in the drawing area's context menu and all off
 // until the user turns them on. It is a child of the window and lives as
 // long as it. The state is the one the window was made with: a set-up puts
@@ -27,6 +28,7 @@ public:
     ScenarioMenu* scenarioMenu() const { return scenarioMenu_; }
     const EnvelopeOverlay& envelope() const { return envelope_; }
     ProbeTool& probe() const { return *probe_; }
+    SoundTool& sound() const { return *sound_; }
 
 private:
     void addEnvelope();
@@ -35,6 +37,7 @@ private:
     WaveWindow& window_;
     EnvelopeOverlay envelope_;
     ProbeTool* probe_ = nullptr;
+    SoundTool* sound_ = nullptr;
     ScenarioMenu* scenarioMenu_ = nullptr;
     QAction* envelopeAction_ = nullptr;
     QAction* probeHereAction_ = nullptr;

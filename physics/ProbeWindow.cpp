@@ -14,6 +14,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QToolButton>
+#include <QMenu>
+#include <QAction>
 #include <QVBoxLayout>
 
 using wave::Trace;
@@ -134,6 +137,33 @@ void ProbeWindow::project()
         projection_ = new ProbeProjection(*this);
     projection_->setContents(projectionTitle(), plot_->data(), values_->text(), figures_->text());
     projection_->open(window_.screen());
+}
+
+// A row of two buttons above the projection's: one turns the sound on or
+// off, the other opens the choices and saving, which work also while no
+// sound can play.
+void ProbeWindow::addSoundControls(QAction* hear, QMenu* heard, QMenu* carrier, QAction* save)
+{
+    auto* hearButton = new QToolButton(this);
+    hearButton->setDefaultAction(hear);
+    hearButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    hearButton->setAccessibleName(QStringLiteral("Poslouchat sondu"));
+    auto* choices = new QToolButton(this);
+    choices->setText(QStringLiteral("Zvuk"));
+    choices->setToolTip(QStringLiteral("Co je slyšet, výška tónu, uložení zvuku"));
+    choices->setAccessibleName(QStringLiteral("Volby zvuku sondy"));
+    auto* menu = new QMenu(choices);
+    menu->addMenu(heard);
+    menu->addMenu(carrier);
+    menu->addAction(save);
+    choices->setMenu(menu);
+    choices->setPopupMode(QToolButton::InstantPopup);
+    auto* row = new QHBoxLayout;
+    row->addWidget(hearButton);
+    row->addWidget(choices);
+    row->addStretch();
+    auto* box = static_cast<QVBoxLayout*>(layout());
+    box->insertLayout(box->count() - 1, row);
 }
 
 QString ProbeWindow::valuesText() const { return values_->text(); }

@@ -7,6 +7,8 @@
 #include <cstdint>
 
 class ProbeProjection;
+class QAction;
+class QMenu;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -39,6 +41,9 @@ public:
     QPushButton* projectButton() const { return projectButton_; }
     // The spin box that moves the probe from the keyboard.
     QSpinBox* columnBox() const { return columnBox_; }
+    // A row of buttons for the probe's sound: on and off, what is heard, the
+    // carrier, saving it.
+    void addSoundControls(QAction* hear, QMenu* heard, QMenu* carrier, QAction* save);
     QString valuesText() const;
     QString figuresText() const;
 

@@ -1,8 +1,8 @@
 #include "picture/PictureFile.h"
 
 #include "picture/FramePicture.h"
-#include "picture/SavedFile.h"
 #include "picture/SvgPicture.h"
+#include "widgets/SavedFile.h"
 
 #include <QBuffer>
 #include <QImageWriter>

@@ -1,6 +1,7 @@
 #include "picture/PictureSaving.h"
 
 #include "picture/PictureFile.h"
+#include "widgets/FileErrorBox.h"
 #include "widgets/ScreenFit.h"
 
 #include <QDateTime>
@@ -89,14 +90,7 @@ bool PictureSaving::write(const QString& path, const FramePicture& picture, qrea
         return true;
     if (errorBox_)
         errorBox_->close();
-    auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Korvalis"),
-                                QStringLiteral("Obrázek se nepodařilo uložit do souboru „%1“.\n\nDůvod: %2")
-                                    .arg(QDir::toNativeSeparators(path), failure),
-                                QMessageBox::Ok, front_());
-    box->setTextFormat(Qt::PlainText);
-    box->setAccessibleName(QStringLiteral("Chyba při ukládání obrázku"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    errorBox_ = box;
-    box->open();
+    errorBox_ = FileErrorBox::open(front_(), FileErrorBox::notSaved(QStringLiteral("Obrázek")), path, failure,
+                                   QStringLiteral("Chyba při ukládání obrázku"));
     return false;
 }

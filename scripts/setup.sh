@@ -7,10 +7,16 @@ packages=(
   g++ make cmake pkgconf
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev qt6-qpa-plugins fonts-liberation
+  qt6-multimedia-dev pulseaudio-utils
   qt6-translations-l10n
   xvfb xauth xdotool xclip x11-utils x11-apps imagemagick librsvg2-bin libxcb1-dev
   desktop-file-utils appstream dpkg-dev file valgrind openbox dbus-daemon
 )
+# The sound tests start a PulseAudio server of their own. A desktop whose
+# sound server is PipeWire keeps it: PulseAudio installed beside it would
+# contend for the user's sound socket; those tests then skip.
+pipewire=$(dpkg-query -W -f='${db:Status-Status}' pipewire-pulse 2>/dev/null || true)
+[ "$pipewire" = installed ] || packages+=(pulseaudio)
 
 missing=()
 for p in "${packages[@]}"; do

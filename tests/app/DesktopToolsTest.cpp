@@ -44,7 +44,7 @@ TEST_F(DesktopTools, TheKeysWindowShowsEveryRowWithoutScrolling)
 }
 
 // The horizontal bars move left and right; Ctrl+click, which puts a probe,
-// is listed with the keys.
+// and Ctrl+M, which plays it, are listed with the keys.
 TEST_F(DesktopTools, TheKeysWindowSaysWhatTheKeysDo)
 {
     QStringList keys;
@@ -54,6 +54,9 @@ TEST_F(DesktopTools, TheKeysWindowSaysWhatTheKeysDo)
         meanings << row.meaning;
     }
     EXPECT_TRUE(keys.contains(QStringLiteral("Ctrl+klepnutí do kreslicí plochy")));
+    const qsizetype hear = keys.indexOf(QStringLiteral("Ctrl+M"));
+    ASSERT_GE(hear, 0) << "the probe's sound";
+    EXPECT_EQ(meanings[hear], QStringLiteral("Poslouchat sondu"));
     int steps = 0;
     for (const QString& meaning : meanings) {
         EXPECT_FALSE(meaning.contains(QStringLiteral("dolů nebo nahoru"))) << meaning.toStdString();

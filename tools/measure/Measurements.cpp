@@ -4,7 +4,7 @@
 #include "x11driver/Polling.h"
 #include "ProcessUsage.h"
 #include "ProgramWindow.h"
-#include "Wave1Locator.h"
+#include "x11driver/Wave1Locator.h"
 #include "x11driver/ScreenLayout.h"
 #include "x11driver/XvfbServer.h"
 

@@ -1,6 +1,6 @@
-#include "picture/SavedFile.h"
+#include "widgets/SavedFile.h"
 
-#include "picture/FileError.h"
+#include "widgets/FileError.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

@@ -1,4 +1,4 @@
-#include "Wave1Locator.h"
+#include "x11driver/Wave1Locator.h"
 
 #include "wave/Parameters.h"
 #include "wave/Traces.h"

@@ -1,4 +1,4 @@
-#include "picture/FileError.h"
+#include "widgets/FileError.h"
 
 #include <QtGlobal>
 

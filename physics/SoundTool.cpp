@@ -1,0 +1,205 @@
+#include "physics/SoundTool.h"
+
+#include "physics/ProbeTool.h"
+#include "physics/ProbeWindow.h"
+#include "physics/SoundPlayer.h"
+#include "wave/SoundGenerator.h"
+#include "wave/WavFile.h"
+#include "widgets/Image.h"
+#include "widgets/FileErrorBox.h"
+#include "widgets/SavedFile.h"
+#include "widgets/ScreenFit.h"
+#include "window/WaveWindow.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+#include <array>
+#include <utility>
+
+namespace {
+
+const QString hearTip = QStringLiteral("Tón, jehož hlasitost je obálka výchylky v místě sondy: nahlas v kmitně, "
+                                       "potichu v uzlu, při rázech kolísá s periodou rázů");
+
+const std::array<std::pair<wave::Heard, const char*>, 3> heardItems{{
+    {wave::Heard::Result, "Výsledná vlna"},
+    {wave::Heard::One, "Vlna 1"},
+    {wave::Heard::Two, "Vlna 2"},
+}};
+
+} // namespace
+
+SoundTool::SoundTool(WaveWindow& window, ProbeTool& probe)
+    : QObject(&window)
+    , window_(window)
+    , probe_(probe)
+    , player_(new SoundPlayer(this))
+{
+    addActions();
+    showAvailability();
+    connect(player_, &SoundPlayer::outputsChanged, this, &SoundTool::showAvailability);
+    connect(player_, &SoundPlayer::lost, this, &SoundTool::stopHearing);
+    connect(&window_, &WaveWindow::frameDrawn, this, [this] {
+        if (player_->isPlaying())
+            player_->addTick(currentTick());
+    });
+    // Without a probe there is nothing to hear.
+    connect(&probe_, &ProbeTool::presenceChanged, this, [this](bool present) {
+        if (!present)
+            hearAction_->setChecked(false);
+    });
+}
+
+SoundTool::~SoundTool() = default;
+
+void SoundTool::addActions()
+{
+    QMenu* menu = window_.contextMenu();
+    // The disabled item's tooltip says why there is no sound.
+    menu->setToolTipsVisible(true);
+    hearAction_ = menu->addAction(QStringLiteral("Poslouchat sondu"));
+    hearAction_->setCheckable(true);
+    hearAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    hearAction_->setShortcutContext(Qt::WindowShortcut);
+    window_.addAction(hearAction_);
+    connect(hearAction_, &QAction::toggled, this, &SoundTool::setHearing);
+
+    heardMenu_ = choiceMenu(QStringLiteral("Co je slyšet"), QStringLiteral("Která vlna je slyšet"));
+    for (const auto& [heard, name] : heardItems) {
+        QAction* item = heardMenu_->addAction(QString::fromUtf8(name));
+        item->setCheckable(true);
+        item->setChecked(heard == heard_);
+        heardMenu_->findChild<QActionGroup*>()->addAction(item);
+        connect(item, &QAction::triggered, this, [this, heard = heard] { heard_ = heard; });
+    }
+    carrierMenu_ = choiceMenu(QStringLiteral("Výška tónu"), QStringLiteral("Nosný kmitočet zvuku sondy"));
+    for (const std::int32_t carrier : wave::carriers) {
+        QAction* item = carrierMenu_->addAction(QStringLiteral("%1 Hz").arg(carrier));
+        item->setCheckable(true);
+        item->setChecked(carrier == carrier_);
+        carrierMenu_->findChild<QActionGroup*>()->addAction(item);
+        connect(item, &QAction::triggered, this, [this, carrier] { carrier_ = carrier; });
+    }
+    saveAction_ = menu->addAction(QStringLiteral("Uložit zvuk sondy…"));
+    saveAction_->setToolTip(QStringLiteral("10 s toho, co by bylo slyšet, jako soubor WAV"));
+    connect(saveAction_, &QAction::triggered, this, &SoundTool::openSaveDialog);
+    probe_.probeWindow().addSoundControls(hearAction_, heardMenu_, carrierMenu_, saveAction_);
+}
+
+// A submenu of the context menu whose items exclude each other.
+QMenu* SoundTool::choiceMenu(const QString& title, const QString& accessibleName)
+{
+    auto* menu = new QMenu(title, window_.contextMenu());
+    menu->setAccessibleName(accessibleName);
+    window_.contextMenu()->addMenu(menu);
+    new QActionGroup(menu); // exclusive
+    return menu;
+}
+
+void SoundTool::showAvailability()
+{
+    const QString why = player_->unavailableReason();
+    hearAction_->setEnabled(why.isEmpty());
+    hearAction_->setToolTip(why.isEmpty() ? hearTip : why);
+}
+
+void SoundTool::setHearing(bool on)
+{
+    if (!on) {
+        player_->stop();
+        return;
+    }
+    if (!probe_.column())
+        probe_.place(window_.drawingArea()->rect().center().x());
+    QString why;
+    if (!player_->start(&why)) {
+        stopHearing(why);
+        return;
+    }
+    player_->addTick(currentTick());
+    hearAction_->setToolTip(hearTip);
+}
+
+// The item says why the sound stopped; the picture goes on.
+void SoundTool::stopHearing(const QString& why)
+{
+    const QSignalBlocker quiet(hearAction_);
+    hearAction_->setChecked(false);
+    player_->stop();
+    showAvailability();
+    if (hearAction_->isEnabled())
+        hearAction_->setToolTip(why);
+}
+
+std::int32_t SoundTool::column() const
+{
+    return probe_.column().value_or(window_.drawingArea()->rect().center().x());
+}
+
+wave::SoundTick SoundTool::currentTick() const
+{
+    return wave::probeSound(window_.state(), window_.setup().direction(), column(), heard_, carrier_);
+}
+
+QByteArray SoundTool::recording() const
+{
+    const std::vector<float> samples = wave::renderTicks(window_.state(), window_.setup().direction(), column(),
+                                                         heard_, carrier_, recordedTicks);
+    const std::vector<std::uint8_t> bytes = wave::wavFile(samples, wave::soundRate);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+}
+
+bool SoundTool::write(const QString& path) { return save(path, recording()); }
+
+bool SoundTool::save(const QString& path, const QByteArray& contents)
+{
+    const QString failure = SavedFile::write(path, contents);
+    if (failure.isEmpty()) {
+        lastFolder_ = QFileInfo(path).absolutePath();
+        return true;
+    }
+    if (errorBox_)
+        errorBox_->close();
+    errorBox_ = FileErrorBox::open(&window_, FileErrorBox::notSaved(QStringLiteral("Zvuk")), path, failure,
+                                   QStringLiteral("Chyba při ukládání zvuku"));
+    return false;
+}
+
+// The sound is the one from the moment the user asked; the dialog leaves the
+// event loop running, so the waves go on moving behind it.
+void SoundTool::openSaveDialog()
+{
+    if (dialog_) {
+        dialog_->raise();
+        dialog_->activateWindow();
+        return;
+    }
+    const QByteArray contents = recording();
+    QString folder = lastFolder_;
+    if (folder.isEmpty()) {
+        const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+        folder = QFileInfo(music).isDir() ? music : QDir::homePath();
+    }
+    const QString name = QStringLiteral("korvalis-sonda-%1.wav")
+                             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss")));
+    auto* dialog = new QFileDialog(&window_, QStringLiteral("Uložit zvuk sondy"), QDir(folder).filePath(name));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilters({QStringLiteral("Zvuk WAV (*.wav)")});
+    dialog->setDefaultSuffix(QStringLiteral("wav"));
+    dialog->setAccessibleName(QStringLiteral("Uložit zvuk sondy do souboru"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    connect(dialog, &QFileDialog::fileSelected, this,
+            [this, contents](const QString& path) { save(path, contents); });
+    dialog_ = dialog;
+    ScreenFit::showInFront(*dialog, window_);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "wave/ProbeSound.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+
+class ProbeTool;
+class QAction;
+class QActionGroup;
+class QMenu;
+class SoundPlayer;
+class WaveWindow;
+
+// The probe heard: a tone whose loudness is the envelope of the deflection at
+// the probe, and which beats as the traces there do. An item of the drawing
+// area's context menu and of the probe window turns it on and off (Ctrl+M);
+// two submenus choose what is heard and the carrier; a third item saves ten
+// seconds of it as a WAV file. Without a sound output the item is disabled
+// and its tooltip says why.
+class SoundTool : public QObject {
+    Q_OBJECT
+public:
+    static constexpr std::int32_t recordedTicks = 1000; // 10 s
+
+    SoundTool(WaveWindow& window, ProbeTool& probe);
+    ~SoundTool() override;
+
+    QAction* hearAction() const { return hearAction_; }
+    QMenu* heardMenu() const { return heardMenu_; }
+    QMenu* carrierMenu() const { return carrierMenu_; }
+    QAction* saveAction() const { return saveAction_; }
+    SoundPlayer& player() const { return *player_; }
+    wave::Heard heard() const { return heard_; }
+    std::int32_t carrier() const { return carrier_; }
+
+    // The tones of the state as it is, at the probe (the middle of the area
+    // without one).
+    wave::SoundTick currentTick() const;
+    // Ten seconds of what would be heard from now on, as a WAV file.
+    QByteArray recording() const;
+    // Writes the recording; a failure shows the error box.
+    bool write(const QString& path);
+    // The dialog that asks where to save the recording.
+    void openSaveDialog();
+    QMessageBox* errorBox() const { return errorBox_; }
+
+private:
+    void addActions();
+    QMenu* choiceMenu(const QString& title, const QString& accessibleName);
+    bool save(const QString& path, const QByteArray& contents);
+    void setHearing(bool on);
+    void stopHearing(const QString& why);
+    void showAvailability();
+    std::int32_t column() const;
+
+    WaveWindow& window_;
+    ProbeTool& probe_;
+    SoundPlayer* player_;
+    QAction* hearAction_ = nullptr;
+    QMenu* heardMenu_ = nullptr;
+    QMenu* carrierMenu_ = nullptr;
+    QAction* saveAction_ = nullptr;
+    wave::Heard heard_ = wave::Heard::Result;
+    std::int32_t carrier_ = wave::defaultCarrier;
+    QString lastFolder_;
+    QPointer<QFileDialog> dialog_;
+    QPointer<QMessageBox> errorBox_;
+};

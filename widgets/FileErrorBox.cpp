@@ -1,0 +1,22 @@
+#include "widgets/FileErrorBox.h"
+
+#include <QDir>
+#include <QMessageBox>
+
+QMessageBox* FileErrorBox::open(QWidget* parent, const QString& sentence, const QString& path, const QString& reason,
+                                const QString& accessibleName)
+{
+    auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Korvalis"),
+                                sentence.arg(QDir::toNativeSeparators(path)) + QStringLiteral("\n\nDůvod: ") + reason,
+                                QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setAccessibleName(accessibleName);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return box;
+}
+
+QString FileErrorBox::notSaved(const QString& what)
+{
+    return what + QStringLiteral(" se nepodařilo uložit do souboru „%1“.");
+}
