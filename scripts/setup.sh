@@ -10,7 +10,7 @@ packages=(
   qt6-multimedia-dev pulseaudio-utils
   qt6-translations-l10n
   xvfb xauth xdotool xclip x11-utils x11-apps imagemagick librsvg2-bin libxcb1-dev
-  desktop-file-utils appstream dpkg-dev file valgrind openbox dbus-daemon
+  desktop-file-utils shared-mime-info appstream dpkg-dev file valgrind openbox dbus-daemon
 )
 # The sound tests start a PulseAudio server of their own. A desktop whose
 # sound server is PipeWire keeps it: PulseAudio installed beside it would
