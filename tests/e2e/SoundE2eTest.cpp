@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -91,6 +92,9 @@ public:
                        QStringLiteral("--latency-msec=10")});
         return parec_->waitForStarted(5000);
     }
+
+    // How many samples the recording holds so far.
+    std::size_t recordedSamples() const { return static_cast<std::size_t>(QFileInfo(recordingFile()).size() / 2); }
 
     // The samples recorded, 16-bit mono at 48 kHz, as floats.
     std::vector<float> finishRecording()
@@ -173,10 +177,15 @@ protected:
 
     KorvalisSession& session() { return *session_; }
 
-    // The ready-made set-up at this place of its menu, chosen with the keys.
+    // The ready-made set-up at this place of its menu, chosen with the keys:
+    // Up from the menu's top wraps to its last item, and the set-up files'
+    // three items lie below the ready-made set-ups.
     void chooseSetUp(int place)
     {
-        QStringList keys{QStringLiteral("Menu"), QStringLiteral("Up"), QStringLiteral("Right")};
+        QStringList keys{QStringLiteral("Menu")};
+        for (int i = 0; i < 4; ++i)
+            keys << QStringLiteral("Up");
+        keys << QStringLiteral("Right");
         for (int i = 0; i < place; ++i)
             keys << QStringLiteral("Down");
         keys << QStringLiteral("Return");
@@ -221,7 +230,9 @@ TEST_F(SoundE2eTest, BeatsRecordedHaveTheProbeWindowsBeatPeriod)
     std::optional<double> last = locator.shift(session().areaShot().image(), 0, period);
     ASSERT_TRUE(last) << "wave 1 not found in the picture";
     double travelled = 0;
-    while (clock.elapsed() < 10000) {
+    // parec may come in late on a busy machine: the recording runs until it
+    // holds ten seconds, within twenty.
+    while ((clock.elapsed() < 10000 || sound_.recordedSamples() < std::size_t{10 * rate}) && clock.elapsed() < 20000) {
         QThread::msleep(100);
         const std::optional<double> now = locator.shift(session().areaShot().image(), 0, period);
         ASSERT_TRUE(now) << "wave 1 not found in the picture";
