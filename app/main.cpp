@@ -1,5 +1,6 @@
-#include "app/ParentConsole.h"
 #include "app/CommandLine.h"
+#include "app/ParentConsole.h"
+#include "app/ProgramArguments.h"
 #include "app/StartupMessages.h"
 #include "lesson/LessonTools.h"
 #include "physics/PhysicsTools.h"
@@ -8,12 +9,13 @@
 #include "widgets/Application.h"
 #include "window/WaveWindow.h"
 
-#include <QFile>
 #include <QIcon>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -72,7 +74,11 @@ int answer(const CommandLine& commandLine)
 
 int main(int argc, char* argv[])
 {
-    const CommandLine commandLine(argc, argv);
+    const std::vector<std::string> arguments = programArguments(argc, argv);
+    std::vector<const char*> pointers;
+    for (const std::string& argument : arguments)
+        pointers.push_back(argument.c_str());
+    const CommandLine commandLine(static_cast<int>(pointers.size()), pointers.data());
     if (const int status = answer(commandLine); status >= 0)
         return status;
     if (!StartupMessages::displayNamed())
@@ -95,7 +101,7 @@ int main(int argc, char* argv[])
     // Opened once the window is shown, so that a probe finds its place beside
     // it and an error box stands over it.
     if (!commandLine.file().empty()) {
-        const QString file = QFile::decodeName(QByteArray::fromStdString(commandLine.file()));
+        const QString file = fileNameOf(commandLine.file());
         QTimer::singleShot(0, lesson, [lesson, file] { lesson->openFile(file); });
     }
     return application.run();

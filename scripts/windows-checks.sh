@@ -163,6 +163,49 @@ check_zip() {
   check_program "$exe" zip "$work/area-linux/start.png"
 }
 
+# Opens a set-up file the way a double click does (through the installed
+# association) and prints how many windows titled "Korvalis" are up after
+# the program settled: 1 is its window alone, 2 its window and an error box.
+windows_after_opening() {
+  local file=$1 count
+  wine cmd /c start "" "$(winepath -w "$file")" >/dev/null 2>&1 &
+  if window_appears 60 >/dev/null; then
+    sleep 4
+    count=$(xdotool search --onlyvisible --name '^Korvalis$' 2>/dev/null | wc -l)
+  else
+    count=0
+  fi
+  wineserver -k 2>/dev/null
+  wait 2>/dev/null
+  echo "$count"
+}
+
+# A set-up whose file name no ANSI code page spells whole opens with no error
+# box; the same name holding a broken set-up shows one, so the check can tell.
+check_setup_file_opens() {
+  local file="$work/vlna-λ-ř.korvalis"
+  cat >"$file" <<'SETUP'
+{
+    "format": "korvalis-setup",
+    "version": 1,
+    "wave1": {"amplitude": 80, "wavelength": 120, "phase": 10, "speed": 2},
+    "wave2": {"amplitude": 40, "wavelength": 100, "phase": 0, "speed": 1},
+    "direction": 1,
+    "baselines": 2,
+    "shown": {"wave1": true, "wave2": true, "result": true},
+    "running": false,
+    "offsets": {"wave1": 30, "wave2": -20}
+}
+SETUP
+  local good bad
+  good=$(windows_after_opening "$file")
+  printf '{"format": "korvalis-setup"' >"$file"
+  bad=$(windows_after_opening "$file")
+  echo "      windows up: $good for the set-up, $bad for the broken one"
+  [ "$good" = 1 ] && [ "$bad" = 2 ]
+  result $? "a double-clicked set-up with a Czech and Greek name opens without an error; a broken one gets the box"
+}
+
 check_msi() {
   local msi=$out/korvalis-$version-x64.msi
   local installed="$WINEPREFIX/drive_c/Program Files/Korvalis"
@@ -185,6 +228,7 @@ check_msi() {
     wine reg query 'HKLM\Software\Classes\Korvalis.Setup\shell\open\command' 2>/dev/null | tr -d '\r' |
     grep -qF 'Program Files\Korvalis\korvalis.exe" "%1"'
   result $? "a .korvalis file opens in the installed program"
+  check_setup_file_opens
   check_program "$installed/korvalis.exe" msi
   wine msiexec /x "$(winepath -w "$msi")" /qn >/dev/null 2>&1
   wineserver -w
