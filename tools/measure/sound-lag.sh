@@ -30,10 +30,12 @@ cat > "$folder/play.sh" <<'INNER'
 echo $! > "$2"
 sleep 2
 xdotool key Menu; sleep 0.3
-xdotool key Up Right Down Down Down Return; sleep 0.3   # the beats set-up
+xdotool key Up Up Up Up Right Down Down Down Return; sleep 0.3   # the beats set-up, above the set-up files' three items
 xdotool key ctrl+m; sleep 1                             # hear the probe
 for i in $(seq 10); do
-  pactl list sink-inputs | awk '/Buffer Latency/ {b=$3} /Sink Latency/ {s=$3} END {printf "buffer %.1f ms, sink %.1f ms, together %.1f ms\n", b/1000, s/1000, (b+s)/1000}'
+  pactl list sink-inputs | awk '/Buffer Latency/ {b=$3} /Sink Latency/ {s=$3}
+    END {if (b == "") {print "no sound stream: the program is not playing"; exit 1}
+         printf "buffer %.1f ms, sink %.1f ms, together %.1f ms\n", b/1000, s/1000, (b+s)/1000}'
   sleep 1
 done
 kill "$(cat "$2")"
