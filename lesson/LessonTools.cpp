@@ -9,13 +9,10 @@
 #include "window/WaveWindow.h"
 
 #include <QAction>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
-#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
@@ -105,7 +102,7 @@ bool LessonTools::openFile(const QString& path)
         return false;
     }
     apply(result.setup);
-    remember(path);
+    folder_.remember(path);
     return true;
 }
 
@@ -116,18 +113,8 @@ bool LessonTools::saveFile(const QString& path)
         showError(FileErrorBox::notSaved(QStringLiteral("Nastavení")), path, failure);
         return false;
     }
-    remember(path);
+    folder_.remember(path);
     return true;
-}
-
-void LessonTools::remember(const QString& path) { lastFolder_ = QFileInfo(path).absolutePath(); }
-
-QString LessonTools::folder() const
-{
-    if (!lastFolder_.isEmpty())
-        return lastFolder_;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 void LessonTools::showError(const QString& sentence, const QString& path, const QString& reason)

@@ -2,6 +2,7 @@
 
 #include "lesson/LessonSetup.h"
 #include "wave/WaveState.h"
+#include "widgets/LastFolder.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -43,7 +44,7 @@ public:
 
     // The folder the dialogs open in: the last one a set-up was opened from
     // or saved in while the program runs, at first the user's documents.
-    QString folder() const;
+    QString folder() const { return folder_.path(); }
     QFileDialog* fileDialog() const { return dialog_; }
     QMessageBox* errorBox() const { return errorBox_; }
 
@@ -59,7 +60,6 @@ private:
     QAction* addAction(const QString& text, const QKeySequence& key, void (LessonTools::*slot)());
     QFileDialog* newDialog(const QString& title, QFileDialog::AcceptMode mode);
     void showError(const QString& sentence, const QString& path, const QString& reason);
-    void remember(const QString& path);
 
     WaveWindow& window_;
     wave::WaveState& state_;
@@ -68,5 +68,5 @@ private:
     Actions actions_;
     QPointer<QFileDialog> dialog_;
     QPointer<QMessageBox> errorBox_;
-    QString lastFolder_;
+    LastFolder folder_{QStandardPaths::DocumentsLocation};
 };

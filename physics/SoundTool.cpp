@@ -16,10 +16,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
-#include <QStandardPaths>
 
 #include <array>
 #include <utility>
@@ -163,7 +161,7 @@ bool SoundTool::save(const QString& path, const QByteArray& contents)
 {
     const QString failure = SavedFile::write(path, contents);
     if (failure.isEmpty()) {
-        lastFolder_ = QFileInfo(path).absolutePath();
+        folder_.remember(path);
         return true;
     }
     if (errorBox_)
@@ -183,14 +181,9 @@ void SoundTool::openSaveDialog()
         return;
     }
     const QByteArray contents = recording();
-    QString folder = lastFolder_;
-    if (folder.isEmpty()) {
-        const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
-        folder = QFileInfo(music).isDir() ? music : QDir::homePath();
-    }
     const QString name = QStringLiteral("korvalis-sonda-%1.wav")
                              .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss")));
-    auto* dialog = new QFileDialog(&window_, QStringLiteral("Uložit zvuk sondy"), QDir(folder).filePath(name));
+    auto* dialog = new QFileDialog(&window_, QStringLiteral("Uložit zvuk sondy"), QDir(folder_.path()).filePath(name));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilters({QStringLiteral("Zvuk WAV (*.wav)")});

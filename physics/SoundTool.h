@@ -1,6 +1,7 @@
 #pragma once
 
 #include "wave/ProbeSound.h"
+#include "widgets/LastFolder.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -68,7 +69,7 @@ private:
     QAction* saveAction_ = nullptr;
     wave::Heard heard_ = wave::Heard::Result;
     std::int32_t carrier_ = wave::defaultCarrier;
-    QString lastFolder_;
+    LastFolder folder_{QStandardPaths::MusicLocation};
     QPointer<QFileDialog> dialog_;
     QPointer<QMessageBox> errorBox_;
 };

@@ -7,7 +7,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <memory>
 
@@ -28,14 +27,6 @@ QString PictureSaving::defaultFileName()
 {
     return QStringLiteral("korvalis-%1.png")
         .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss")));
-}
-
-QString PictureSaving::folder() const
-{
-    if (!lastFolder_.isEmpty())
-        return lastFolder_;
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }
 
 // The picture is the one on the screen when the user asked to save it; the
@@ -61,7 +52,7 @@ void PictureSaving::open(const FramePicture& picture, qreal devicePixelRatio)
     connect(dialog, &QFileDialog::filterSelected, this, &PictureSaving::suggestSuffix);
     connect(dialog, &QFileDialog::fileSelected, this, [this, chosen, devicePixelRatio](const QString& path) {
         if (write(path, *chosen, devicePixelRatio))
-            lastFolder_ = QFileInfo(path).absolutePath();
+            folder_.remember(path);
     });
     dialog->setWindowModality(Qt::WindowModal);
     dialog_ = dialog;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "picture/FramePicture.h"
+#include "widgets/LastFolder.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -27,7 +28,7 @@ public:
 
     // The folder the dialog opens in: the last one a picture was saved in
     // while the program runs, at first the user's pictures folder.
-    QString folder() const;
+    QString folder() const { return folder_.path(); }
     static QString defaultFileName();
 
     QFileDialog* dialog() const { return dialog_; }
@@ -39,5 +40,5 @@ private:
     std::function<QWidget*()> front_;
     QPointer<QFileDialog> dialog_;
     QPointer<QMessageBox> errorBox_;
-    QString lastFolder_;
+    LastFolder folder_{QStandardPaths::PicturesLocation};
 };
