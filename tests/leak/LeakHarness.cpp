@@ -1,12 +1,7 @@
 // Starts the real window, lets it handle 1,000 ticks while a few settings
 // change, and closes it. Built with the sanitizers, LeakSanitizer reports at
 // exit whatever of ours is left behind.
-#include "widgets/Application.h"
-#include "window/WaveWindow.h"
-#include "widgets/Timer.h"
-#include "wave/WaveState.h"
-
-#include <QtGlobal>
+#include "tests/leak/LeakRun.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,28 +34,12 @@ void changeSetting(WaveWindow& window, int tick)
 
 int main(int argc, char* argv[])
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    wave::WaveState waveState{};
-    Application application(argc, argv);
-    application.initialize();
-    WaveWindow* window = nullptr;
-    application.createForm(window, waveState);
-
-    int ticks = 0;
-    // Connected after the window's own tick, so it runs after each frame.
-    QObject::connect(window->ticker(), &Timer::ticked, [&ticks, window] {
-        ++ticks;
-        if (ticks % 100 == 0)
-            changeSetting(*window, ticks);
-        if (ticks == ticksToRun) {
-            // A tick could still arrive before the loop sees the close.
-            window->ticker()->setEnabled(false);
-            window->close();
-        }
+    LeakRun run(argc, argv);
+    WaveWindow& window = run.window();
+    const int ticks = run.run(ticksToRun, [&window](int tick) {
+        if (tick % 100 == 0)
+            changeSetting(window, tick);
     });
-    application.run();
-
     std::printf("ticks handled: %d\n", ticks);
     std::fflush(stdout);
     return ticks == ticksToRun ? EXIT_SUCCESS : EXIT_FAILURE;

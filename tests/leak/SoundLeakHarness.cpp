@@ -7,14 +7,10 @@
 #include "physics/ProbeTool.h"
 #include "physics/SoundPlayer.h"
 #include "physics/SoundTool.h"
-#include "wave/WaveState.h"
-#include "widgets/Application.h"
-#include "widgets/Timer.h"
-#include "window/WaveWindow.h"
+#include "tests/leak/LeakRun.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,37 +37,24 @@ void changeSound(SoundTool& sound, ProbeTool& probe, int tick)
 
 int main(int argc, char* argv[])
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    wave::WaveState waveState{};
-    Application application(argc, argv);
-    application.initialize();
-    WaveWindow* window = nullptr;
-    application.createForm(window, waveState);
-    auto* tools = new PhysicsTools(*window, waveState); // a child of the window
+    LeakRun run(argc, argv);
+    WaveWindow& window = run.window();
+    auto* tools = new PhysicsTools(window, run.state()); // a child of the window
     SoundTool& sound = tools->sound();
     if (!sound.hearAction()->isEnabled()) {
         std::fprintf(stderr, "no sound output: %s\n", qPrintable(sound.player().unavailableReason()));
         return EXIT_FAILURE;
     }
-    SetupModel& setup = window->setup();
+    SetupModel& setup = window.setup();
     setup.setSpeed(1, 3);
     setup.setSpeed(2, 5);
     sound.hearAction()->setChecked(true);
     const bool played = sound.player().isPlaying();
 
-    int ticks = 0;
-    QObject::connect(window->ticker(), &Timer::ticked, [&] {
-        ++ticks;
-        if (ticks % 50 == 0)
-            changeSound(sound, tools->probe(), ticks);
-        if (ticks == ticksToRun) {
-            window->ticker()->setEnabled(false);
-            window->close();
-        }
+    const int ticks = run.run(ticksToRun, [&](int tick) {
+        if (tick % 50 == 0)
+            changeSound(sound, tools->probe(), tick);
     });
-    application.run();
-
     std::printf("ticks handled: %d, played: %s, playing at the end: %s\n", ticks, played ? "yes" : "no",
                 sound.player().isPlaying() ? "yes" : "no");
     std::fflush(stdout);
