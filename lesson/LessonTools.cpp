@@ -119,9 +119,7 @@ bool LessonTools::saveFile(const QString& path)
 
 void LessonTools::showError(const QString& sentence, const QString& path, const QString& reason)
 {
-    if (errorBox_)
-        errorBox_->close();
-    errorBox_ = FileErrorBox::open(&window_, sentence, path, reason, QStringLiteral("Chyba souboru s nastavením"));
+    FileErrorBox::replace(errorBox_, &window_, sentence, path, reason, QStringLiteral("Chyba souboru s nastavením"));
 }
 
 // One dialog at a time; it is window-modal but leaves the event loop to the

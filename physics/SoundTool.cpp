@@ -164,10 +164,8 @@ bool SoundTool::save(const QString& path, const QByteArray& contents)
         folder_.remember(path);
         return true;
     }
-    if (errorBox_)
-        errorBox_->close();
-    errorBox_ = FileErrorBox::open(&window_, FileErrorBox::notSaved(QStringLiteral("Zvuk")), path, failure,
-                                   QStringLiteral("Chyba při ukládání zvuku"));
+    FileErrorBox::replace(errorBox_, &window_, FileErrorBox::notSaved(QStringLiteral("Zvuk")), path, failure,
+                          QStringLiteral("Chyba při ukládání zvuku"));
     return false;
 }
 

@@ -79,9 +79,7 @@ bool PictureSaving::write(const QString& path, const FramePicture& picture, qrea
     const QString failure = PictureFile::save(path, picture, devicePixelRatio);
     if (failure.isEmpty())
         return true;
-    if (errorBox_)
-        errorBox_->close();
-    errorBox_ = FileErrorBox::open(front_(), FileErrorBox::notSaved(QStringLiteral("Obrázek")), path, failure,
-                                   QStringLiteral("Chyba při ukládání obrázku"));
+    FileErrorBox::replace(errorBox_, front_(), FileErrorBox::notSaved(QStringLiteral("Obrázek")), path, failure,
+                          QStringLiteral("Chyba při ukládání obrázku"));
     return false;
 }

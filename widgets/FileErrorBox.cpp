@@ -16,6 +16,14 @@ QMessageBox* FileErrorBox::open(QWidget* parent, const QString& sentence, const 
     return box;
 }
 
+void FileErrorBox::replace(QPointer<QMessageBox>& box, QWidget* parent, const QString& sentence,
+                           const QString& path, const QString& reason, const QString& accessibleName)
+{
+    if (box)
+        box->close();
+    box = open(parent, sentence, path, reason, accessibleName);
+}
+
 QString FileErrorBox::notSaved(const QString& what)
 {
     return what + QStringLiteral(" se nepodařilo uložit do souboru „%1“.");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
 class QMessageBox;
@@ -9,11 +10,17 @@ class QWidget;
 // window-modal, it deletes itself when closed.
 class FileErrorBox {
 public:
-    // sentence: what went wrong, with %1 where the file's name goes.
-    static QMessageBox* open(QWidget* parent, const QString& sentence, const QString& path, const QString& reason,
-                             const QString& accessibleName);
+    // Opens the box in place of the one that `box` holds, which closes: one
+    // box at a time for each kind of file. sentence: what went wrong, with %1
+    // where the file's name goes.
+    static void replace(QPointer<QMessageBox>& box, QWidget* parent, const QString& sentence, const QString& path,
+                        const QString& reason, const QString& accessibleName);
 
     // The sentence for a file not saved; what: the thing saved as its
     // subject ("Obrázek", "Zvuk").
     static QString notSaved(const QString& what);
+
+private:
+    static QMessageBox* open(QWidget* parent, const QString& sentence, const QString& path, const QString& reason,
+                             const QString& accessibleName);
 };
