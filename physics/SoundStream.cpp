@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 namespace {
 
@@ -43,10 +42,11 @@ qint64 SoundStream::bytesAvailable() const { return wave::soundRate * bytesPerSa
 qint64 SoundStream::readData(char* data, qint64 maxSize)
 {
     const auto count = static_cast<std::size_t>(maxSize / bytesPerSample);
-    std::vector<float> samples(count);
-    generator_.render(samples);
+    // Kept between reads: the sink pulls every few milliseconds.
+    samples_.resize(count);
+    generator_.render(samples_);
     for (std::size_t i = 0; i < count; ++i) {
-        const std::int16_t value = wave::pcm16(samples[i]);
+        const std::int16_t value = wave::pcm16(samples_[i]);
         std::memcpy(data + i * bytesPerSample, &value, sizeof value);
     }
     rendered_ += static_cast<std::int64_t>(count);

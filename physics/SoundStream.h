@@ -5,6 +5,7 @@
 #include <QIODevice>
 
 #include <cstdint>
+#include <vector>
 
 // The probe's sound as a device that a sound output pulls from: 16-bit mono
 // samples at 48 kHz, rendered when they are asked for, from the ticks of the
@@ -36,4 +37,5 @@ private:
     std::int64_t rendered_ = 0; // samples handed out
     std::int64_t origin_ = 0;   // the sample of tick 0
     std::int64_t ticks_ = -1;   // ticks seen, less one
+    std::vector<float> samples_; // the last read's samples
 };
