@@ -9,14 +9,14 @@
 #include "widgets/RadioGroup.h"
 #include "window/WaveWindow.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
-#include <QMenu>
-#include <QAction>
 #include <QVBoxLayout>
 
 using wave::Trace;
