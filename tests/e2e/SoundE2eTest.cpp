@@ -115,11 +115,19 @@ public:
         return samples;
     }
 
+    // Records this long a stretch of sound. parec may come in late on a busy
+    // machine, so it runs until the recording holds that much, within a
+    // further five seconds.
     std::vector<float> record(std::chrono::milliseconds length)
     {
         if (!startRecording())
             return {};
+        const auto wanted = static_cast<std::size_t>(length.count()) * rate / 1000;
+        QElapsedTimer clock;
+        clock.start();
         QThread::msleep(static_cast<unsigned long>(length.count()));
+        while (recordedSamples() < wanted && clock.elapsed() < length.count() + 5000)
+            QThread::msleep(50);
         return finishRecording();
     }
 
