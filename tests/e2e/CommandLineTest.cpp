@@ -118,7 +118,7 @@ TEST(CommandLineText, ARefusedArgumentIsQuotedCutShortAndEscaped)
         ASSERT_TRUE(program.waitForExit(10s));
         EXPECT_EQ(QString::fromUtf8(program.takeStandardError()),
                   QStringLiteral("korvalis: neznámý argument „%1“ "
-                                 "(program bere jen --help, --version a jeden soubor)\n")
+                                 "(program bere jen --help, --version, --lang cs|en a jeden soubor)\n")
                       .arg(c.shown));
     }
 }
