@@ -69,7 +69,7 @@ TEST_P(CommandLineTest, AnswersOnItsOwnAndOpensNoWindow)
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLineTest,
     testing::Values(
-        CommandCase{"Help", {QStringLiteral("--help")}, 0, "Použití: korvalis [--help | --version | [--] SOUBOR]\n",
+        CommandCase{"Help", {QStringLiteral("--help")}, 0, "Použití: korvalis [--help | --version | --lang cs|en | [--] SOUBOR]\n",
                     false},
         CommandCase{"Version", {QStringLiteral("--version")}, 0, "korvalis " KORVALIS_VERSION "\n", false},
         CommandCase{"UnknownOption", {QStringLiteral("--bogus")}, 2, "korvalis: ", true},
