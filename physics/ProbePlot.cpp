@@ -24,6 +24,11 @@ ProbePlot::ProbePlot(QWidget* parent)
     setAccessibleName(QStringLiteral("Časový průběh výchylek v místě sondy"));
 }
 
+QString ProbePlot::timeCaption()
+{
+    return QStringLiteral("Posledních 5 s, nejnovější vpravo; svislé čáry po 1 s");
+}
+
 QSize ProbePlot::sizeHint() const { return {wave::probeTicks, wave::areaHeight / 2}; }
 
 void ProbePlot::setData(const Data& data)
