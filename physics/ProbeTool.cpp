@@ -7,6 +7,7 @@
 #include "window/WaveWindow.h"
 
 #include <QContextMenuEvent>
+#include <QLayout>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
@@ -74,10 +75,15 @@ void ProbeTool::showBesideMainWindow()
     if (!windowPlaced_) {
         if (const QScreen* screen = window_.screen()) {
             const QWidget* area = window_.controls().frameView;
-            const ScreenFit::Desk desk{window_.frameGeometry(), QRect(area->mapToGlobal(QPoint(0, 0)), area->size()),
-                                       screen->availableGeometry(), ScreenFit::frameMargins(window_)};
-            const ScreenFit::Wish wish{probeWindow_->sizeHint(), probeWindow_->minimumSizeHint(),
-                                       [this](int width) { return probeWindow_->heightForWidth(width); }};
+            const QPoint origin = area->mapToGlobal(QPoint(0, 0));
+            const QRect line(*line_.column() - grip, 0, 2 * grip + 1, area->height());
+            const ScreenFit::Desk desk{window_.frameGeometry(), area->visibleRegion().boundingRect().translated(origin),
+                                       screen->availableGeometry(), ScreenFit::frameMargins(window_),
+                                       line.translated(origin)};
+            // The plot may shrink to its minimum; the texts keep their lines.
+            const ScreenFit::Wish wish{probeWindow_->sizeHint(), probeWindow_->minimumSizeHint(), [this](int width) {
+                                           return probeWindow_->layout()->minimumHeightForWidth(width);
+                                       }};
             const QRect placed = ScreenFit::besideWindow(desk, wish);
             probeWindow_->resize(placed.size());
             probeWindow_->move(placed.topLeft() - QPoint(desk.frame.left(), desk.frame.top()));
