@@ -20,6 +20,9 @@ const std::pair<int, const char*> czechTexts[] = {
     {ENOTDIR, "Část cesty není složka"},
     {EISDIR, "Je to složka"},
     {ENAMETOOLONG, "Název souboru je příliš dlouhý"},
+#ifdef ELOOP
+    {ELOOP, "Symbolické odkazy v cestě k souboru vedou v kruhu nebo jsou příliš dlouhým řetězem"},
+#endif
     {EIO, "Chyba vstupu nebo výstupu"},
     {EMFILE, "Příliš mnoho otevřených souborů"},
     {ENFILE, "Příliš mnoho otevřených souborů v systému"},
