@@ -129,7 +129,7 @@ std::vector<FramePicture::VectorTrace> FramePicture::vectorTraces() const
 
 QImage FramePicture::overlayImage(qreal devicePixelRatio) const
 {
-    if (std::none_of(overlays_.begin(), overlays_.end(), [](const FrameOverlay* o) { return o->isActive(); }))
+    if (!FrameOverlay::anyActive(overlays_))
         return {};
     QImage image(deviceLength(areaSize.width(), devicePixelRatio), deviceLength(areaSize.height(), devicePixelRatio),
                  QImage::Format_ARGB32_Premultiplied);

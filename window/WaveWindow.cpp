@@ -273,7 +273,7 @@ bool WaveWindow::drawFrame()
     Frame frame(state_, *setup_, controls_.frameView->canvas(), traceColours_);
     frame.setDeflectionCache(&deflections_);
     const FrameInputs inputs = FrameInputs::of(state_, *setup_);
-    const bool changed = hasActiveOverlay() || !drawnFrame_.shows(inputs, *controls_.frameView);
+    const bool changed = FrameOverlay::anyActive(overlays_) || !drawnFrame_.shows(inputs, *controls_.frameView);
     if (changed)
         drawChangedFrame(frame, inputs);
     else
@@ -298,16 +298,10 @@ void WaveWindow::drawChangedFrame(Frame& frame, const FrameInputs& inputs)
         extent = frame.extent();
         return before ? *before + extent : QRegion(view->rect());
     });
-    if (hasActiveOverlay())
+    if (FrameOverlay::anyActive(overlays_))
         paintOverlays();
     else
         drawnFrame_.remember(inputs, *view, extent);
-}
-
-bool WaveWindow::hasActiveOverlay() const
-{
-    return std::any_of(overlays_.begin(), overlays_.end(),
-                       [](const FrameOverlay* overlay) { return overlay->isActive(); });
 }
 
 void WaveWindow::paintOverlays()

@@ -80,7 +80,6 @@ private:
     void createControls();
     void createContextMenu();
     void drawChangedFrame(Frame& frame, const FrameInputs& inputs);
-    bool hasActiveOverlay() const;
     void paintOverlays();
     void createWavePanel(QFrame* panel, int wave, WaveControls& controls);
     void createMotionPanel();
