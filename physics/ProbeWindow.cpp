@@ -1,5 +1,6 @@
 #include "physics/ProbeWindow.h"
 
+#include "frame/TraceNames.h"
 #include "physics/ProbeProjection.h"
 #include "wave/DrawingArea.h"
 #include "wave/ExtendedMath.h"
@@ -174,12 +175,12 @@ QString ProbeWindow::figuresText() const { return figures_->text(); }
 QString ProbeWindow::values(const ProbePlot::Data& data) const
 {
     const std::array<std::int32_t, 3> rows{data.series.one.back(), data.series.two.back(), data.series.result.back()};
-    const std::array<QString, 3> names{QStringLiteral("vlna 1"), QStringLiteral("vlna 2"),
-                                       QStringLiteral("výsledná vlna")};
     QStringList parts;
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (data.shown[i])
-            parts << QStringLiteral("%1: %2 px").arg(names[i], signedNumber(extended::wrapSub(data.axes[i], rows[i])));
+            parts << QStringLiteral("%1: %2 px")
+                         .arg(TraceNames::inSentence(static_cast<wave::Trace>(i)),
+                              signedNumber(extended::wrapSub(data.axes[i], rows[i])));
     return QStringLiteral("Výchylky: ") + (parts.isEmpty() ? QStringLiteral("žádná vlna není zobrazena")
                                                            : parts.join(QStringLiteral(", ")));
 }

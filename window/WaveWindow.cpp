@@ -5,6 +5,7 @@
 #include "wave/Timing.h"
 #include "frame/Frame.h"
 #include "frame/FrameOverlay.h"
+#include "frame/TraceNames.h"
 #include "raster/Canvas.h"
 #include "wave/Motion.h"
 #include "wave/Parameters.h"
@@ -159,9 +160,11 @@ void WaveWindow::createMotionPanel()
     c.speedCaption = label(p, layout::speedCaption, QStringLiteral("Rychlost vlnění:"));
     c.speed1Readout = label(p, layout::speed1Readout);
     c.speed2Readout = label(p, layout::speed2Readout);
-    c.showWave1 = button<QCheckBox>(p, layout::showWave1Box, QStringLiteral("Vlna 1"), QStringLiteral("Zobrazit vlnu 1"));
-    c.showWave2 = button<QCheckBox>(p, layout::showWave2Box, QStringLiteral("Vlna 2"), QStringLiteral("Zobrazit vlnu 2"));
-    c.showResult = button<QCheckBox>(p, layout::showResultBox, QStringLiteral("Výsledná vlna"),
+    c.showWave1 = button<QCheckBox>(p, layout::showWave1Box, TraceNames::caption(wave::Trace::One),
+                                    QStringLiteral("Zobrazit vlnu 1"));
+    c.showWave2 = button<QCheckBox>(p, layout::showWave2Box, TraceNames::caption(wave::Trace::Two),
+                                    QStringLiteral("Zobrazit vlnu 2"));
+    c.showResult = button<QCheckBox>(p, layout::showResultBox, TraceNames::caption(wave::Trace::Result),
                                      QStringLiteral("Zobrazit výslednou vlnu"));
     c.directionGroup = group(p, layout::directionGroup, QStringLiteral("směr pohybu vln:"),
                              groupItems::direction(),
