@@ -105,6 +105,33 @@ a ovládá se v něm.
     </message>
 </context>
 <context>
+    <name>TraceNames</name>
+    <message>
+        <source>Vlna 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vlna 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vlna 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vlna 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Výsledná vlna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>výsledná vlna</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WaveWindow</name>
     <message>
         <source>proti sobě</source>
@@ -175,23 +202,11 @@ a ovládá se v něm.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Vlna 1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Zobrazit vlnu 1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Vlna 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Zobrazit vlnu 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Výsledná vlna</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

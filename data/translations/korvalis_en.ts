@@ -121,6 +121,33 @@ and is used there.
     </message>
 </context>
 <context>
+    <name>TraceNames</name>
+    <message>
+        <source>Vlna 1</source>
+        <translation>Wave 1</translation>
+    </message>
+    <message>
+        <source>vlna 1</source>
+        <translation>wave 1</translation>
+    </message>
+    <message>
+        <source>Vlna 2</source>
+        <translation>Wave 2</translation>
+    </message>
+    <message>
+        <source>vlna 2</source>
+        <translation>wave 2</translation>
+    </message>
+    <message>
+        <source>Výsledná vlna</source>
+        <translation>Resulting wave</translation>
+    </message>
+    <message>
+        <source>výsledná vlna</source>
+        <translation>resulting wave</translation>
+    </message>
+</context>
+<context>
     <name>WaveWindow</name>
     <message>
         <source>proti sobě</source>
@@ -191,24 +218,12 @@ and is used there.
         <translation>Wave speed:</translation>
     </message>
     <message>
-        <source>Vlna 1</source>
-        <translation>Wave 1</translation>
-    </message>
-    <message>
         <source>Zobrazit vlnu 1</source>
         <translation>Show wave 1</translation>
     </message>
     <message>
-        <source>Vlna 2</source>
-        <translation>Wave 2</translation>
-    </message>
-    <message>
         <source>Zobrazit vlnu 2</source>
         <translation>Show wave 2</translation>
-    </message>
-    <message>
-        <source>Výsledná vlna</source>
-        <translation>Resulting wave</translation>
     </message>
     <message>
         <source>Zobrazit výslednou vlnu</source>
