@@ -7,7 +7,8 @@
 #include "wave/Timing.h"
 #include "widgets/NumberFormat.h"
 #include "widgets/RadioGroup.h"
-#include "window/WaveWindow.h"
+#include "window/SetupModel.h"
+#include "window/ToolHost.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -45,16 +46,16 @@ QString waveLine(int wave, const wave::WaveTiming& timing)
 
 } // namespace
 
-ProbeWindow::ProbeWindow(WaveWindow& window)
-    : QWidget(&window, Qt::Tool)
-    , window_(window)
+ProbeWindow::ProbeWindow(ToolHost& host)
+    : QWidget(&host.window(), Qt::Tool)
+    , host_(host)
 {
     setAccessibleName(QStringLiteral("Okno sondy"));
     // The main window keeps the keyboard, so its keys go on working.
     setAttribute(Qt::WA_ShowWithoutActivating);
     createContents();
     setColumn(0);
-    connect(&window_, &WaveWindow::frameDrawn, this, [this] {
+    connect(&host_, &ToolHost::frameShown, this, [this] {
         if (isVisible())
             refresh();
     });
@@ -113,12 +114,12 @@ void ProbeWindow::setColumn(std::int32_t column)
 // (divisors of 0), and there is nothing to plot.
 void ProbeWindow::refresh()
 {
-    const wave::WaveState& state = window_.state();
+    const wave::WaveState& state = host_.state();
     if (state.div1 == 0 || state.div2 == 0)
         return;
-    const FrameSettings& settings = window_.settings();
-    const std::int32_t direction = window_.setup().direction();
-    const TraceColours& colours = window_.traceColours();
+    const FrameSettings& settings = host_.setup();
+    const std::int32_t direction = host_.setup().direction();
+    const TraceColours& colours = host_.traceColours();
     const ProbePlot::Data data{wave::probe(state, direction, column_),
                                {state.axis1, state.axis2, state.axisv},
                                {settings.isShown(Trace::One), settings.isShown(Trace::Two),
@@ -136,7 +137,7 @@ void ProbeWindow::project()
     if (!projection_)
         projection_ = new ProbeProjection(*this);
     projection_->setContents(projectionTitle(), plot_->data(), values_->text(), figures_->text());
-    projection_->open(window_.screen());
+    projection_->open(host_.window().screen());
 }
 
 // A row of two buttons above the projection's: one turns the sound on or
