@@ -19,18 +19,18 @@ MotionKeys::MotionKeys(WaveWindow& window, ToolHost& host)
     const auto toggle = [&setup](wave::Trace trace) {
         return [&setup, trace] { setup.setShown(trace, !setup.isShown(trace)); };
     };
-    stopStart_ = key(QStringLiteral("Zastavit nebo spustit pohyb vln"), QKeySequence(Qt::CTRL | Qt::Key_Space),
+    stopStart_ = key(tr("Zastavit nebo spustit pohyb vln"), QKeySequence(Qt::CTRL | Qt::Key_Space),
                      [&setup] { setup.setRunning(!setup.isRunning()); });
-    stepForward_ = key(QStringLiteral("Krok vpřed"), QKeySequence(Qt::CTRL | Qt::Key_Right),
+    stepForward_ = key(tr("Krok vpřed"), QKeySequence(Qt::CTRL | Qt::Key_Right),
                        [&window] { window.stepForward(); });
-    stepBack_ = key(QStringLiteral("Krok zpět"), QKeySequence(Qt::CTRL | Qt::Key_Left),
+    stepBack_ = key(tr("Krok zpět"), QKeySequence(Qt::CTRL | Qt::Key_Left),
                     [&window] { window.stepBack(); });
     showTrace_ = {
-        key(QStringLiteral("Zobrazit nebo skrýt vlnu 1"), QKeySequence(Qt::CTRL | Qt::Key_1),
+        key(tr("Zobrazit nebo skrýt vlnu 1"), QKeySequence(Qt::CTRL | Qt::Key_1),
             toggle(wave::Trace::One)),
-        key(QStringLiteral("Zobrazit nebo skrýt vlnu 2"), QKeySequence(Qt::CTRL | Qt::Key_2),
+        key(tr("Zobrazit nebo skrýt vlnu 2"), QKeySequence(Qt::CTRL | Qt::Key_2),
             toggle(wave::Trace::Two)),
-        key(QStringLiteral("Zobrazit nebo skrýt výslednou vlnu"), QKeySequence(Qt::CTRL | Qt::Key_3),
+        key(tr("Zobrazit nebo skrýt výslednou vlnu"), QKeySequence(Qt::CTRL | Qt::Key_3),
             toggle(wave::Trace::Result)),
     };
 }

@@ -5,6 +5,7 @@
 #include "window/WaveWindow.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,7 +17,11 @@
 
 namespace {
 
-const char* const menuTitles[] = {"&Soubor", "&Zobrazit", "&Nástroje", "&Pokusy", "Nápo&věda"};
+const char* const menuTitles[] = {
+    QT_TRANSLATE_NOOP("ToolHost", "&Soubor"), QT_TRANSLATE_NOOP("ToolHost", "&Zobrazit"),
+    QT_TRANSLATE_NOOP("ToolHost", "&Nástroje"), QT_TRANSLATE_NOOP("ToolHost", "&Pokusy"),
+    QT_TRANSLATE_NOOP("ToolHost", "Nápo&věda"),
+};
 
 } // namespace
 
@@ -33,7 +38,7 @@ ToolHost::ToolHost(WaveWindow& window)
 void ToolHost::createMenus()
 {
     contextMenu_ = new QMenu(&window_);
-    contextMenu_->setAccessibleName(QStringLiteral("Nabídka kreslicí plochy"));
+    contextMenu_->setAccessibleName(tr("Nabídka kreslicí plochy"));
     // A disabled item's tooltip says why it is disabled.
     contextMenu_->setToolTipsVisible(true);
     Image& area = drawingArea();
@@ -47,11 +52,11 @@ void ToolHost::createMenus()
     }
 
     menuBar_ = new QMenuBar(&window_);
-    menuBar_->setAccessibleName(QStringLiteral("Hlavní nabídka"));
+    menuBar_->setAccessibleName(tr("Hlavní nabídka"));
     menuBar_->hide();
     for (const Menu menu : menus) {
         const std::size_t i = static_cast<std::size_t>(menu);
-        barMenus_[i] = menuBar_->addMenu(QString::fromUtf8(menuTitles[i]));
+        barMenus_[i] = menuBar_->addMenu(tr(menuTitles[i]));
         barMenus_[i]->setToolTipsVisible(true);
     }
 }

@@ -18,7 +18,6 @@ namespace {
 
 // A tool of the test's own: one item with a key in the Tools menu.
 class ChalkTool : public QObject {
-    Q_OBJECT
 public:
     explicit ChalkTool(ToolHost& host)
         : QObject(&host.window())
@@ -30,10 +29,12 @@ public:
     QAction* const action;
 };
 
+// The program's list with the test's tool as its last line; the tool last made.
+ChalkTool* madeChalk = nullptr;
 std::vector<ToolHost::Maker> withChalk()
 {
     std::vector<ToolHost::Maker> list = programTools();
-    list.push_back(&ToolHost::make<ChalkTool>);
+    list.push_back([](ToolHost& host) -> QObject* { return madeChalk = new ChalkTool(host); });
     return list;
 }
 
@@ -62,7 +63,7 @@ protected:
     ToolHostTest()
         : PictureTest(withChalk())
         , host(window->host())
-        , chalk(host.tool<ChalkTool>())
+        , chalk(*madeChalk)
     {
     }
 
@@ -147,5 +148,3 @@ TEST_F(ToolHostTest, ASetupAppliedThroughTheHostSetsTheOffsets)
 }
 
 } // namespace
-
-#include "ToolHostTest.moc"
