@@ -5,11 +5,10 @@
 #include "picture/FramePicture.h"
 #include "picture/PictureSnapshot.h"
 #include "widgets/ScreenFit.h"
-#include "window/WaveWindow.h"
+#include "window/ToolHost.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -27,23 +26,23 @@ constexpr double bandPerHeight = 2 * 1.5 / 30;
 
 } // namespace
 
-ProjectorView::ProjectorView(WaveWindow& window)
-    : QWidget(&window, Qt::Window)
-    , window_(window)
+ProjectorView::ProjectorView(ToolHost& host)
+    : QWidget(&host.window(), Qt::Window)
+    , host_(host)
     , style_(TracePalette().print())
 {
     setWindowTitle(QStringLiteral("Promítání")); // the window system adds the program's name
     setAccessibleName(QStringLiteral("Promítání kreslicí plochy"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    connect(&window_, &WaveWindow::frameDrawn, this, &ProjectorView::redraw);
+    connect(&host_, &ToolHost::frameShown, this, &ProjectorView::redraw);
 }
 
 ProjectorView::~ProjectorView() = default;
 
 void ProjectorView::open()
 {
-    ScreenFit::showFullScreenOn(*this, window_.screen(), screenFollower_);
+    ScreenFit::showFullScreenOn(*this, host_.window().screen(), screenFollower_);
     redraw();
 }
 
@@ -86,12 +85,12 @@ void ProjectorView::redraw()
     if (!isVisible())
         return;
     prepareCanvas();
-    const PictureSnapshot snapshot = PictureSnapshot::of(window_);
+    const PictureSnapshot snapshot = PictureSnapshot::of(host_);
     const FrameInputs inputs = FrameInputs::of(snapshot.state, snapshot.settings);
-    const bool overlaid = FrameOverlay::anyActive(window_.overlays());
+    const bool overlaid = host_.hasActiveOverlay();
     const bool changed = overlaid || drawn_ != inputs;
     if (changed) {
-        FramePicture(snapshot, style_, window_.overlays()).draw(*canvas_, &deflections_);
+        FramePicture(snapshot, style_, host_.overlays()).draw(*canvas_, &deflections_);
         drawn_ = overlaid ? std::nullopt : std::optional(inputs);
     }
     const QStringList parts = snapshot.settingsParts();
@@ -157,9 +156,7 @@ void ProjectorView::hideEvent(QHideEvent* event)
 
 void ProjectorView::openMenu(QPoint at)
 {
-    QMenu* menu = window_.contextMenu();
-    if (!menu->isEmpty())
-        menu->popup(mapToGlobal(at));
+    host_.openContextMenu(*this, at);
 }
 
 void ProjectorView::contextMenuEvent(QContextMenuEvent* event)

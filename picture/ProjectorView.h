@@ -13,7 +13,7 @@
 #include <memory>
 #include <optional>
 
-class WaveWindow;
+class ToolHost;
 
 // The drawing area alone, full screen on the main window's screen, for a
 // projector: the frame scaled to fill the screen with its aspect kept, silver
@@ -25,7 +25,7 @@ class WaveWindow;
 class ProjectorView : public QWidget {
     Q_OBJECT
 public:
-    explicit ProjectorView(WaveWindow& window);
+    explicit ProjectorView(ToolHost& host);
     ~ProjectorView() override;
 
     // Shows the view full screen on the screen the main window is on.
@@ -64,7 +64,7 @@ private:
     void prepareCanvas();
     void openMenu(QPoint at);
 
-    WaveWindow& window_;
+    ToolHost& host_;
     TraceStyle style_;
     // What the canvas's frame was drawn from, while nothing was drawn over it.
     std::optional<FrameInputs> drawn_;
