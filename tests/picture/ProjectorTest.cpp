@@ -98,7 +98,7 @@ public:
 TEST_F(Projector, AnOverlayComesAndGoesWithTheNextFrame)
 {
     BoxOverlay overlay;
-    window->addOverlay(&overlay);
+    window->host().addOverlay(&overlay);
     window->controls().stopStartButton->click();
     ProjectorView* view = open();
     ASSERT_NE(view, nullptr);
