@@ -1,5 +1,6 @@
 #pragma once
 
+#include "wave/Timing.h"
 #include "wave/WaveState.h"
 
 #include <array>
@@ -20,7 +21,9 @@ namespace wave {
 // nothing.
 
 inline constexpr std::int32_t soundRate = 48000; // samples per second
-inline constexpr std::int32_t samplesPerTick = 480; // one tick of the window's timer
+// One tick of the window's timer.
+inline constexpr std::int32_t samplesPerTick = soundRate / 1000 * tickMilliseconds;
+static_assert(soundRate % 1000 == 0, "a tick holds a whole number of samples");
 
 // Which traces are heard.
 enum class Heard { Result, One, Two };
