@@ -10,25 +10,38 @@
 #include "window/WaveWindow.h"
 
 #include <QIcon>
+#include <QSettings>
 #include <QTimer>
+#include <QTranslator>
+#include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr const char* help = "Použití: korvalis [--help | --version | [--] SOUBOR]\n"
-                             "\n"
-                             "Výuková pomůcka: jak se sčítají dvě postupné vlny. Program otevře své okno\n"
-                             "a ovládá se v něm.\n"
-                             "\n"
-                             "  SOUBOR     otevře okno s nastavením ze souboru: nastavení .korvalis nebo\n"
-                             "             obrázek PNG či SVG uložený programem; nejvýš jeden soubor\n"
-                             "  --         ukončí volby, další argument je soubor (i začíná-li pomlčkou)\n"
-                             "  --help     vypíše tuto nápovědu a skončí\n"
-                             "  --version  vypíše verzi programu a skončí\n";
+const char* const help = QT_TRANSLATE_NOOP("CommandLine",
+    "Použití: korvalis [--help | --version | --lang cs|en | [--] SOUBOR]\n"
+    "\n"
+    "Výuková pomůcka: jak se sčítají dvě postupné vlny. Program otevře své okno\n"
+    "a ovládá se v něm.\n"
+    "\n"
+    "  SOUBOR     otevře okno s nastavením ze souboru: nastavení .korvalis nebo\n"
+    "             obrázek PNG či SVG uložený programem; nejvýš jeden soubor\n"
+    "  --         ukončí volby, další argument je soubor (i začíná-li pomlčkou)\n"
+    "  --lang cs|en\n"
+    "             texty programu česky nebo anglicky, jen pro toto spuštění\n"
+    "             (jinak jazyk zvolený v programu, zpočátku čeština)\n"
+    "  --help     vypíše tuto nápovědu a skončí\n"
+    "  --version  vypíše verzi programu a skončí\n");
+const char* const unknownArgument =
+    QT_TRANSLATE_NOOP("CommandLine", "korvalis: neznámý argument „%1“ "
+                                     "(program bere jen --help, --version, --lang cs|en a jeden soubor)\n");
+const char* const tooManyFiles =
+    QT_TRANSLATE_NOOP("CommandLine", "korvalis: program otevře jen jeden soubor, dostal „%1“ i „%2“\n");
 
 constexpr int usageFailure = 2;
 
@@ -42,27 +55,58 @@ QIcon programIcon()
     return icon;
 }
 
+// The language of this run: the command line's, else the one the user chose
+// in the program, else Czech.
+Language::Kind languageOf(const CommandLine& commandLine)
+{
+    if (const auto asked = Language::fromCode(QString::fromStdString(commandLine.language())))
+        return *asked;
+    return Language::saved(*Language::settings());
+}
+
+// A text of the command line in the language, before the application exists.
+class Texts {
+public:
+    explicit Texts(Language::Kind language)
+        : translator_(Language::programTexts(language))
+    {
+    }
+    QByteArray operator()(const char* source) const
+    {
+        const QString translated = translator_ ? translator_->translate("CommandLine", source) : QString();
+        return (translated.isEmpty() ? QString::fromUtf8(source) : translated).toUtf8();
+    }
+    static QString quoted(const std::string& argument)
+    {
+        return QString::fromStdString(CommandLine::printable(argument));
+    }
+
+private:
+    std::unique_ptr<QTranslator> translator_;
+};
+
 // Answers --help and --version, refuses any other argument; -1 when the
 // program is to run.
 int answer(const CommandLine& commandLine)
 {
+    const Texts text(languageOf(commandLine));
     if (commandLine.action() != CommandLine::Action::Run)
         useParentConsole();
     switch (commandLine.action()) {
     case CommandLine::Action::Help:
-        std::fputs(help, stdout);
+        std::fputs(text(help).constData(), stdout);
         return EXIT_SUCCESS;
     case CommandLine::Action::Version:
         std::fputs("korvalis " KORVALIS_VERSION "\n", stdout);
         return EXIT_SUCCESS;
     case CommandLine::Action::Refuse:
-        std::fprintf(stderr, "korvalis: neznámý argument „%s“ (program bere jen --help, --version a jeden soubor)\n",
-                     CommandLine::printable(commandLine.refused()).c_str());
+        std::fputs(QString::fromUtf8(text(unknownArgument)).arg(Texts::quoted(commandLine.refused())).toUtf8(), stderr);
         return usageFailure;
     case CommandLine::Action::TooManyFiles:
-        std::fprintf(stderr, "korvalis: program otevře jen jeden soubor, dostal „%s“ i „%s“\n",
-                     CommandLine::printable(commandLine.file()).c_str(),
-                     CommandLine::printable(commandLine.refused()).c_str());
+        std::fputs(QString::fromUtf8(text(tooManyFiles))
+                       .arg(Texts::quoted(commandLine.file()), Texts::quoted(commandLine.refused()))
+                       .toUtf8(),
+                   stderr);
         return usageFailure;
     case CommandLine::Action::Run:
         break;
@@ -91,7 +135,7 @@ int main(int argc, char* argv[])
     Application application(qtArgc, argv);
     startupMessages.finish();
 
-    application.initialize();
+    application.initialize(languageOf(commandLine));
     application.setWindowIcon(programIcon());
     WaveWindow* mainWindow = nullptr;
     application.createForm(mainWindow, waveState);

@@ -43,10 +43,11 @@ set(allowed_tests/leak ${product} tests)
 set(allowed_tests/install ${product} tests)
 set(allowed_tests/app ${product} app tests)
 set(allowed_tests/area_picture ${product} tests)
+set(allowed_tests/translations tests)
 
 set(folders wave raster widgets frame window picture physics lesson app x11driver tools bench
   tests/wave tests/raster tests/widgets tests/frame tests/window tests/picture tests/physics tests/lesson
-  tests/support tests/app tests/area_picture tests/e2e tests/leak tests/install)
+  tests/support tests/app tests/area_picture tests/e2e tests/leak tests/install tests/translations)
 
 # The check's own trees of deliberate faults.
 set(fixtures tests/layers)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "physics/ProbePlot.h"
+#include "wave/ProbeRecord.h"
 
 #include <QWidget>
 
@@ -18,11 +19,11 @@ class WaveWindow;
 // above it, and not modal; the main window's keys work in it. The time
 // plot of the three traces at the probe's column over the last 500 ticks,
 // the current deflections as numbers, and under them the period, frequency
-// and true wavelength of each wave and the beat period. Everything is
-// computed from the state and the settings after each frame of the main
-// window, so the plot follows Stop, Fw and Rev at once and a new setting
-// changes it as a whole. A spin box moves the probe from the keyboard; a
-// button shows the plot and the numbers full screen for the class.
+// and true wavelength of each wave and the beat period. The plot is what
+// the picture showed, recorded from the program's start; the numbers and
+// figures are computed from the state after each frame of the main window.
+// A spin box moves the probe from the keyboard; a button shows the plot and
+// the numbers full screen for the class.
 class ProbeWindow : public QWidget {
     Q_OBJECT
 public:
@@ -57,7 +58,7 @@ protected:
 
 private:
     void createContents();
-    QString values(const ProbePlot::Data& data) const;
+    static QString values(const wave::ProbeReadout& readout, const std::array<bool, 3>& shown);
     QString figures(const wave::WaveState& state) const;
     QString projectionTitle() const;
 
@@ -67,6 +68,7 @@ private:
     QPushButton* projectButton_ = nullptr;
     ProbeProjection* projection_ = nullptr;
     ProbePlot* plot_ = nullptr;
+    wave::ProbeRecord record_;
     QLabel* values_ = nullptr;
     QLabel* figures_ = nullptr;
 };

@@ -114,10 +114,10 @@ WaveWindow::WaveWindow(wave::WaveState& state)
 void WaveWindow::createControls()
 {
     WindowControls& c = controls_;
-    c.frameView = place<Image>(client(), layout::drawingArea, QStringLiteral("Kreslicí plocha se třemi vlnami"));
-    c.principleNote = label(client(), layout::principleNote, QStringLiteral("Princip superpozice"));
+    c.frameView = place<Image>(client(), layout::drawingArea, tr("Kreslicí plocha se třemi vlnami"));
+    c.principleNote = label(client(), layout::principleNote, tr("Princip superpozice"));
     c.principleNote->setFont(windowFont(11, false));
-    c.formulaNote = label(client(), layout::formulaNote, QStringLiteral("y = y1 + y2"));
+    c.formulaNote = label(client(), layout::formulaNote, tr("y = y1 + y2"));
     c.formulaNote->setFont(windowFont(13, true));
     for (Label* note : {c.principleNote, c.formulaNote})
         setTextColour(note, teal, {QPalette::WindowText});
@@ -138,45 +138,44 @@ void WaveWindow::createControls()
 void WaveWindow::createWavePanel(QFrame* panel, int wave, WaveControls& controls)
 {
     const layout::WavePanelControls& at = wave == 1 ? layout::wave1Controls : layout::wave2Controls;
-    const QString ofWave = QStringLiteral(" vlny %1").arg(wave);
-    controls.amplitudeCaption = label(panel, at.amplitudeCaption, QStringLiteral("Amplituda:"));
-    controls.wavelengthCaption = label(panel, at.wavelengthCaption, QStringLiteral("Vlnová délka:"));
-    controls.phaseCaption = label(panel, at.phaseCaption, QStringLiteral("Fáze:"));
+    controls.amplitudeCaption = label(panel, at.amplitudeCaption, tr("Amplituda:"));
+    controls.wavelengthCaption = label(panel, at.wavelengthCaption, tr("Vlnová délka:"));
+    controls.phaseCaption = label(panel, at.phaseCaption, tr("Fáze:"));
     controls.amplitudeReadout = label(panel, at.amplitudeReadout);
     controls.wavelengthReadout = label(panel, at.wavelengthReadout);
     controls.phaseReadout = label(panel, at.phaseReadout);
-    controls.amplitude = bar(panel, at.amplitudeBar, wave::amplitudeRange, QStringLiteral("Amplituda") + ofWave);
-    controls.wavelength = bar(panel, at.wavelengthBar, wave::wavelengthRange, QStringLiteral("Vlnová délka") + ofWave);
-    controls.phase = bar(panel, at.phaseBar, wave::phaseRange, QStringLiteral("Fáze") + ofWave);
+    controls.amplitude = bar(panel, at.amplitudeBar, wave::amplitudeRange, tr("Amplituda vlny %1").arg(wave));
+    controls.wavelength = bar(panel, at.wavelengthBar, wave::wavelengthRange, tr("Vlnová délka vlny %1").arg(wave));
+    controls.phase = bar(panel, at.phaseBar, wave::phaseRange, tr("Fáze vlny %1").arg(wave));
 }
 
 void WaveWindow::createMotionPanel()
 {
     WindowControls& c = controls_;
     QWidget* const p = c.motionPanel;
-    c.speed1Caption = label(p, layout::speed1Caption, QStringLiteral("Vlna 1:"));
-    c.speed2Caption = label(p, layout::speed2Caption, QStringLiteral("Vlna 2:"));
-    c.speedCaption = label(p, layout::speedCaption, QStringLiteral("Rychlost vlnění:"));
+    c.speed1Caption = label(p, layout::speed1Caption, tr("Vlna 1:"));
+    c.speed2Caption = label(p, layout::speed2Caption, tr("Vlna 2:"));
+    c.speedCaption = label(p, layout::speedCaption, tr("Rychlost vlnění:"));
     c.speed1Readout = label(p, layout::speed1Readout);
     c.speed2Readout = label(p, layout::speed2Readout);
-    c.showWave1 = button<QCheckBox>(p, layout::showWave1Box, QStringLiteral("Vlna 1"), QStringLiteral("Zobrazit vlnu 1"));
-    c.showWave2 = button<QCheckBox>(p, layout::showWave2Box, QStringLiteral("Vlna 2"), QStringLiteral("Zobrazit vlnu 2"));
-    c.showResult = button<QCheckBox>(p, layout::showResultBox, QStringLiteral("Výsledná vlna"),
-                                     QStringLiteral("Zobrazit výslednou vlnu"));
-    c.directionGroup = group(p, layout::directionGroup, QStringLiteral("směr pohybu vln:"),
+    c.showWave1 = button<QCheckBox>(p, layout::showWave1Box, tr("Vlna 1"), tr("Zobrazit vlnu 1"));
+    c.showWave2 = button<QCheckBox>(p, layout::showWave2Box, tr("Vlna 2"), tr("Zobrazit vlnu 2"));
+    c.showResult = button<QCheckBox>(p, layout::showResultBox, tr("Výsledná vlna"),
+                                     tr("Zobrazit výslednou vlnu"));
+    c.directionGroup = group(p, layout::directionGroup, tr("směr pohybu vln:"),
                              groupItems::direction(),
-                             QStringLiteral("Směr pohybu vln"));
-    c.speed1Bar = bar(p, layout::speed1Bar, wave::speedRange, QStringLiteral("Rychlost vlny 1"));
-    c.speed2Bar = bar(p, layout::speed2Bar, wave::speedRange, QStringLiteral("Rychlost vlny 2"));
-    c.baselineGroup = group(p, layout::baselinesGroup, QStringLiteral("Sloučit vlny:"),
+                             tr("Směr pohybu vln"));
+    c.speed1Bar = bar(p, layout::speed1Bar, wave::speedRange, tr("Rychlost vlny 1"));
+    c.speed2Bar = bar(p, layout::speed2Bar, wave::speedRange, tr("Rychlost vlny 2"));
+    c.baselineGroup = group(p, layout::baselinesGroup, tr("Sloučit vlny:"),
                             groupItems::baselines(),
-                            QStringLiteral("Sloučení základních čar vln"));
-    c.stopStartButton = button<EnterButton>(p, layout::stopStartButton, QStringLiteral("Stop"),
-                                            QStringLiteral("Zastavit pohyb vln"));
-    c.stepForwardButton = button<EnterButton>(p, layout::stepForwardButton, QStringLiteral("Fw"),
-                                              QStringLiteral("Krok vpřed"));
-    c.stepBackButton = button<EnterButton>(p, layout::stepBackButton, QStringLiteral("Rev"),
-                                           QStringLiteral("Krok zpět"));
+                            tr("Sloučení základních čar vln"));
+    c.stopStartButton = button<EnterButton>(p, layout::stopStartButton, tr("Stop"),
+                                            tr("Zastavit pohyb vln"));
+    c.stepForwardButton = button<EnterButton>(p, layout::stepForwardButton, tr("Fw"),
+                                              tr("Krok vpřed"));
+    c.stepBackButton = button<EnterButton>(p, layout::stepBackButton, tr("Rev"),
+                                           tr("Krok zpět"));
 }
 
 // Tab visits the wave panels, then the motion panel in its own order; a radio
@@ -216,7 +215,7 @@ void WaveWindow::connectControls()
 void WaveWindow::createContextMenu()
 {
     contextMenu_ = new QMenu(this);
-    contextMenu_->setAccessibleName(QStringLiteral("Nabídka kreslicí plochy"));
+    contextMenu_->setAccessibleName(tr("Nabídka kreslicí plochy"));
     Image* area = controls_.frameView;
     area->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(area, &Image::customContextMenuRequested, this, &WaveWindow::openContextMenu);
@@ -343,8 +342,8 @@ void WaveWindow::toggleMotion()
 void WaveWindow::showMotionState(bool running)
 {
     EnterButton* button = controls_.stopStartButton;
-    button->setText(running ? QStringLiteral("Stop") : QStringLiteral("Start"));
-    button->setAccessibleName(running ? QStringLiteral("Zastavit pohyb vln") : QStringLiteral("Spustit pohyb vln"));
+    button->setText(running ? tr("Stop") : tr("Start"));
+    button->setAccessibleName(running ? tr("Zastavit pohyb vln") : tr("Spustit pohyb vln"));
 }
 
 void WaveWindow::stepForward() { wave::Fw(state_, direction()); }
