@@ -44,8 +44,10 @@ set(allowed_tests/install ${product} tests)
 set(allowed_tests/app ${product} app tests)
 set(allowed_tests/area_picture ${product} tests)
 set(allowed_tests/translations tests)
+# The resources built into the program include no layer.
+set(allowed_data data)
 
-set(folders wave raster widgets frame window picture physics lesson app x11driver tools bench
+set(folders wave raster widgets frame window picture physics lesson app x11driver tools bench data
   tests/wave tests/raster tests/widgets tests/frame tests/window tests/picture tests/physics tests/lesson
   tests/support tests/app tests/area_picture tests/e2e tests/leak tests/install tests/translations)
 
