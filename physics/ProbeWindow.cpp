@@ -6,7 +6,8 @@
 #include "wave/Timing.h"
 #include "widgets/NumberFormat.h"
 #include "widgets/RadioGroup.h"
-#include "window/WaveWindow.h"
+#include "window/SetupModel.h"
+#include "window/ToolHost.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -47,9 +48,9 @@ QString waveLine(int wave, const wave::WaveTiming& timing)
 
 } // namespace
 
-ProbeWindow::ProbeWindow(WaveWindow& window)
-    : QWidget(&window, Qt::Tool)
-    , window_(window)
+ProbeWindow::ProbeWindow(ToolHost& host)
+    : QWidget(&host.window(), Qt::Tool)
+    , host_(host)
 {
     setAccessibleName(QStringLiteral("Okno sondy"));
     // The main window keeps the keyboard, so its keys go on working.
@@ -58,9 +59,9 @@ ProbeWindow::ProbeWindow(WaveWindow& window)
     setColumn(0);
     // The record runs from the start, so that a probe placed later shows
     // what its column did before.
-    connect(&window_, &WaveWindow::frameDrawn, this, [this] {
-        if (window_.state().div1 != 0 && window_.state().div2 != 0)
-            record_.add(window_.state());
+    connect(&host_, &ToolHost::frameShown, this, [this] {
+        if (host_.state().div1 != 0 && host_.state().div2 != 0)
+            record_.add(host_.state());
         if (isVisible())
             refresh();
     });
@@ -119,11 +120,11 @@ void ProbeWindow::setColumn(std::int32_t column)
 // (divisors of 0), and there is nothing to plot.
 void ProbeWindow::refresh()
 {
-    const wave::WaveState& state = window_.state();
+    const wave::WaveState& state = host_.state();
     if (state.div1 == 0 || state.div2 == 0)
         return;
-    const FrameSettings& settings = window_.settings();
-    const TraceColours& colours = window_.traceColours();
+    const FrameSettings& settings = host_.setup();
+    const TraceColours& colours = host_.traceColours();
     const ProbePlot::Data data{record_.series(column_),
                                {state.axis1, state.axis2, state.axisv},
                                {settings.isShown(Trace::One), settings.isShown(Trace::Two),
@@ -141,7 +142,7 @@ void ProbeWindow::project()
     if (!projection_)
         projection_ = new ProbeProjection(*this);
     projection_->setContents(projectionTitle(), plot_->data(), values_->text(), figures_->text());
-    projection_->open(window_.screen());
+    projection_->open(host_.window().screen());
 }
 
 // A row of two buttons above the projection's: one turns the sound on or

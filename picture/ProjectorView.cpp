@@ -5,11 +5,10 @@
 #include "picture/FramePicture.h"
 #include "picture/PictureSnapshot.h"
 #include "widgets/ScreenFit.h"
-#include "window/WaveWindow.h"
+#include "window/ToolHost.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -28,23 +27,23 @@ constexpr double bandPerHeight = 2 * 1.5 / 30;
 
 } // namespace
 
-ProjectorView::ProjectorView(WaveWindow& window)
-    : QWidget(&window, Qt::Window)
-    , window_(window)
+ProjectorView::ProjectorView(ToolHost& host)
+    : QWidget(&host.window(), Qt::Window)
+    , host_(host)
     , style_(TracePalette().print())
 {
     setWindowTitle(QStringLiteral("Promítání")); // the window system adds the program's name
     setAccessibleName(QStringLiteral("Promítání kreslicí plochy"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    connect(&window_, &WaveWindow::frameDrawn, this, &ProjectorView::redraw);
+    connect(&host_, &ToolHost::frameShown, this, &ProjectorView::redraw);
 }
 
 ProjectorView::~ProjectorView() = default;
 
 void ProjectorView::open()
 {
-    ScreenFit::showFullScreenOn(*this, window_.screen(), screenFollower_);
+    ScreenFit::showFullScreenOn(*this, host_.window().screen(), screenFollower_);
     redraw();
 }
 
@@ -85,10 +84,10 @@ void ProjectorView::redraw()
     if (!isVisible())
         return;
     prepareCanvas();
-    const PictureSnapshot snapshot = PictureSnapshot::of(window_);
+    const PictureSnapshot snapshot = PictureSnapshot::of(host_);
     if (showsAlready(snapshot))
         return;
-    FramePicture(snapshot, style_, window_.overlays()).draw(*canvas_, &deflections_);
+    FramePicture(snapshot, style_, host_.overlays()).draw(*canvas_, &deflections_);
     drawn_ = snapshot;
     const QStringList parts = snapshot.settingsParts();
     const QStringList lines{parts.mid(0, bandLines).join(QStringLiteral("; ")),
@@ -105,10 +104,7 @@ void ProjectorView::redraw()
 // overlay may draw from anything, so with one active every frame is drawn.
 bool ProjectorView::showsAlready(const PictureSnapshot& snapshot) const
 {
-    for (const FrameOverlay* overlay : window_.overlays())
-        if (overlay->isActive())
-            return false;
-    if (!drawn_)
+    if (host_.hasActiveOverlay() || !drawn_)
         return false;
     const auto fields = [](const PictureSnapshot& p) {
         const wave::WaveState& s = p.state;
@@ -171,9 +167,7 @@ void ProjectorView::hideEvent(QHideEvent* event)
 
 void ProjectorView::openMenu(QPoint at)
 {
-    QMenu* menu = window_.contextMenu();
-    if (!menu->isEmpty())
-        menu->popup(mapToGlobal(at));
+    host_.openContextMenu(*this, at);
 }
 
 void ProjectorView::contextMenuEvent(QContextMenuEvent* event)

@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-class WaveWindow;
+class ToolHost;
 
 // The drawing area alone, full screen on the main window's screen, for a
 // projector: the frame scaled to fill the screen with its aspect kept, silver
@@ -24,7 +24,7 @@ class WaveWindow;
 class ProjectorView : public QWidget {
     Q_OBJECT
 public:
-    explicit ProjectorView(WaveWindow& window);
+    explicit ProjectorView(ToolHost& host);
     ~ProjectorView() override;
 
     // Shows the view full screen on the screen the main window is on.
@@ -65,7 +65,7 @@ private:
 
     bool showsAlready(const PictureSnapshot& snapshot) const;
 
-    WaveWindow& window_;
+    ToolHost& host_;
     TraceStyle style_;
     std::optional<PictureSnapshot> drawn_;
     std::unique_ptr<Canvas> canvas_;

@@ -105,6 +105,64 @@ a ovládá se v něm.
     </message>
 </context>
 <context>
+    <name>MotionKeys</name>
+    <message>
+        <source>Zastavit nebo spustit pohyb vln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krok vpřed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krok zpět</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobrazit nebo skrýt vlnu 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobrazit nebo skrýt vlnu 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobrazit nebo skrýt výslednou vlnu</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ToolHost</name>
+    <message>
+        <source>&amp;Soubor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Zobrazit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nástroje</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pokusy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nápo&amp;věda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nabídka kreslicí plochy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hlavní nabídka</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WaveWindow</name>
     <message>
         <source>proti sobě</source>
@@ -244,10 +302,6 @@ a ovládá se v něm.
     </message>
     <message>
         <source>Krok zpět</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nabídka kreslicí plochy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

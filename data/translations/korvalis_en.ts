@@ -121,6 +121,64 @@ and is used there.
     </message>
 </context>
 <context>
+    <name>MotionKeys</name>
+    <message>
+        <source>Zastavit nebo spustit pohyb vln</source>
+        <translation>Stop or start the waves</translation>
+    </message>
+    <message>
+        <source>Krok vpřed</source>
+        <translation>Step forward</translation>
+    </message>
+    <message>
+        <source>Krok zpět</source>
+        <translation>Step back</translation>
+    </message>
+    <message>
+        <source>Zobrazit nebo skrýt vlnu 1</source>
+        <translation>Show or hide wave 1</translation>
+    </message>
+    <message>
+        <source>Zobrazit nebo skrýt vlnu 2</source>
+        <translation>Show or hide wave 2</translation>
+    </message>
+    <message>
+        <source>Zobrazit nebo skrýt výslednou vlnu</source>
+        <translation>Show or hide the resulting wave</translation>
+    </message>
+</context>
+<context>
+    <name>ToolHost</name>
+    <message>
+        <source>&amp;Soubor</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Zobrazit</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Nástroje</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>&amp;Pokusy</source>
+        <translation>&amp;Experiments</translation>
+    </message>
+    <message>
+        <source>Nápo&amp;věda</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Nabídka kreslicí plochy</source>
+        <translation>Drawing area menu</translation>
+    </message>
+    <message>
+        <source>Hlavní nabídka</source>
+        <translation>Main menu</translation>
+    </message>
+</context>
+<context>
     <name>WaveWindow</name>
     <message>
         <source>proti sobě</source>
@@ -261,10 +319,6 @@ and is used there.
     <message>
         <source>Krok zpět</source>
         <translation>Step back</translation>
-    </message>
-    <message>
-        <source>Nabídka kreslicí plochy</source>
-        <translation>Drawing area menu</translation>
     </message>
     <message>
         <source>Start</source>

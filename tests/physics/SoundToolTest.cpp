@@ -84,7 +84,7 @@ protected:
 TEST_F(SoundItems, ItemsAreOffAtStartInTheMenuAndTheProbeWindow)
 {
     QAction* hear = sound().hearAction();
-    EXPECT_TRUE(window->contextMenu()->actions().contains(hear));
+    EXPECT_TRUE(window->host().contextMenu()->actions().contains(hear));
     EXPECT_TRUE(window->actions().contains(hear)) << "Ctrl+M works in the whole window";
     EXPECT_TRUE(hear->isCheckable());
     EXPECT_FALSE(hear->isChecked());
@@ -96,7 +96,7 @@ TEST_F(SoundItems, ItemsAreOffAtStartInTheMenuAndTheProbeWindow)
     sound().carrierMenu()->actions().front()->trigger();
     EXPECT_EQ(checked(sound().carrierMenu()), QStringLiteral("220 Hz")) << "one carrier at a time";
     EXPECT_EQ(sound().carrier(), 220);
-    EXPECT_TRUE(window->contextMenu()->actions().contains(sound().saveAction()));
+    EXPECT_TRUE(window->host().contextMenu()->actions().contains(sound().saveAction()));
 
     const auto buttons = tools->probe().probeWindow().findChildren<QToolButton*>();
     const auto soundButton = std::find_if(buttons.begin(), buttons.end(),

@@ -89,7 +89,7 @@ TEST_F(PictureTest, TheCopyIsDrawnFromACopyOfTheStateAndLeavesTheWindowsStateAlo
 TEST_F(PictureTest, TheSettingsLineNamesNoTraceWhenAllAreHidden)
 {
     showTraces(false, false, false);
-    EXPECT_TRUE(PictureSnapshot::of(*window).settingsLine().endsWith(QStringLiteral("; zobrazeno: nic")));
+    EXPECT_TRUE(PictureSnapshot::of(window->host()).settingsLine().endsWith(QStringLiteral("; zobrazeno: nic")));
 }
 
 class SavedPicture : public PictureTest {
@@ -119,7 +119,7 @@ TEST_F(SavedPicture, APngReadsBackWithTheSettingsInItsTextChunksAndTheCopysPixel
 
     const QImage saved(file);
     ASSERT_FALSE(saved.isNull());
-    const QString line = PictureSnapshot::of(*window).settingsLine();
+    const QString line = PictureSnapshot::of(window->host()).settingsLine();
     EXPECT_EQ(saved.text(QStringLiteral("Description")), line);
     EXPECT_EQ(saved.text(QStringLiteral("Title")), PictureFile::title());
     EXPECT_EQ(saved.text(QStringLiteral("Software")), QStringLiteral("Korvalis " KORVALIS_VERSION));
@@ -185,7 +185,7 @@ TEST_F(SavedPicture, AnSvgHoldsEachTraceAsOnePolylineThroughItsRows)
     ASSERT_TRUE(tools->writePicture(file, tools->printPicture()));
     EXPECT_EQ(rendered(file).size(), FramePicture::sizeWithStrip());
 
-    PictureSnapshot snapshot = PictureSnapshot::of(*window);
+    PictureSnapshot snapshot = PictureSnapshot::of(window->host());
     const std::vector<Polyline> lines = polylines(file);
     ASSERT_EQ(lines.size(), 3u);
     const struct {
@@ -238,7 +238,7 @@ TEST_F(SavedPicture, AnSvgKeepsTheTracesInTheAreaAndTheAxesOnWholePixels)
     ASSERT_TRUE(tools->writePicture(file, tools->printPicture()));
     const QImage axes = rendered(file);
     ASSERT_FALSE(axes.isNull());
-    const wave::WaveState snapshot = PictureSnapshot::of(*window).state;
+    const wave::WaveState snapshot = PictureSnapshot::of(window->host()).state;
     std::vector<int> rows{wave::axisRow(snapshot, Trace::One), wave::axisRow(snapshot, Trace::Two),
                           wave::axisRow(snapshot, Trace::Result)};
     std::sort(rows.begin(), rows.end());
@@ -268,7 +268,7 @@ public:
 TEST_F(SavedPicture, AnSvgShowsTheActiveOverlaysOverTheTraces)
 {
     BoxOverlay overlay;
-    window->addOverlay(&overlay);
+    window->host().addOverlay(&overlay);
     frame();
     const QString file = path(QStringLiteral("obrázek.svg"));
     for (const bool active : {false, true}) {
@@ -625,7 +625,7 @@ TEST_F(PictureTest, EachKeyActsAsAClickOnItsControl)
 
 TEST_F(PictureTest, TheMenuShowsEachItemWithItsKey)
 {
-    const QList<QAction*> items = window->contextMenu()->actions();
+    const QList<QAction*> items = window->host().contextMenu()->actions();
     const PictureTools::Actions& a = tools->actions();
     for (QAction* action : {a.copy, a.save, a.projector, a.keys, a.about}) {
         EXPECT_TRUE(items.contains(action)) << action->text().toStdString();
