@@ -1,5 +1,6 @@
 #pragma once
 
+#include "wave/Timing.h"
 #include "wave/Traces.h"
 #include "wave/WaveState.h"
 
@@ -21,7 +22,9 @@ namespace wave {
 // nothing.
 
 inline constexpr std::int32_t soundRate = 48000; // samples per second
-inline constexpr std::int32_t samplesPerTick = 480; // one tick of the window's timer
+// One tick of the window's timer.
+inline constexpr std::int32_t samplesPerTick = soundRate / 1000 * tickMilliseconds;
+static_assert(soundRate % 1000 == 0, "a tick holds a whole number of samples");
 
 // Carrier frequencies in Hz that the user chooses from.
 inline constexpr std::array<std::int32_t, 5> carriers{220, 330, 440, 660, 880};
