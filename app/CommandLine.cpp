@@ -16,6 +16,12 @@ CommandLine::CommandLine(int argc, const char* const* argv)
         } else if (options && argument == "--version") {
             if (action_ == Action::Run)
                 action_ = Action::Version;
+        } else if (options && argument == "--lang" && i + 1 < argc) {
+            if (!takeLanguage(argv[++i]))
+                return;
+        } else if (options && argument.starts_with("--lang=")) {
+            if (!takeLanguage(argument.substr(7)))
+                return;
         } else if (argument.empty() || (options && argument.starts_with('-'))) {
             action_ = Action::Refuse;
             refused_ = argument;
@@ -28,6 +34,18 @@ CommandLine::CommandLine(int argc, const char* const* argv)
             file_ = argument;
         }
     }
+}
+
+// Only the languages the program has texts in; any other refuses the line.
+bool CommandLine::takeLanguage(std::string_view value)
+{
+    if (value == "cs" || value == "en") {
+        language_ = value;
+        return true;
+    }
+    action_ = Action::Refuse;
+    refused_ = "--lang " + std::string(value);
+    return false;
 }
 
 std::string CommandLine::printable(std::string_view argument)

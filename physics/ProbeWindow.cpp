@@ -1,13 +1,14 @@
 #include "physics/ProbeWindow.h"
 
+#include "frame/TraceNames.h"
 #include "physics/ProbeProjection.h"
 #include "wave/DrawingArea.h"
-#include "wave/ExtendedMath.h"
 #include "wave/Probe.h"
 #include "wave/Timing.h"
 #include "widgets/NumberFormat.h"
 #include "widgets/RadioGroup.h"
-#include "window/WaveWindow.h"
+#include "window/SetupModel.h"
+#include "window/ToolHost.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -23,9 +24,12 @@ using wave::Trace;
 
 namespace {
 
-QString signedNumber(std::int32_t value)
+// Tenths of a pixel with one decimal, a minus sign (U+2212) where negative.
+QString tenthsText(std::int64_t tenths)
 {
-    return value < 0 ? QChar(0x2212) + QString::number(-static_cast<std::int64_t>(value)) : QString::number(value);
+    const std::uint64_t size = tenths < 0 ? 0 - static_cast<std::uint64_t>(tenths) : static_cast<std::uint64_t>(tenths);
+    const QString digits = QString::number(size / 10) + NumberFormat().decimalSeparator() + QString::number(size % 10);
+    return tenths < 0 ? QChar(0x2212) + digits : digits;
 }
 
 QString periodText(const wave::Period& period)
@@ -45,16 +49,20 @@ QString waveLine(int wave, const wave::WaveTiming& timing)
 
 } // namespace
 
-ProbeWindow::ProbeWindow(WaveWindow& window)
-    : QWidget(&window, Qt::Tool)
-    , window_(window)
+ProbeWindow::ProbeWindow(ToolHost& host)
+    : QWidget(&host.window(), Qt::Tool)
+    , host_(host)
 {
     setAccessibleName(QStringLiteral("Okno sondy"));
     // The main window keeps the keyboard, so its keys go on working.
     setAttribute(Qt::WA_ShowWithoutActivating);
     createContents();
     setColumn(0);
-    connect(&window_, &WaveWindow::frameDrawn, this, [this] {
+    // The record runs from the start, so that a probe placed later shows
+    // what its column did before.
+    connect(&host_, &ToolHost::frameShown, this, [this] {
+        if (host_.state().div1 != 0 && host_.state().div2 != 0)
+            record_.add(host_.state());
         if (isVisible())
             refresh();
     });
@@ -113,19 +121,18 @@ void ProbeWindow::setColumn(std::int32_t column)
 // (divisors of 0), and there is nothing to plot.
 void ProbeWindow::refresh()
 {
-    const wave::WaveState& state = window_.state();
+    const wave::WaveState& state = host_.state();
     if (state.div1 == 0 || state.div2 == 0)
         return;
-    const FrameSettings& settings = window_.settings();
-    const std::int32_t direction = window_.setup().direction();
-    const TraceColours& colours = window_.traceColours();
-    const ProbePlot::Data data{wave::probe(state, direction, column_),
+    const FrameSettings& settings = host_.setup();
+    const TraceColours& colours = host_.traceColours();
+    const ProbePlot::Data data{record_.series(column_),
                                {state.axis1, state.axis2, state.axisv},
                                {settings.isShown(Trace::One), settings.isShown(Trace::Two),
                                 settings.isShown(Trace::Result)},
                                {colours.one, colours.two, colours.result}};
     plot_->setData(data);
-    values_->setText(values(data));
+    values_->setText(values(wave::probeReadout(state, column_), data.shown));
     figures_->setText(figures(state));
     if (projection_ && projection_->isVisible())
         projection_->setContents(projectionTitle(), data, values_->text(), figures_->text());
@@ -136,7 +143,7 @@ void ProbeWindow::project()
     if (!projection_)
         projection_ = new ProbeProjection(*this);
     projection_->setContents(projectionTitle(), plot_->data(), values_->text(), figures_->text());
-    projection_->open(window_.screen());
+    projection_->open(host_.window().screen());
 }
 
 // A row of two buttons above the projection's: one turns the sound on or
@@ -170,16 +177,15 @@ QString ProbeWindow::valuesText() const { return values_->text(); }
 
 QString ProbeWindow::figuresText() const { return figures_->text(); }
 
-// The deflections of this tick, rows above the baseline, of the shown traces.
-QString ProbeWindow::values(const ProbePlot::Data& data) const
+// The deflections of this tick above the baseline, of the shown traces.
+QString ProbeWindow::values(const wave::ProbeReadout& readout, const std::array<bool, 3>& shown)
 {
-    const std::array<std::int32_t, 3> rows{data.series.one.back(), data.series.two.back(), data.series.result.back()};
-    const std::array<QString, 3> names{QStringLiteral("vlna 1"), QStringLiteral("vlna 2"),
-                                       QStringLiteral("výsledná vlna")};
+    const std::array<std::int64_t, 3> tenths{readout.one, readout.two, readout.result};
     QStringList parts;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (data.shown[i])
-            parts << QStringLiteral("%1: %2 px").arg(names[i], signedNumber(extended::wrapSub(data.axes[i], rows[i])));
+    for (std::size_t i = 0; i < tenths.size(); ++i)
+        if (shown[i])
+            parts << QStringLiteral("%1: %2 px")
+                         .arg(TraceNames::inSentence(static_cast<wave::Trace>(i)), tenthsText(tenths[i]));
     return QStringLiteral("Výchylky: ") + (parts.isEmpty() ? QStringLiteral("žádná vlna není zobrazena")
                                                            : parts.join(QStringLiteral(", ")));
 }

@@ -69,7 +69,7 @@ TEST_P(CommandLineTest, AnswersOnItsOwnAndOpensNoWindow)
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLineTest,
     testing::Values(
-        CommandCase{"Help", {QStringLiteral("--help")}, 0, "Použití: korvalis [--help | --version | [--] SOUBOR]\n",
+        CommandCase{"Help", {QStringLiteral("--help")}, 0, "Použití: korvalis [--help | --version | --lang cs|en | [--] SOUBOR]\n",
                     false},
         CommandCase{"Version", {QStringLiteral("--version")}, 0, "korvalis " KORVALIS_VERSION "\n", false},
         CommandCase{"UnknownOption", {QStringLiteral("--bogus")}, 2, "korvalis: ", true},
@@ -118,7 +118,7 @@ TEST(CommandLineText, ARefusedArgumentIsQuotedCutShortAndEscaped)
         ASSERT_TRUE(program.waitForExit(10s));
         EXPECT_EQ(QString::fromUtf8(program.takeStandardError()),
                   QStringLiteral("korvalis: neznámý argument „%1“ "
-                                 "(program bere jen --help, --version a jeden soubor)\n")
+                                 "(program bere jen --help, --version, --lang cs|en a jeden soubor)\n")
                       .arg(c.shown));
     }
 }
