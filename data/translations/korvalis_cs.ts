@@ -132,6 +132,24 @@ a ovládá se v něm.
     </message>
 </context>
 <context>
+    <name>StartupMessages</name>
+    <message>
+        <source>korvalis: nelze otevřít okno, není nastaven žádný displej (nastavte DISPLAY nebo WAYLAND_DISPLAY)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>korvalis: nelze otevřít okno, displej %1 není dostupný
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>korvalis: nelze otevřít okno: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ToolHost</name>
     <message>
         <source>&amp;Soubor</source>

@@ -148,6 +148,27 @@ and is used there.
     </message>
 </context>
 <context>
+    <name>StartupMessages</name>
+    <message>
+        <source>korvalis: nelze otevřít okno, není nastaven žádný displej (nastavte DISPLAY nebo WAYLAND_DISPLAY)
+</source>
+        <translation>korvalis: cannot open the window, no display is set (set DISPLAY or WAYLAND_DISPLAY)
+</translation>
+    </message>
+    <message>
+        <source>korvalis: nelze otevřít okno, displej %1 není dostupný
+</source>
+        <translation>korvalis: cannot open the window, display %1 cannot be reached
+</translation>
+    </message>
+    <message>
+        <source>korvalis: nelze otevřít okno: %1
+</source>
+        <translation>korvalis: cannot open the window: %1
+</translation>
+    </message>
+</context>
+<context>
     <name>ToolHost</name>
     <message>
         <source>&amp;Soubor</source>
