@@ -3,21 +3,19 @@
 #include "app/ProgramArguments.h"
 #include "app/StartupMessages.h"
 #include "lesson/LessonTools.h"
-#include "physics/PhysicsTools.h"
-#include "picture/PictureTools.h"
+#include "lesson/ProgramTools.h"
 #include "wave/WaveState.h"
 #include "widgets/Application.h"
+#include "window/ToolHost.h"
 #include "window/WaveWindow.h"
 
 #include <QIcon>
 #include <QSettings>
 #include <QTimer>
-#include <QTranslator>
 #include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,13 +66,12 @@ Language::Kind languageOf(const CommandLine& commandLine)
 class Texts {
 public:
     explicit Texts(Language::Kind language)
-        : translator_(Language::programTexts(language))
+        : language_(language)
     {
     }
     QByteArray operator()(const char* source) const
     {
-        const QString translated = translator_ ? translator_->translate("CommandLine", source) : QString();
-        return (translated.isEmpty() ? QString::fromUtf8(source) : translated).toUtf8();
+        return Language::translate(language_, "CommandLine", source).toUtf8();
     }
     static QString quoted(const std::string& argument)
     {
@@ -82,7 +79,7 @@ public:
     }
 
 private:
-    std::unique_ptr<QTranslator> translator_;
+    Language::Kind language_;
 };
 
 // Answers --help and --version, refuses any other argument; -1 when the
@@ -125,27 +122,28 @@ int main(int argc, char* argv[])
     const CommandLine commandLine(static_cast<int>(pointers.size()), pointers.data());
     if (const int status = answer(commandLine); status >= 0)
         return status;
-    if (!StartupMessages::displayNamed())
+    const Language::Kind language = languageOf(commandLine);
+    if (!StartupMessages::displayNamed(language))
         return EXIT_FAILURE;
     wave::WaveState waveState{};
 
     // Qt sees only the program's name: no option of its own changes the window.
     int qtArgc = 1;
-    StartupMessages startupMessages;
+    StartupMessages startupMessages(language);
     Application application(qtArgc, argv);
     startupMessages.finish();
 
-    application.initialize(languageOf(commandLine));
+    application.initialize(language);
     application.setWindowIcon(programIcon());
     WaveWindow* mainWindow = nullptr;
     application.createForm(mainWindow, waveState);
-    auto* pictures = new PictureTools(*mainWindow); // the window owns it
-    auto* physics = new PhysicsTools(*mainWindow, waveState); // a child of the window
-    auto* lesson = new LessonTools(*mainWindow, waveState, *pictures, *physics); // a child of the window
+    ToolHost& host = mainWindow->host();
+    host.install(programTools()); // the window owns them
     // Opened once the window is shown, so that a probe finds its place beside
     // it and an error box stands over it.
     if (!commandLine.file().empty()) {
         const QString file = fileNameOf(commandLine.file());
+        LessonTools* lesson = &host.tool<LessonTools>();
         QTimer::singleShot(0, lesson, [lesson, file] { lesson->openFile(file); });
     }
     return application.run();

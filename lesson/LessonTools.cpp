@@ -6,12 +6,12 @@
 #include "picture/PictureTools.h"
 #include "widgets/FileErrorBox.h"
 #include "widgets/ScreenFit.h"
-#include "window/WaveWindow.h"
+#include "window/SetupModel.h"
+#include "window/ToolHost.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMenu>
 #include <QMimeData>
 #include <QUrl>
 
@@ -32,15 +32,12 @@ QString droppedFile(const QMimeData* data)
 
 } // namespace
 
-LessonTools::LessonTools(WaveWindow& window, wave::WaveState& state, PictureTools& pictures, PhysicsTools& physics)
-    : QObject(&window)
-    , window_(window)
-    , state_(state)
+LessonTools::LessonTools(ToolHost& host, PictureTools& pictures, PhysicsTools& physics)
+    : QObject(&host.window())
+    , host_(host)
     , pictures_(pictures)
     , physics_(physics)
 {
-    QMenu* menu = window_.contextMenu();
-    menu->addSeparator();
     actions_.open = addAction(QStringLiteral("Otevřít nastavení…"), QKeySequence(Qt::CTRL | Qt::Key_O),
                               &LessonTools::showOpenDialog);
     actions_.save = addAction(QStringLiteral("Uložit nastavení…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
@@ -48,31 +45,28 @@ LessonTools::LessonTools(WaveWindow& window, wave::WaveState& state, PictureTool
     actions_.reset = addAction(QStringLiteral("Výchozí nastavení"), QKeySequence(Qt::CTRL | Qt::Key_R),
                                &LessonTools::startAgain);
     actions_.reset->setToolTip(QStringLiteral("Obraz jako po spuštění programu"));
-    menu->addActions({actions_.open, actions_.save, actions_.reset});
+    for (QAction* action : {actions_.open, actions_.save, actions_.reset})
+        host_.add(action, ToolHost::Menu::File);
     pictures_.setPictureNote([this] {
         return FramePicture::Note{QString::fromLatin1(LessonFile::pictureKey),
                                   QString::fromUtf8(SetupFormat::write(current()))};
     });
-    window_.setAcceptDrops(true);
-    window_.installEventFilter(this);
+    host_.window().setAcceptDrops(true);
+    host_.window().installEventFilter(this);
 }
 
-// The key works in the whole window, so the action is the window's too.
 QAction* LessonTools::addAction(const QString& text, const QKeySequence& key, void (LessonTools::*slot)())
 {
-    auto* action = new QAction(text, this);
-    action->setShortcut(key);
-    action->setShortcutVisibleInContextMenu(true);
-    window_.addAction(action);
+    QAction* action = host_.addKey(text, key, this);
     connect(action, &QAction::triggered, this, slot);
     return action;
 }
 
 LessonSetup LessonTools::current() const
 {
-    return {window_.setup().snapshot(),
-            state_.shift1,
-            state_.shift2,
+    return {host_.setup().snapshot(),
+            host_.state().shift1,
+            host_.state().shift2,
             pictures_.palette().kind(),
             physics_.envelopeAction()->isChecked(),
             physics_.probe().column()};
@@ -81,9 +75,7 @@ LessonSetup LessonTools::current() const
 // The controls first, as a user would set them, then what no control sets.
 void LessonTools::apply(const LessonSetup& lesson)
 {
-    window_.setup().apply(lesson.setup);
-    state_.shift1 = lesson.shift1;
-    state_.shift2 = lesson.shift2;
+    host_.applySetup(lesson.setup, lesson.shift1, lesson.shift2);
     pictures_.setPalette(lesson.palette);
     physics_.envelopeAction()->setChecked(lesson.envelope);
     if (lesson.probeColumn)
@@ -119,7 +111,7 @@ bool LessonTools::saveFile(const QString& path)
 
 void LessonTools::showError(const QString& sentence, const QString& path, const QString& reason)
 {
-    FileErrorBox::replace(errorBox_, &window_, sentence, path, reason, QStringLiteral("Chyba souboru s nastavením"));
+    FileErrorBox::replace(errorBox_, &host_.window(), sentence, path, reason, QStringLiteral("Chyba souboru s nastavením"));
 }
 
 // One dialog at a time; it is window-modal but leaves the event loop to the
@@ -128,13 +120,13 @@ QFileDialog* LessonTools::newDialog(const QString& title, QFileDialog::AcceptMod
 {
     if (dialog_)
         dialog_->close();
-    auto* dialog = new QFileDialog(&window_, title, folder());
+    auto* dialog = new QFileDialog(&host_.window(), title, folder());
     dialog->setAcceptMode(mode);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::WindowModal);
     // The keys of the window work again at once, also where no window
     // manager hands the keyboard back.
-    connect(dialog, &QDialog::finished, &window_, [this] { window_.activateWindow(); });
+    connect(dialog, &QDialog::finished, &host_.window(), [this] { host_.window().activateWindow(); });
     dialog_ = dialog;
     return dialog;
 }
@@ -146,7 +138,7 @@ void LessonTools::showOpenDialog()
     dialog->setNameFilters(openFilters.split(QStringLiteral(";;")));
     dialog->setAccessibleName(QStringLiteral("Otevřít nastavení ze souboru"));
     connect(dialog, &QFileDialog::fileSelected, this, &LessonTools::openFile);
-    ScreenFit::showInFront(*dialog, window_);
+    ScreenFit::showInFront(*dialog, host_.window());
 }
 
 void LessonTools::showSaveDialog()
@@ -158,13 +150,13 @@ void LessonTools::showSaveDialog()
     dialog->selectFile(QStringLiteral("lekce.korvalis"));
     dialog->setAccessibleName(QStringLiteral("Uložit nastavení do souboru"));
     connect(dialog, &QFileDialog::fileSelected, this, &LessonTools::saveFile);
-    ScreenFit::showInFront(*dialog, window_);
+    ScreenFit::showInFront(*dialog, host_.window());
 }
 
 // A file dragged onto the window, from a file manager, opens when dropped.
 bool LessonTools::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != &window_)
+    if (watched != &host_.window())
         return false;
     if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
         auto* drag = static_cast<QDragMoveEvent*>(event);

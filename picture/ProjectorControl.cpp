@@ -1,12 +1,12 @@
 #include "picture/ProjectorControl.h"
 
-#include "window/WaveWindow.h"
+#include "window/ToolHost.h"
 
 #include <QAction>
 
-ProjectorControl::ProjectorControl(WaveWindow& window, QAction& toggleAction, QObject* parent)
+ProjectorControl::ProjectorControl(ToolHost& host, QAction& toggleAction, QObject* parent)
     : QObject(parent)
-    , window_(window)
+    , host_(host)
     , action_(toggleAction)
 {
 }
@@ -25,10 +25,9 @@ void ProjectorControl::toggle()
         return;
     }
     if (!view_) {
-        view_ = new ProjectorView(window_);
+        view_ = new ProjectorView(host_);
         view_->setStyle(style_);
-        for (QAction* key : keys_)
-            view_->addAction(key);
+        host_.addView(*view_);
         connect(view_, &ProjectorView::closed, this, [this] { action_.setChecked(false); });
     }
     action_.setChecked(true);

@@ -8,7 +8,7 @@
 
 namespace {
 
-const char* const unknownFailure = "Nastala neznámá chyba";
+const char* const unknownFailure = QT_TRANSLATE_NOOP("Application", "Nastala neznámá chyba");
 
 QString sentence(const QString& message)
 {
@@ -22,7 +22,7 @@ Application::Application(int& argc, char** argv)
 {
     setApplicationName(QStringLiteral("korvalis"));
     setApplicationDisplayName(title());
-    setDesktopFileName(QStringLiteral("cz.korvalis.Korvalis"));
+    setDesktopFileName(QStringLiteral(KORVALIS_APP_ID));
 }
 
 // Forms deleted already by their owner leave a null pointer behind.
@@ -112,7 +112,7 @@ void Application::report(const std::exception& failure)
 
 void Application::reportUnknown()
 {
-    report(std::runtime_error(unknownFailure));
+    report(std::runtime_error(tr(unknownFailure).toStdString()));
 }
 
 void Application::reportTickSucceeded()

@@ -2,6 +2,20 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ" sourcelanguage="cs_CZ">
 <context>
+    <name>Application</name>
+    <message>
+        <source>Nastala neznámá chyba</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Canvas</name>
+    <message>
+        <source>Nedostatek paměti pro obrázek kreslicí plochy</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Použití: korvalis [--help | --version | --lang cs|en | [--] SOUBOR]
@@ -28,6 +42,311 @@ a ovládá se v něm.
     <message>
         <source>korvalis: program otevře jen jeden soubor, dostal „%1“ i „%2“
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Na zařízení není volné místo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Byla překročena disková kvóta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soubor je příliš velký</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Přístup odepřen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operace není povolena</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Systém souborů je jen pro čtení</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soubor nebo složka neexistuje</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Část cesty není složka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Je to složka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Název souboru je příliš dlouhý</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chyba vstupu nebo výstupu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Příliš mnoho otevřených souborů</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Příliš mnoho otevřených souborů v systému</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nedostatek paměti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbolické odkazy v cestě k souboru vedou v kruhu nebo jsou příliš dlouhým řetězem</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MotionKeys</name>
+    <message>
+        <source>Zastavit nebo spustit pohyb vln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krok vpřed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krok zpět</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobrazit nebo skrýt vlnu 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobrazit nebo skrýt vlnu 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobrazit nebo skrýt výslednou vlnu</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartupMessages</name>
+    <message>
+        <source>korvalis: nelze otevřít okno, není nastaven žádný displej (nastavte DISPLAY nebo WAYLAND_DISPLAY)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>korvalis: nelze otevřít okno, displej %1 není dostupný
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>korvalis: nelze otevřít okno: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ToolHost</name>
+    <message>
+        <source>&amp;Soubor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Zobrazit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nástroje</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pokusy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nápo&amp;věda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nabídka kreslicí plochy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hlavní nabídka</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TraceNames</name>
+    <message>
+        <source>Vlna 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vlna 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vlna 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vlna 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Výsledná vlna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>výsledná vlna</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WaveWindow</name>
+    <message>
+        <source>proti sobě</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stejným směrem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1, 2, 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1+2, 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1+2+3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kreslicí plocha se třemi vlnami</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Princip superpozice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y = y1 + y2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amplituda:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vlnová délka:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fáze:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amplituda vlny %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vlnová délka vlny %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fáze vlny %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vlna 1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vlna 2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rychlost vlnění:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobrazit vlnu 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobrazit vlnu 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobrazit výslednou vlnu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>směr pohybu vln:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Směr pohybu vln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rychlost vlny 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rychlost vlny 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sloučit vlny:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sloučení základních čar vln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zastavit pohyb vln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krok vpřed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rev</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krok zpět</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spustit pohyb vln</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
