@@ -2,6 +2,7 @@
 
 #include "lesson/LessonTools.h"
 #include "physics/PhysicsTools.h"
+#include "picture/LanguageTool.h"
 #include "picture/PictureTools.h"
 
 const std::vector<ToolHost::Maker>& programTools()
@@ -12,6 +13,7 @@ const std::vector<ToolHost::Maker>& programTools()
         [](ToolHost& host) -> QObject* {
             return new LessonTools(host, host.tool<PictureTools>(), host.tool<PhysicsTools>());
         },
+        &ToolHost::make<LanguageTool>,
     };
     return tools;
 }
