@@ -9,11 +9,11 @@ const std::vector<ToolHost::Maker>& programTools()
 {
     static const std::vector<ToolHost::Maker> tools{
         &ToolHost::make<PictureTools>,
+        &ToolHost::make<LanguageTool>,
         &ToolHost::make<PhysicsTools>,
         [](ToolHost& host) -> QObject* {
             return new LessonTools(host, host.tool<PictureTools>(), host.tool<PhysicsTools>());
         },
-        &ToolHost::make<LanguageTool>,
     };
     return tools;
 }
