@@ -103,6 +103,10 @@ a ovládá se v něm.
         <source>Nedostatek paměti</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Symbolické odkazy v cestě k souboru vedou v kruhu nebo jsou příliš dlouhým řetězem</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MotionKeys</name>
