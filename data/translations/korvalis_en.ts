@@ -125,6 +125,17 @@ and is used there.
     </message>
 </context>
 <context>
+    <name>LanguageTool</name>
+    <message>
+        <source>Texty programu budou česky od jeho příštího spuštění.</source>
+        <translation>The program&apos;s texts will be in English from its next start.</translation>
+    </message>
+    <message>
+        <source>Texty programu jsou česky.</source>
+        <translation>The program&apos;s texts are in English.</translation>
+    </message>
+</context>
+<context>
     <name>MotionKeys</name>
     <message>
         <source>Zastavit nebo spustit pohyb vln</source>
