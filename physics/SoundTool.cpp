@@ -15,11 +15,13 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QToolTip>
 
 #include <array>
 #include <utility>
@@ -100,10 +102,12 @@ QMenu* SoundTool::choiceMenu(const QString& title, const QString& accessibleName
     return menu;
 }
 
+// Where the output may come back, the item stays enabled, so that asking
+// for the sound looks for it again; its tooltip says why there is none now.
 void SoundTool::showAvailability()
 {
     const QString why = player_->unavailableReason();
-    hearAction_->setEnabled(why.isEmpty());
+    hearAction_->setEnabled(SoundPlayer::playsSound());
     hearAction_->setToolTip(why.isEmpty() ? hearTip : why);
 }
 
@@ -113,26 +117,29 @@ void SoundTool::setHearing(bool on)
         player_->stop();
         return;
     }
-    if (!probe_.column())
-        probe_.place(host_.drawingArea().rect().center().x());
     QString why;
     if (!player_->start(&why)) {
         stopHearing(why);
         return;
     }
+    if (!probe_.column())
+        probe_.place(host_.drawingArea().rect().center().x());
     player_->addTick(currentTick());
     hearAction_->setToolTip(hearTip);
 }
 
-// The item says why the sound stopped; the picture goes on.
+// The item says why the sound stopped or did not start, and so does a
+// tooltip over the window that has the keyboard; the picture goes on.
 void SoundTool::stopHearing(const QString& why)
 {
     const QSignalBlocker quiet(hearAction_);
     hearAction_->setChecked(false);
     player_->stop();
     showAvailability();
-    if (hearAction_->isEnabled())
-        hearAction_->setToolTip(why);
+    hearAction_->setToolTip(why);
+    QWidget* shown = QApplication::activeWindow() ? QApplication::activeWindow() : &host_.window();
+    QToolTip::showText(shown->mapToGlobal(QPoint(shown->width() / 2, shown->height() / 3)), why, shown);
+    shownReason_ = why;
 }
 
 std::int32_t SoundTool::column() const

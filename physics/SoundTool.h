@@ -22,8 +22,10 @@ class ToolHost;
 // the probe, and which beats as the traces there do. An item of the drawing
 // area's context menu and of the probe window turns it on and off (Ctrl+M);
 // two submenus choose what is heard and the carrier; a third item saves ten
-// seconds of it as a WAV file. Without a sound output the item is disabled
-// and its tooltip says why.
+// seconds of it as a WAV file. Without a sound output the item's tooltip
+// says why, and asking for the sound looks for the output again and, when
+// there is still none, shows the reason over the window; a build without
+// sound disables the item.
 class SoundTool : public QObject {
     Q_OBJECT
 public:
@@ -49,6 +51,8 @@ public:
     bool write(const QString& path);
     // The dialog that asks where to save the recording.
     void openSaveDialog();
+    // The last reason shown over the window for sound that did not play.
+    QString shownReason() const { return shownReason_; }
     QMessageBox* errorBox() const { return errorBox_; }
 
 private:
@@ -72,4 +76,5 @@ private:
     LastFolder folder_{QStandardPaths::MusicLocation};
     QPointer<QFileDialog> dialog_;
     QPointer<QMessageBox> errorBox_;
+    QString shownReason_;
 };
