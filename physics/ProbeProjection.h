@@ -11,7 +11,7 @@ class QScreen;
 // projector: the plot fills the screen above the numbers, whose type is a
 // thirtieth of the screen's height or more, no smaller than the projector
 // view's settings line. The probe window fills it at each of its refreshes.
-// Esc or F11 closes it.
+// Esc or F11 closes it; the main window's other keys work in it.
 class ProbeProjection : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +29,7 @@ public:
     static int textPixelSize(int screenHeight);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

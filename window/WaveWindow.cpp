@@ -24,6 +24,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QFrame>
+#include <QMenuBar>
 #include <QPainter>
 
 #include <algorithm>
@@ -109,6 +110,7 @@ WaveWindow::WaveWindow(wave::WaveState& state)
     connectControls();
     setup_ = new SetupModel(controls_, state_, this);
     host_ = new ToolHost(*this);
+    setMenuBar(host_->menuBar(), layout::menuBarHeight);
     motionKeys_ = new MotionKeys(*this, *host_);
 }
 
