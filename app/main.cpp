@@ -12,12 +12,10 @@
 #include <QIcon>
 #include <QSettings>
 #include <QTimer>
-#include <QTranslator>
 #include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -71,13 +69,12 @@ Language::Kind languageOf(const CommandLine& commandLine)
 class Texts {
 public:
     explicit Texts(Language::Kind language)
-        : translator_(Language::programTexts(language))
+        : language_(language)
     {
     }
     QByteArray operator()(const char* source) const
     {
-        const QString translated = translator_ ? translator_->translate("CommandLine", source) : QString();
-        return (translated.isEmpty() ? QString::fromUtf8(source) : translated).toUtf8();
+        return Language::translate(language_, "CommandLine", source).toUtf8();
     }
     static QString quoted(const std::string& argument)
     {
@@ -85,7 +82,7 @@ public:
     }
 
 private:
-    std::unique_ptr<QTranslator> translator_;
+    Language::Kind language_;
 };
 
 // Answers --help and --version, refuses any other argument; -1 when the
@@ -128,17 +125,18 @@ int main(int argc, char* argv[])
     const CommandLine commandLine(static_cast<int>(pointers.size()), pointers.data());
     if (const int status = answer(commandLine); status >= 0)
         return status;
-    if (!StartupMessages::displayNamed())
+    const Language::Kind language = languageOf(commandLine);
+    if (!StartupMessages::displayNamed(language))
         return EXIT_FAILURE;
     wave::WaveState waveState{};
 
     // Qt sees only the program's name: no option of its own changes the window.
     int qtArgc = 1;
-    StartupMessages startupMessages;
+    StartupMessages startupMessages(language);
     Application application(qtArgc, argv);
     startupMessages.finish();
 
-    application.initialize(languageOf(commandLine));
+    application.initialize(language);
     application.setWindowIcon(programIcon());
     WaveWindow* mainWindow = nullptr;
     application.createForm(mainWindow, waveState);

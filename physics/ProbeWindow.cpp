@@ -1,5 +1,6 @@
 #include "physics/ProbeWindow.h"
 
+#include "frame/TraceNames.h"
 #include "physics/ProbeProjection.h"
 #include "wave/DrawingArea.h"
 #include "wave/Probe.h"
@@ -182,12 +183,11 @@ QString ProbeWindow::figuresText() const { return figures_->text(); }
 QString ProbeWindow::values(const wave::ProbeReadout& readout, const std::array<bool, 3>& shown)
 {
     const std::array<std::int64_t, 3> tenths{readout.one, readout.two, readout.result};
-    const std::array<QString, 3> names{QStringLiteral("vlna 1"), QStringLiteral("vlna 2"),
-                                       QStringLiteral("výsledná vlna")};
     QStringList parts;
     for (std::size_t i = 0; i < tenths.size(); ++i)
         if (shown[i])
-            parts << QStringLiteral("%1: %2 px").arg(names[i], tenthsText(tenths[i]));
+            parts << QStringLiteral("%1: %2 px")
+                         .arg(TraceNames::inSentence(static_cast<wave::Trace>(i)), tenthsText(tenths[i]));
     return QStringLiteral("Výchylky: ") + (parts.isEmpty() ? QStringLiteral("žádná vlna není zobrazena")
                                                            : parts.join(QStringLiteral(", ")));
 }

@@ -2,6 +2,7 @@
 
 #include "physics/ProbeTool.h"
 #include "physics/ProbeWindow.h"
+#include "frame/TraceNames.h"
 #include "physics/SoundPlayer.h"
 #include "wave/SoundGenerator.h"
 #include "wave/WavFile.h"
@@ -28,11 +29,8 @@ namespace {
 const QString hearTip = QStringLiteral("Tón, jehož hlasitost je obálka výchylky v místě sondy: nahlas v kmitně, "
                                        "potichu v uzlu, při rázech kolísá s periodou rázů");
 
-const std::array<std::pair<wave::Heard, const char*>, 3> heardItems{{
-    {wave::Heard::Result, "Výsledná vlna"},
-    {wave::Heard::One, "Vlna 1"},
-    {wave::Heard::Two, "Vlna 2"},
-}};
+// The choices in the order of the menu.
+constexpr std::array<wave::Trace, 3> heardItems{wave::Trace::Result, wave::Trace::One, wave::Trace::Two};
 
 } // namespace
 
@@ -69,12 +67,12 @@ void SoundTool::addActions()
     connect(hearAction_, &QAction::toggled, this, &SoundTool::setHearing);
 
     heardMenu_ = choiceMenu(QStringLiteral("Co je slyšet"), QStringLiteral("Která vlna je slyšet"));
-    for (const auto& [heard, name] : heardItems) {
-        QAction* item = heardMenu_->addAction(QString::fromUtf8(name));
+    for (const wave::Trace heard : heardItems) {
+        QAction* item = heardMenu_->addAction(TraceNames::caption(heard));
         item->setCheckable(true);
         item->setChecked(heard == heard_);
         heardMenu_->findChild<QActionGroup*>()->addAction(item);
-        connect(item, &QAction::triggered, this, [this, heard = heard] { heard_ = heard; });
+        connect(item, &QAction::triggered, this, [this, heard] { heard_ = heard; });
     }
     host_.add(heardMenu_, Menu::Tools);
     carrierMenu_ = choiceMenu(QStringLiteral("Výška tónu"), QStringLiteral("Nosný kmitočet zvuku sondy"));

@@ -37,7 +37,7 @@ public:
     QMenu* carrierMenu() const { return carrierMenu_; }
     QAction* saveAction() const { return saveAction_; }
     SoundPlayer& player() const { return *player_; }
-    wave::Heard heard() const { return heard_; }
+    wave::Trace heard() const { return heard_; }
     std::int32_t carrier() const { return carrier_; }
 
     // The tones of the state as it is, at the probe (the middle of the area
@@ -67,7 +67,7 @@ private:
     QMenu* heardMenu_ = nullptr;
     QMenu* carrierMenu_ = nullptr;
     QAction* saveAction_ = nullptr;
-    wave::Heard heard_ = wave::Heard::Result;
+    wave::Trace heard_ = wave::Trace::Result;
     std::int32_t carrier_ = wave::defaultCarrier;
     LastFolder folder_{QStandardPaths::MusicLocation};
     QPointer<QFileDialog> dialog_;

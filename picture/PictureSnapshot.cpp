@@ -1,5 +1,6 @@
 #include "picture/PictureSnapshot.h"
 
+#include "frame/TraceNames.h"
 #include "window/GroupItems.h"
 #include "wave/Parameters.h"
 #include "widgets/NumberFormat.h"
@@ -41,13 +42,9 @@ PictureSnapshot PictureSnapshot::of(const ToolHost& host)
 QStringList PictureSnapshot::settingsParts() const
 {
     QStringList shown;
-    const struct {
-        wave::Trace trace;
-        const char* name;
-    } traces[] = {{wave::Trace::One, "vlna 1"}, {wave::Trace::Two, "vlna 2"}, {wave::Trace::Result, "výsledná vlna"}};
-    for (const auto& trace : traces)
-        if (settings.isShown(trace.trace))
-            shown << QString::fromUtf8(trace.name);
+    for (const wave::Trace trace : {wave::Trace::One, wave::Trace::Two, wave::Trace::Result})
+        if (settings.isShown(trace))
+            shown << TraceNames::inSentence(trace);
     return {waveText(1, settings.one, phase1), waveText(2, settings.two, phase2),
             QStringLiteral("směr: ") + direction, QStringLiteral("sloučit vlny: ") + baselines,
             QStringLiteral("zobrazeno: ") + (shown.isEmpty() ? QStringLiteral("nic") : shown.join(QStringLiteral(", ")))};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/FrameInputs.h"
 #include "raster/Canvas.h"
 #include "wave/DeflectionCache.h"
 #include "picture/PictureSnapshot.h"
@@ -63,11 +64,10 @@ private:
     void prepareCanvas();
     void openMenu(QPoint at);
 
-    bool showsAlready(const PictureSnapshot& snapshot) const;
-
     ToolHost& host_;
     TraceStyle style_;
-    std::optional<PictureSnapshot> drawn_;
+    // What the canvas's frame was drawn from, while nothing was drawn over it.
+    std::optional<FrameInputs> drawn_;
     std::unique_ptr<Canvas> canvas_;
     wave::DeflectionCache deflections_;
     QStringList lines_;

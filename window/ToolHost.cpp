@@ -172,11 +172,7 @@ void ToolHost::applySetup(const wave::Setup& setup, std::int32_t shift1, std::in
 
 void ToolHost::addOverlay(const FrameOverlay* overlay) { overlays_.push_back(overlay); }
 
-bool ToolHost::hasActiveOverlay() const
-{
-    return std::any_of(overlays_.begin(), overlays_.end(),
-                       [](const FrameOverlay* overlay) { return overlay->isActive(); });
-}
+bool ToolHost::hasActiveOverlay() const { return FrameOverlay::anyActive(overlays_); }
 
 void ToolHost::setTraceColours(const TraceColours& colours) { window_.setTraceColours(colours); }
 

@@ -5,6 +5,7 @@
 #include "wave/Timing.h"
 #include "frame/Frame.h"
 #include "frame/FrameOverlay.h"
+#include "frame/TraceNames.h"
 #include "raster/Canvas.h"
 #include "wave/Motion.h"
 #include "wave/Parameters.h"
@@ -161,9 +162,11 @@ void WaveWindow::createMotionPanel()
     c.speedCaption = label(p, layout::speedCaption, tr("Rychlost vlnění:"));
     c.speed1Readout = label(p, layout::speed1Readout);
     c.speed2Readout = label(p, layout::speed2Readout);
-    c.showWave1 = button<QCheckBox>(p, layout::showWave1Box, tr("Vlna 1"), tr("Zobrazit vlnu 1"));
-    c.showWave2 = button<QCheckBox>(p, layout::showWave2Box, tr("Vlna 2"), tr("Zobrazit vlnu 2"));
-    c.showResult = button<QCheckBox>(p, layout::showResultBox, tr("Výsledná vlna"),
+    c.showWave1 = button<QCheckBox>(p, layout::showWave1Box, TraceNames::caption(wave::Trace::One),
+                                    tr("Zobrazit vlnu 1"));
+    c.showWave2 = button<QCheckBox>(p, layout::showWave2Box, TraceNames::caption(wave::Trace::Two),
+                                    tr("Zobrazit vlnu 2"));
+    c.showResult = button<QCheckBox>(p, layout::showResultBox, TraceNames::caption(wave::Trace::Result),
                                      tr("Zobrazit výslednou vlnu"));
     c.directionGroup = group(p, layout::directionGroup, tr("směr pohybu vln:"),
                              groupItems::direction(),

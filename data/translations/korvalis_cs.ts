@@ -135,6 +135,24 @@ Shift+F10); F1 vypíše všechny klávesy.
     </message>
 </context>
 <context>
+    <name>StartupMessages</name>
+    <message>
+        <source>korvalis: nelze otevřít okno, není nastaven žádný displej (nastavte DISPLAY nebo WAYLAND_DISPLAY)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>korvalis: nelze otevřít okno, displej %1 není dostupný
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>korvalis: nelze otevřít okno: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ToolHost</name>
     <message>
         <source>&amp;Soubor</source>
@@ -162,6 +180,33 @@ Shift+F10); F1 vypíše všechny klávesy.
     </message>
     <message>
         <source>Hlavní nabídka</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TraceNames</name>
+    <message>
+        <source>Vlna 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vlna 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vlna 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vlna 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Výsledná vlna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>výsledná vlna</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -236,23 +281,11 @@ Shift+F10); F1 vypíše všechny klávesy.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Vlna 1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Zobrazit vlnu 1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Vlna 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Zobrazit vlnu 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Výsledná vlna</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -154,6 +154,27 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
     </message>
 </context>
 <context>
+    <name>StartupMessages</name>
+    <message>
+        <source>korvalis: nelze otevřít okno, není nastaven žádný displej (nastavte DISPLAY nebo WAYLAND_DISPLAY)
+</source>
+        <translation>korvalis: cannot open the window, no display is set (set DISPLAY or WAYLAND_DISPLAY)
+</translation>
+    </message>
+    <message>
+        <source>korvalis: nelze otevřít okno, displej %1 není dostupný
+</source>
+        <translation>korvalis: cannot open the window, display %1 cannot be reached
+</translation>
+    </message>
+    <message>
+        <source>korvalis: nelze otevřít okno: %1
+</source>
+        <translation>korvalis: cannot open the window: %1
+</translation>
+    </message>
+</context>
+<context>
     <name>ToolHost</name>
     <message>
         <source>&amp;Soubor</source>
@@ -182,6 +203,33 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
     <message>
         <source>Hlavní nabídka</source>
         <translation>Main menu</translation>
+    </message>
+</context>
+<context>
+    <name>TraceNames</name>
+    <message>
+        <source>Vlna 1</source>
+        <translation>Wave 1</translation>
+    </message>
+    <message>
+        <source>vlna 1</source>
+        <translation>wave 1</translation>
+    </message>
+    <message>
+        <source>Vlna 2</source>
+        <translation>Wave 2</translation>
+    </message>
+    <message>
+        <source>vlna 2</source>
+        <translation>wave 2</translation>
+    </message>
+    <message>
+        <source>Výsledná vlna</source>
+        <translation>Resulting wave</translation>
+    </message>
+    <message>
+        <source>výsledná vlna</source>
+        <translation>resulting wave</translation>
     </message>
 </context>
 <context>
@@ -255,24 +303,12 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
         <translation>Wave speed:</translation>
     </message>
     <message>
-        <source>Vlna 1</source>
-        <translation>Wave 1</translation>
-    </message>
-    <message>
         <source>Zobrazit vlnu 1</source>
         <translation>Show wave 1</translation>
     </message>
     <message>
-        <source>Vlna 2</source>
-        <translation>Wave 2</translation>
-    </message>
-    <message>
         <source>Zobrazit vlnu 2</source>
         <translation>Show wave 2</translation>
-    </message>
-    <message>
-        <source>Výsledná vlna</source>
-        <translation>Resulting wave</translation>
     </message>
     <message>
         <source>Zobrazit výslednou vlnu</source>

@@ -151,7 +151,7 @@ TEST_F(SoundItems, TheRecordingBeatsAtTheProbeWindowsPeriod)
     EXPECT_NEAR(1 / beatFrequency(beats, 0.01, 0.7 / period, 1.3 / period), period, 0.01 * period);
 
     sound().heardMenu()->actions().at(1)->trigger();
-    EXPECT_EQ(sound().heard(), wave::Heard::One);
+    EXPECT_EQ(sound().heard(), wave::Trace::One);
     for (const double e : envelope(wavSamples(savedRecording()), 440, wave::soundRate, wave::samplesPerTick))
         ASSERT_NEAR(e / wave::SoundGenerator::gain, 60, 1);
 }
@@ -185,7 +185,7 @@ TEST(SoundStreamTest, PulledInBlocksItFollowsTheTicks)
     const int blocks[] = {700, 100, 480, 900, 300, 400};
     for (int k = 0; k < 200; ++k) {
         wave::tick(s, wave::sameDirection);
-        const wave::SoundTick tick = wave::probeSound(s, wave::sameDirection, 321, wave::Heard::Result);
+        const wave::SoundTick tick = wave::probeSound(s, wave::sameDirection, 321, wave::Trace::Result);
         stream.addTick(tick);
         loudness.push_back(wave::loudness(tick));
         QByteArray bytes(2 * blocks[k % 6], Qt::Uninitialized);

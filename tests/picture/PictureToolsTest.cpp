@@ -553,25 +553,33 @@ int pixelsOf(const QImage& image, QColor colour)
     return count;
 }
 
-// The projector and the saved picture: colour-blind traces 1 and 2 in dashes,
-// high-contrast traces thicker; the standard one as in the window.
+// The projector and the saved picture: colour-blind traces 1 and 2 in dashes;
+// high-contrast traces thicker, 1 and 2 in dashes, the long ones of trace 1
+// covering more than the short ones of trace 2; the standard one as in the
+// window.
 TEST_F(PictureTest, ThePrintedTracesAreDashedOrThickerThanInTheWindow)
 {
-    showTraces(true, true, false);
+    struct Share {
+        double least, most; // of the window's pixels of the trace
+    };
     const struct {
         TracePalette::Kind kind;
-        double least, most; // of the window's pixels of trace 1, of trace 2
-    } cases[] = {{TracePalette::Standard, 1.0, 1.0}, {TracePalette::ColourBlind, 0.4, 0.8},
-                 {TracePalette::HighContrast, 1.5, 2.5}};
+        std::array<Share, 3> shares;
+    } cases[] = {{TracePalette::Standard, {{{1.0, 1.0}, {1.0, 1.0}, {1.0, 1.0}}}},
+                 {TracePalette::ColourBlind, {{{0.4, 0.8}, {0.4, 0.8}, {1.0, 1.0}}}},
+                 {TracePalette::HighContrast, {{{1.2, 1.6}, {0.7, 1.1}, {1.6, 2.5}}}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         const TracePalette palette(c.kind);
         const QImage screen = expectedFrame(palette.screen());
         const QImage print = expectedFrame(palette.print());
-        for (const QColor colour : {palette.colours().one, palette.colours().two}) {
+        for (const wave::Trace trace : {wave::Trace::One, wave::Trace::Two, wave::Trace::Result}) {
+            SCOPED_TRACE(static_cast<int>(trace));
+            const QColor colour = palette.colours().of(trace);
             const double share = double(pixelsOf(print, colour)) / pixelsOf(screen, colour);
-            EXPECT_GE(share, c.least);
-            EXPECT_LE(share, c.most);
+            const Share& expected = c.shares[static_cast<std::size_t>(trace)];
+            EXPECT_GE(share, expected.least);
+            EXPECT_LE(share, expected.most);
         }
     }
 }
