@@ -106,6 +106,10 @@ Shift+F10); F1 vypíše všechny klávesy.
         <source>Nedostatek paměti</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Symbolické odkazy v cestě k souboru vedou v kruhu nebo jsou příliš dlouhým řetězem</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MotionKeys</name>

@@ -125,6 +125,10 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
         <source>Nedostatek paměti</source>
         <translation>Out of memory</translation>
     </message>
+    <message>
+        <source>Symbolické odkazy v cestě k souboru vedou v kruhu nebo jsou příliš dlouhým řetězem</source>
+        <translation>The symbolic links in the file&apos;s path go round in a loop or form too long a chain</translation>
+    </message>
 </context>
 <context>
     <name>MotionKeys</name>
