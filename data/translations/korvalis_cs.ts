@@ -112,6 +112,17 @@ Shift+F10); F1 vypíše všechny klávesy.
     </message>
 </context>
 <context>
+    <name>LanguageTool</name>
+    <message>
+        <source>Texty programu budou česky od jeho příštího spuštění.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texty programu jsou česky.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MotionKeys</name>
     <message>
         <source>Zastavit nebo spustit pohyb vln</source>

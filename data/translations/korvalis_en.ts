@@ -131,6 +131,17 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
     </message>
 </context>
 <context>
+    <name>LanguageTool</name>
+    <message>
+        <source>Texty programu budou česky od jeho příštího spuštění.</source>
+        <translation>The program&apos;s texts will be in English from its next start.</translation>
+    </message>
+    <message>
+        <source>Texty programu jsou česky.</source>
+        <translation>The program&apos;s texts are in English.</translation>
+    </message>
+</context>
+<context>
     <name>MotionKeys</name>
     <message>
         <source>Zastavit nebo spustit pohyb vln</source>

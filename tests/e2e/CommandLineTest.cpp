@@ -2,6 +2,10 @@
 #include "app/CommandLine.h"
 #include "x11driver/XvfbServer.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -154,3 +158,35 @@ TEST(CommandLineText, BytesThatAreNotUtf8AreEscaped)
 }
 
 } // namespace
+
+// The language kept from the menu speaks the help, the command line's
+// --lang wins for its run, and an unknown language is refused.
+TEST(CommandLineText, TheHelpSpeaksTheKeptLanguageUnlessTheLineNamesOne)
+{
+    const QTemporaryDir home;
+    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("korvalis")));
+    QFile kept(home.filePath(QStringLiteral("korvalis/korvalis.ini")));
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("[General]\nlanguage=en\n");
+    kept.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    const struct {
+        QStringList arguments;
+        int exitCode;
+        const char* opening;
+    } cases[] = {
+        {{QStringLiteral("--help")}, 0, "Usage: korvalis"},
+        {{QStringLiteral("--lang"), QStringLiteral("cs"), QStringLiteral("--help")}, 0, "Použití: korvalis"},
+        {{QStringLiteral("--lang=en"), QStringLiteral("--help")}, 0, "Usage: korvalis"},
+        {{QStringLiteral("--lang"), QStringLiteral("de")}, 2, "korvalis: unknown argument “--lang de”"},
+    };
+    for (const auto& c : cases) {
+        ChildProcess program(QStringLiteral(KORVALIS_PROGRAM), c.arguments, environment);
+        ASSERT_TRUE(program.start(10s));
+        ASSERT_TRUE(program.waitForExit(10s));
+        EXPECT_EQ(program.exitCode(), c.exitCode) << c.arguments.join(' ').toStdString();
+        const QByteArray said = program.takeStandardOutput() + program.takeStandardError();
+        EXPECT_TRUE(said.startsWith(c.opening)) << said.toStdString();
+    }
+}
