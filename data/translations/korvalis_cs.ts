@@ -18,10 +18,13 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Použití: korvalis [--help | --version | --lang cs|en | [--] SOUBOR]
+        <source>Použití: korvalis [-h | --help | --version | --lang cs|en | [--] SOUBOR]
 
 Výuková pomůcka: jak se sčítají dvě postupné vlny. Program otevře své okno
-a ovládá se v něm.
+a ovládá se v něm. Nástroje (obrázek, promítání, barvy, obálka, sonda a její
+zvuk, připravené pokusy, nastavení v souborech) jsou v hlavní nabídce nahoře
+v okně a v nabídce kreslicí plochy (pravé tlačítko myši, klávesa nabídky nebo
+Shift+F10); F1 vypíše všechny klávesy.
 
   SOUBOR     otevře okno s nastavením ze souboru: nastavení .korvalis nebo
              obrázek PNG či SVG uložený programem; nejvýš jeden soubor
@@ -29,7 +32,7 @@ a ovládá se v něm.
   --lang cs|en
              texty programu česky nebo anglicky, jen pro toto spuštění
              (jinak jazyk zvolený v programu, zpočátku čeština)
-  --help     vypíše tuto nápovědu a skončí
+  -h, --help vypíše tuto nápovědu a skončí
   --version  vypíše verzi programu a skončí
 </source>
         <translation type="unfinished"></translation>

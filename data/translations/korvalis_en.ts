@@ -18,10 +18,13 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Použití: korvalis [--help | --version | --lang cs|en | [--] SOUBOR]
+        <source>Použití: korvalis [-h | --help | --version | --lang cs|en | [--] SOUBOR]
 
 Výuková pomůcka: jak se sčítají dvě postupné vlny. Program otevře své okno
-a ovládá se v něm.
+a ovládá se v něm. Nástroje (obrázek, promítání, barvy, obálka, sonda a její
+zvuk, připravené pokusy, nastavení v souborech) jsou v hlavní nabídce nahoře
+v okně a v nabídce kreslicí plochy (pravé tlačítko myši, klávesa nabídky nebo
+Shift+F10); F1 vypíše všechny klávesy.
 
   SOUBOR     otevře okno s nastavením ze souboru: nastavení .korvalis nebo
              obrázek PNG či SVG uložený programem; nejvýš jeden soubor
@@ -29,13 +32,16 @@ a ovládá se v něm.
   --lang cs|en
              texty programu česky nebo anglicky, jen pro toto spuštění
              (jinak jazyk zvolený v programu, zpočátku čeština)
-  --help     vypíše tuto nápovědu a skončí
+  -h, --help vypíše tuto nápovědu a skončí
   --version  vypíše verzi programu a skončí
 </source>
-        <translation>Usage: korvalis [--help | --version | --lang cs|en | [--] FILE]
+        <translation>Usage: korvalis [-h | --help | --version | --lang cs|en | [--] FILE]
 
 A teaching aid: how two travelling waves add up. The program opens its window
-and is used there.
+and is used there. Its tools (the picture, the projector view, the colours, the
+envelope, the probe and its sound, the ready-made experiments, set-ups in
+files) are in the menu bar at the top of the window and in the drawing area&apos;s
+menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
 
   FILE       opens the window with the set-up from the file: a .korvalis set-up
              or a PNG or SVG picture saved by the program; one file at most
@@ -44,7 +50,7 @@ and is used there.
   --lang cs|en
              the program&apos;s texts in Czech or in English, for this run only
              (otherwise the language chosen in the program, Czech at first)
-  --help     prints this help and exits
+  -h, --help prints this help and exits
   --version  prints the program&apos;s version and exits
 </translation>
     </message>
