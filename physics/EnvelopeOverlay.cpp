@@ -67,11 +67,16 @@ QRegion groundIn(QPainter& painter, const QRect& deviceBox)
     const auto* picture = static_cast<const QImage*>(device);
     const QRect box = deviceBox & picture->rect();
     const QRgb ground = groundColour.rgb();
+    // The window's and the projector's bitmaps are RGB32, an overlay image
+    // premultiplied ARGB32: either is read as it is stored.
+    const bool stored = picture->format() == QImage::Format_RGB32 ||
+                        picture->format() == QImage::Format_ARGB32_Premultiplied;
     std::vector<QRect> runs;
     for (int y = box.top(); y <= box.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture->constScanLine(y));
         int start = -1;
         for (int x = box.left(); x <= box.right() + 1; ++x) {
-            const QRgb below = x <= box.right() ? picture->pixel(x, y) : 0xff000000;
+            const QRgb below = x > box.right() ? 0xff000000 : stored ? line[x] : picture->pixel(x, y);
             const bool free = x <= box.right() && (qAlpha(below) == 0 || below == ground);
             if (free && start < 0)
                 start = x;
