@@ -11,7 +11,7 @@ CommandLine::CommandLine(int argc, const char* const* argv)
         const std::string_view argument(argv[i]);
         if (options && argument == "--") {
             options = false;
-        } else if (options && argument == "--help") {
+        } else if (options && (argument == "--help" || argument == "-h")) {
             action_ = Action::Help;
         } else if (options && argument == "--version") {
             if (action_ == Action::Run)

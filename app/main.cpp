@@ -22,10 +22,13 @@
 namespace {
 
 const char* const help = QT_TRANSLATE_NOOP("CommandLine",
-    "Použití: korvalis [--help | --version | --lang cs|en | [--] SOUBOR]\n"
+    "Použití: korvalis [-h | --help | --version | --lang cs|en | [--] SOUBOR]\n"
     "\n"
     "Výuková pomůcka: jak se sčítají dvě postupné vlny. Program otevře své okno\n"
-    "a ovládá se v něm.\n"
+    "a ovládá se v něm. Nástroje (obrázek, promítání, barvy, obálka, sonda a její\n"
+    "zvuk, připravené pokusy, nastavení v souborech) jsou v hlavní nabídce nahoře\n"
+    "v okně a v nabídce kreslicí plochy (pravé tlačítko myši, klávesa nabídky nebo\n"
+    "Shift+F10); F1 vypíše všechny klávesy.\n"
     "\n"
     "  SOUBOR     otevře okno s nastavením ze souboru: nastavení .korvalis nebo\n"
     "             obrázek PNG či SVG uložený programem; nejvýš jeden soubor\n"
@@ -33,7 +36,7 @@ const char* const help = QT_TRANSLATE_NOOP("CommandLine",
     "  --lang cs|en\n"
     "             texty programu česky nebo anglicky, jen pro toto spuštění\n"
     "             (jinak jazyk zvolený v programu, zpočátku čeština)\n"
-    "  --help     vypíše tuto nápovědu a skončí\n"
+    "  -h, --help vypíše tuto nápovědu a skončí\n"
     "  --version  vypíše verzi programu a skončí\n");
 const char* const unknownArgument =
     QT_TRANSLATE_NOOP("CommandLine", "korvalis: neznámý argument „%1“ "

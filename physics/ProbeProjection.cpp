@@ -16,6 +16,12 @@ namespace {
 // The projector view's settings line is at most a thirtieth of the height.
 constexpr double textPerHeight = 1.0 / 30;
 
+bool closesView(const QKeyEvent* event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    return plain && (event->key() == Qt::Key_Escape || event->key() == Qt::Key_F11);
+}
+
 } // namespace
 
 ProbeProjection::ProbeProjection(QWidget& owner)
@@ -108,10 +114,20 @@ void ProbeProjection::resizeEvent(QResizeEvent* event)
     layout()->setContentsMargins(margin, margin, margin, margin);
 }
 
+// F11 closes this view before the window's key of the same name (the
+// projector view's) can take it.
+bool ProbeProjection::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && closesView(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void ProbeProjection::keyPressEvent(QKeyEvent* event)
 {
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (plain && (event->key() == Qt::Key_Escape || event->key() == Qt::Key_F11))
+    if (closesView(event))
         close();
     else
         QWidget::keyPressEvent(event);

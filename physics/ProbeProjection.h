@@ -12,7 +12,7 @@ class QScreen;
 // the traces' colours and the numbers, whose type is a thirtieth of the
 // screen's height or more, no smaller than the projector view's settings
 // line; its lines grow with the screen. The probe window fills it at each of its refreshes.
-// Esc or F11 closes it.
+// Esc or F11 closes it; the main window's other keys work in it.
 class ProbeProjection : public QWidget {
     Q_OBJECT
 public:
@@ -35,6 +35,7 @@ public:
     QString legendText() const;
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -140,8 +140,10 @@ void ProbeWindow::refresh()
 
 void ProbeWindow::project()
 {
-    if (!projection_)
+    if (!projection_) {
         projection_ = new ProbeProjection(*this);
+        host_.addView(*projection_);
+    }
     projection_->setContents(projectionTitle(), plot_->data(), values_->text(), figures_->text());
     projection_->open(host_.window().screen());
 }

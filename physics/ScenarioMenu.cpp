@@ -1,5 +1,6 @@
 #include "physics/ScenarioMenu.h"
 
+#include "physics/ScenarioTexts.h"
 #include "window/ToolHost.h"
 
 #include <QApplication>
@@ -10,8 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 // A paragraph of rich text, which the tooltip wraps into lines of a
 // readable width.
@@ -34,15 +33,16 @@ QWidget* shownTip()
 } // namespace
 
 ScenarioMenu::ScenarioMenu(ToolHost& host, QWidget* parent)
-    : QMenu(QStringLiteral("Připravené pokusy"), parent)
+    : QMenu(tr("Připravené pokusy"), parent)
     , host_(host)
 {
-    setAccessibleName(QStringLiteral("Připravené pokusy"));
+    setAccessibleName(tr("Připravené pokusy"));
     setToolTipsVisible(true);
     for (const wave::Scenario& scenario : wave::scenarios()) {
-        QAction* item = addAction(text(scenario.name));
-        item->setToolTip(paragraph(text(scenario.tooltip)));
-        item->setStatusTip(text(scenario.tooltip));
+        QAction* item = addAction(ScenarioTexts::name(scenario.kind));
+        const QString note = ScenarioTexts::note(scenario.kind);
+        item->setToolTip(paragraph(note));
+        item->setStatusTip(note);
         connect(item, &QAction::triggered, this, [this, &scenario] { apply(scenario); });
     }
 }

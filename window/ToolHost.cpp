@@ -19,7 +19,7 @@ namespace {
 
 const char* const menuTitles[] = {
     QT_TRANSLATE_NOOP("ToolHost", "&Soubor"), QT_TRANSLATE_NOOP("ToolHost", "&Zobrazit"),
-    QT_TRANSLATE_NOOP("ToolHost", "&Nástroje"), QT_TRANSLATE_NOOP("ToolHost", "&Pokusy"),
+    QT_TRANSLATE_NOOP("ToolHost", "&Nástroje"), QT_TRANSLATE_NOOP("ToolHost", "P&okusy"),
     QT_TRANSLATE_NOOP("ToolHost", "Nápo&věda"),
 };
 
@@ -53,7 +53,6 @@ void ToolHost::createMenus()
 
     menuBar_ = new QMenuBar(&window_);
     menuBar_->setAccessibleName(tr("Hlavní nabídka"));
-    menuBar_->hide();
     for (const Menu menu : menus) {
         const std::size_t i = static_cast<std::size_t>(menu);
         barMenus_[i] = menuBar_->addMenu(tr(menuTitles[i]));

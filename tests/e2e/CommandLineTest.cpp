@@ -73,8 +73,10 @@ TEST_P(CommandLineTest, AnswersOnItsOwnAndOpensNoWindow)
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLineTest,
     testing::Values(
-        CommandCase{"Help", {QStringLiteral("--help")}, 0, "Použití: korvalis [--help | --version | --lang cs|en | [--] SOUBOR]\n",
-                    false},
+        CommandCase{"Help", {QStringLiteral("--help")}, 0,
+                    "Použití: korvalis [-h | --help | --version | --lang cs|en | [--] SOUBOR]\n", false},
+        CommandCase{"ShortHelp", {QStringLiteral("-h")}, 0,
+                    "Použití: korvalis [-h | --help | --version | --lang cs|en | [--] SOUBOR]\n", false},
         CommandCase{"Version", {QStringLiteral("--version")}, 0, "korvalis " KORVALIS_VERSION "\n", false},
         CommandCase{"UnknownOption", {QStringLiteral("--bogus")}, 2, "korvalis: ", true},
         CommandCase{"QtReverse", {QStringLiteral("-reverse")}, 2, "korvalis: ", true},
@@ -90,15 +92,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "korvalis: program otevře jen jeden soubor, dostal „lekce.korvalis“ i „-b“", true}),
     [](const testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.name); });
 
-// The help tells in Czech what the two options and a file do.
-TEST(CommandLineText, HelpIsCzechAndNamesBothOptionsAndTheFile)
+// The help tells in Czech what the two options and a file do, and where the
+// tools are.
+TEST(CommandLineText, HelpIsCzechAndNamesBothOptionsTheFileAndWhereTheToolsAre)
 {
     ChildProcess program(QStringLiteral(KORVALIS_PROGRAM), {QStringLiteral("--help")});
     ASSERT_TRUE(program.start(10s));
     ASSERT_TRUE(program.waitForExit(10s));
     const QString help = QString::fromUtf8(program.takeStandardOutput());
-    for (const char* text : {"--help", "--version", "vypíše", "vln", "SOUBOR", ".korvalis", "PNG", "SVG"})
+    for (const char* text : {"--help", "--version", "vypíše", "vln", "SOUBOR", ".korvalis", "PNG", "SVG",
+                             "hlavní nabídce", "nabídce kreslicí plochy", "Shift+F10", "F1"})
         EXPECT_TRUE(help.contains(QString::fromUtf8(text))) << text;
+    for (const QString& line : help.split(QLatin1Char('\n')))
+        EXPECT_LE(line.size(), 80) << line.toStdString();
 }
 
 // A refused argument goes to the terminal in quotes, cut short and with its

@@ -7,6 +7,7 @@
 #include "widgets/Label.h"
 #include "wave/Parameters.h"
 #include "PhysicsTest.h"
+#include "physics/ScenarioTexts.h"
 #include "widgets/RadioGroup.h"
 #include "wave/Scenario.h"
 #include "widgets/ScrollBar.h"
@@ -44,16 +45,16 @@ constexpr int ticks = 2000;
 enum class Effect { Constructive, Destructive, Standing, Beats, DifferentAmplitudes, SameDirectionSpeeds };
 
 const struct {
-    const char* name;
+    wave::ScenarioKind kind;
     Effect effect;
     const char* testName;
 } setUps[] = {
-    {"Konstruktivní interference", Effect::Constructive, "Constructive"},
-    {"Destruktivní interference", Effect::Destructive, "Destructive"},
-    {"Stojaté vlnění", Effect::Standing, "Standing"},
-    {"Rázy", Effect::Beats, "Beats"},
-    {"Různé amplitudy", Effect::DifferentAmplitudes, "DifferentAmplitudes"},
-    {"Stejný směr, různé rychlosti", Effect::SameDirectionSpeeds, "SameDirectionDifferentSpeeds"},
+    {wave::ScenarioKind::Constructive, Effect::Constructive, "Constructive"},
+    {wave::ScenarioKind::Destructive, Effect::Destructive, "Destructive"},
+    {wave::ScenarioKind::Standing, Effect::Standing, "Standing"},
+    {wave::ScenarioKind::Beats, Effect::Beats, "Beats"},
+    {wave::ScenarioKind::DifferentAmplitudes, Effect::DifferentAmplitudes, "DifferentAmplitudes"},
+    {wave::ScenarioKind::SameDirectionDifferentSpeeds, Effect::SameDirectionSpeeds, "SameDirectionDifferentSpeeds"},
 };
 
 // The centres of the runs of equal least values of f(0) ... f(n - 1) that
@@ -91,14 +92,14 @@ protected:
     {
         const wave::Scenario* found = nullptr;
         for (const wave::Scenario& s : wave::scenarios())
-            if (s.name == setUps[GetParam()].name)
+            if (s.kind == setUps[GetParam()].kind)
                 found = &s;
         ASSERT_TRUE(found);
         scenario = found;
         effect = setUps[GetParam()].effect;
         state.shift1 = 12345;
         state.shift2 = -678;
-        QAction* item = scenarioItem(QString::fromUtf8(scenario->name.data(), static_cast<qsizetype>(scenario->name.size())));
+        QAction* item = scenarioItem(ScenarioTexts::name(scenario->kind));
         ASSERT_TRUE(item);
         item->trigger();
         tools->envelopeAction()->trigger();
@@ -294,7 +295,7 @@ TEST_F(SetUpMenu, TheTooltipsStandBesideTheMenuLevelWithTheirItem)
             EXPECT_GE(tipBox.height(), 3 * metrics.lineSpacing()) << "a paragraph, not one long line";
             const wave::Scenario& scenario = wave::scenarios()[static_cast<std::size_t>(menu->actions().indexOf(item))];
             EXPECT_EQ(QTextDocumentFragment::fromHtml(tip->text()).toPlainText(),
-                      QString::fromUtf8(scenario.tooltip.data(), static_cast<qsizetype>(scenario.tooltip.size())));
+                      ScenarioTexts::note(scenario.kind));
         }
         QToolTip::hideText();
         menu->close();
