@@ -3,7 +3,7 @@
 #include "widgets/Image.h"
 #include "picture/PictureCopy.h"
 #include "picture/PictureSnapshot.h"
-#include "widgets/ScreenFit.h"
+#include "widgets/DialogFront.h"
 #include "window/WaveWindow.h"
 
 #include <QAction>
@@ -209,7 +209,7 @@ void PictureTools::showKeys()
     auto* dialog = new KeysDialog(dialogParent(), keyRows());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     keysDialog_ = dialog;
-    ScreenFit::showInFront(*dialog, window_);
+    DialogFront::show(*dialog, *dialogParent());
 }
 
 void PictureTools::showAbout() { about_.show(dialogParent()); }

@@ -29,7 +29,12 @@ void ProjectorControl::toggle()
         view_->setStyle(style_);
         for (QAction* key : keys_)
             view_->addAction(key);
-        connect(view_, &ProjectorView::closed, this, [this] { action_.setChecked(false); });
+        // The keyboard goes back to the window, also where no window manager
+        // would hand it on.
+        connect(view_, &ProjectorView::closed, this, [this] {
+            action_.setChecked(false);
+            window_.activateWindow();
+        });
     }
     action_.setChecked(true);
     view_->open();

@@ -1,5 +1,7 @@
 #include "widgets/FileErrorBox.h"
 
+#include "widgets/DialogFront.h"
+
 #include <QDir>
 #include <QMessageBox>
 
@@ -12,7 +14,8 @@ QMessageBox* FileErrorBox::open(QWidget* parent, const QString& sentence, const 
     box->setTextFormat(Qt::PlainText);
     box->setAccessibleName(accessibleName);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    box->setWindowModality(Qt::WindowModal);
+    DialogFront::show(*box, *parent);
     return box;
 }
 

@@ -7,7 +7,9 @@ class QMessageBox;
 class QWidget;
 
 // The box that says a file could not be saved or opened, and why;
-// window-modal, it deletes itself when closed.
+// window-modal, in front of its parent (the view the user sees) with the
+// keyboard, which goes back to that view when the box closes; it deletes
+// itself when closed.
 class FileErrorBox {
 public:
     // Opens the box in place of the one that `box` holds, which closes: one

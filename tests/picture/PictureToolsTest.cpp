@@ -499,8 +499,9 @@ TEST_F(SavedPicture, AfterAFailedSaveTheDialogOpensInTheLastFolderThatWorked)
     for (const QString& file : {path(QStringLiteral("vlny.png")), vanished + QStringLiteral("/vlny.png")}) {
         tools->savePicture();
         ASSERT_NE(tools->saveDialog(), nullptr);
+        // The user chooses the name and the dialog closes.
         emit tools->saveDialog()->fileSelected(file);
-        tools->saveDialog()->close();
+        static_cast<QDialog*>(tools->saveDialog())->done(QDialog::Accepted);
         if (tools->errorBox())
             tools->errorBox()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
