@@ -3,10 +3,10 @@
 #include "app/ProgramArguments.h"
 #include "app/StartupMessages.h"
 #include "lesson/LessonTools.h"
-#include "physics/PhysicsTools.h"
-#include "picture/PictureTools.h"
+#include "lesson/ProgramTools.h"
 #include "wave/WaveState.h"
 #include "widgets/Application.h"
+#include "window/ToolHost.h"
 #include "window/WaveWindow.h"
 
 #include <QIcon>
@@ -139,13 +139,13 @@ int main(int argc, char* argv[])
     application.setWindowIcon(programIcon());
     WaveWindow* mainWindow = nullptr;
     application.createForm(mainWindow, waveState);
-    auto* pictures = new PictureTools(*mainWindow); // the window owns it
-    auto* physics = new PhysicsTools(*mainWindow, waveState); // a child of the window
-    auto* lesson = new LessonTools(*mainWindow, waveState, *pictures, *physics); // a child of the window
+    ToolHost& host = mainWindow->host();
+    host.install(programTools()); // the window owns them
     // Opened once the window is shown, so that a probe finds its place beside
     // it and an error box stands over it.
     if (!commandLine.file().empty()) {
         const QString file = fileNameOf(commandLine.file());
+        LessonTools* lesson = &host.tool<LessonTools>();
         QTimer::singleShot(0, lesson, [lesson, file] { lesson->openFile(file); });
     }
     return application.run();

@@ -5,12 +5,12 @@
 #include "physics/ProbeTool.h"
 #include "picture/PictureTools.h"
 #include "widgets/DialogFront.h"
-#include "window/WaveWindow.h"
+#include "window/SetupModel.h"
+#include "window/ToolHost.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMenu>
 #include <QMimeData>
 #include <QUrl>
 
@@ -31,18 +31,15 @@ QString droppedFile(const QMimeData* data)
 
 } // namespace
 
-LessonTools::LessonTools(WaveWindow& window, wave::WaveState& state, PictureTools& pictures, PhysicsTools& physics)
-    : QObject(&window)
-    , window_(window)
-    , state_(state)
+LessonTools::LessonTools(ToolHost& host, PictureTools& pictures, PhysicsTools& physics)
+    : QObject(&host.window())
+    , host_(host)
     , pictures_(pictures)
     , physics_(physics)
     , files_(new FileChooser(
-          QStandardPaths::DocumentsLocation, [this] { return &DialogFront::viewOf(window_); },
+          QStandardPaths::DocumentsLocation, [this] { return &DialogFront::viewOf(host_.window()); },
           QStringLiteral("Chyba souboru s nastavením"), this))
 {
-    QMenu* menu = window_.contextMenu();
-    menu->addSeparator();
     actions_.open = addAction(QStringLiteral("Otevřít nastavení…"), QKeySequence(Qt::CTRL | Qt::Key_O),
                               &LessonTools::showOpenDialog);
     actions_.save = addAction(QStringLiteral("Uložit nastavení…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
@@ -50,31 +47,28 @@ LessonTools::LessonTools(WaveWindow& window, wave::WaveState& state, PictureTool
     actions_.reset = addAction(QStringLiteral("Výchozí nastavení"), QKeySequence(Qt::CTRL | Qt::Key_R),
                                &LessonTools::startAgain);
     actions_.reset->setToolTip(QStringLiteral("Obraz jako po spuštění programu"));
-    menu->addActions({actions_.open, actions_.save, actions_.reset});
+    for (QAction* action : {actions_.open, actions_.save, actions_.reset})
+        host_.add(action, ToolHost::Menu::File);
     pictures_.setPictureNote([this] {
         return FramePicture::Note{QString::fromLatin1(LessonFile::pictureKey),
                                   QString::fromUtf8(SetupFormat::write(current()))};
     });
-    window_.setAcceptDrops(true);
-    window_.installEventFilter(this);
+    host_.window().setAcceptDrops(true);
+    host_.window().installEventFilter(this);
 }
 
-// The key works in the whole window, so the action is the window's too.
 QAction* LessonTools::addAction(const QString& text, const QKeySequence& key, void (LessonTools::*slot)())
 {
-    auto* action = new QAction(text, this);
-    action->setShortcut(key);
-    action->setShortcutVisibleInContextMenu(true);
-    window_.addAction(action);
+    QAction* action = host_.addKey(text, key, this);
     connect(action, &QAction::triggered, this, slot);
     return action;
 }
 
 LessonSetup LessonTools::current() const
 {
-    return {window_.setup().snapshot(),
-            state_.shift1,
-            state_.shift2,
+    return {host_.setup().snapshot(),
+            host_.state().shift1,
+            host_.state().shift2,
             pictures_.palette().kind(),
             physics_.envelopeAction()->isChecked(),
             physics_.probe().column()};
@@ -83,9 +77,7 @@ LessonSetup LessonTools::current() const
 // The controls first, as a user would set them, then what no control sets.
 void LessonTools::apply(const LessonSetup& lesson)
 {
-    window_.setup().apply(lesson.setup);
-    state_.shift1 = lesson.shift1;
-    state_.shift2 = lesson.shift2;
+    host_.applySetup(lesson.setup, lesson.shift1, lesson.shift2);
     pictures_.setPalette(lesson.palette);
     physics_.envelopeAction()->setChecked(lesson.envelope);
     if (lesson.probeColumn)
@@ -138,7 +130,7 @@ void LessonTools::showSaveDialog()
 // A file dragged onto the window, from a file manager, opens when dropped.
 bool LessonTools::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != &window_)
+    if (watched != &host_.window())
         return false;
     if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
         auto* drag = static_cast<QDragMoveEvent*>(event);

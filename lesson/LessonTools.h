@@ -1,7 +1,6 @@
 #pragma once
 
 #include "lesson/LessonSetup.h"
-#include "wave/WaveState.h"
 #include "widgets/FileChooser.h"
 
 #include <QFileDialog>
@@ -13,18 +12,18 @@
 class PhysicsTools;
 class PictureTools;
 class QAction;
-class WaveWindow;
+class ToolHost;
 
 // A lesson's set-up in files: open one (Ctrl+O, or a file dropped onto the
 // window), save one (Ctrl+Shift+S), and back to the start picture (Ctrl+R),
-// from the drawing area's context menu and as keys of the window. Every
+// from the menus and as keys of the window. Every
 // picture the program saves carries the set-up too, so a saved PNG or SVG
 // opens as its set-up. A file that cannot be opened changes nothing and gets
 // an error box that names it and says why. The tools belong to the window.
 class LessonTools : public QObject {
     Q_OBJECT
 public:
-    LessonTools(WaveWindow& window, wave::WaveState& state, PictureTools& pictures, PhysicsTools& physics);
+    LessonTools(ToolHost& host, PictureTools& pictures, PhysicsTools& physics);
 
     // The window's set-up as it stands, and one put in its place.
     LessonSetup current() const;
@@ -60,8 +59,7 @@ private:
     QAction* addAction(const QString& text, const QKeySequence& key, void (LessonTools::*slot)());
     void showError(const QString& sentence, const QString& path, const QString& reason);
 
-    WaveWindow& window_;
-    wave::WaveState& state_;
+    ToolHost& host_;
     PictureTools& pictures_;
     PhysicsTools& physics_;
     Actions actions_;

@@ -1,12 +1,14 @@
 #include "physics/ProbeWindow.h"
 
+#include "frame/TraceNames.h"
 #include "physics/ProbeProjection.h"
 #include "wave/DrawingArea.h"
 #include "wave/Probe.h"
 #include "wave/Timing.h"
 #include "widgets/NumberFormat.h"
 #include "widgets/RadioGroup.h"
-#include "window/WaveWindow.h"
+#include "window/SetupModel.h"
+#include "window/ToolHost.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -47,9 +49,9 @@ QString waveLine(int wave, const wave::WaveTiming& timing)
 
 } // namespace
 
-ProbeWindow::ProbeWindow(WaveWindow& window)
-    : QWidget(&window, Qt::Tool)
-    , window_(window)
+ProbeWindow::ProbeWindow(ToolHost& host)
+    : QWidget(&host.window(), Qt::Tool)
+    , host_(host)
 {
     setAccessibleName(QStringLiteral("Okno sondy"));
     // The main window keeps the keyboard, so its keys go on working.
@@ -58,9 +60,9 @@ ProbeWindow::ProbeWindow(WaveWindow& window)
     setColumn(0);
     // The record runs from the start, so that a probe placed later shows
     // what its column did before.
-    connect(&window_, &WaveWindow::frameDrawn, this, [this] {
-        if (window_.state().div1 != 0 && window_.state().div2 != 0)
-            record_.add(window_.state());
+    connect(&host_, &ToolHost::frameShown, this, [this] {
+        if (host_.state().div1 != 0 && host_.state().div2 != 0)
+            record_.add(host_.state());
         if (isVisible())
             refresh();
     });
@@ -119,11 +121,11 @@ void ProbeWindow::setColumn(std::int32_t column)
 // (divisors of 0), and there is nothing to plot.
 void ProbeWindow::refresh()
 {
-    const wave::WaveState& state = window_.state();
+    const wave::WaveState& state = host_.state();
     if (state.div1 == 0 || state.div2 == 0)
         return;
-    const FrameSettings& settings = window_.settings();
-    const TraceColours& colours = window_.traceColours();
+    const FrameSettings& settings = host_.setup();
+    const TraceColours& colours = host_.traceColours();
     const ProbePlot::Data data{record_.series(column_),
                                {state.axis1, state.axis2, state.axisv},
                                {settings.isShown(Trace::One), settings.isShown(Trace::Two),
@@ -141,7 +143,7 @@ void ProbeWindow::project()
     if (!projection_)
         projection_ = new ProbeProjection(*this);
     projection_->setContents(projectionTitle(), plot_->data(), values_->text(), figures_->text());
-    projection_->open(window_.screen());
+    projection_->open(host_.window().screen());
 }
 
 // A row of two buttons above the projection's: one turns the sound on or
@@ -179,12 +181,11 @@ QString ProbeWindow::figuresText() const { return figures_->text(); }
 QString ProbeWindow::values(const wave::ProbeReadout& readout, const std::array<bool, 3>& shown)
 {
     const std::array<std::int64_t, 3> tenths{readout.one, readout.two, readout.result};
-    const std::array<QString, 3> names{QStringLiteral("vlna 1"), QStringLiteral("vlna 2"),
-                                       QStringLiteral("výsledná vlna")};
     QStringList parts;
     for (std::size_t i = 0; i < tenths.size(); ++i)
         if (shown[i])
-            parts << QStringLiteral("%1: %2 px").arg(names[i], tenthsText(tenths[i]));
+            parts << QStringLiteral("%1: %2 px")
+                         .arg(TraceNames::inSentence(static_cast<wave::Trace>(i)), tenthsText(tenths[i]));
     return QStringLiteral("Výchylky: ") + (parts.isEmpty() ? QStringLiteral("žádná vlna není zobrazena")
                                                            : parts.join(QStringLiteral(", ")));
 }

@@ -13,7 +13,7 @@ class QMenu;
 class QLabel;
 class QPushButton;
 class QSpinBox;
-class WaveWindow;
+class ToolHost;
 
 // The probe's own window, a tool window of the main window, which stays
 // above it, and not modal; the main window's keys work in it. The time
@@ -27,7 +27,7 @@ class WaveWindow;
 class ProbeWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit ProbeWindow(WaveWindow& window);
+    explicit ProbeWindow(ToolHost& host);
 
     std::int32_t column() const { return column_; }
     void setColumn(std::int32_t column);
@@ -62,7 +62,7 @@ private:
     QString figures(const wave::WaveState& state) const;
     QString projectionTitle() const;
 
-    WaveWindow& window_;
+    ToolHost& host_;
     std::int32_t column_ = 0;
     QSpinBox* columnBox_ = nullptr;
     QPushButton* projectButton_ = nullptr;

@@ -1,6 +1,6 @@
 #include "physics/ScenarioMenu.h"
 
-#include "window/WaveWindow.h"
+#include "window/ToolHost.h"
 
 #include <QFontMetrics>
 #include <QStringList>
@@ -35,10 +35,9 @@ QString wrapped(const QString& text, int width)
 
 } // namespace
 
-ScenarioMenu::ScenarioMenu(WaveWindow& window, wave::WaveState& state, QWidget* parent)
+ScenarioMenu::ScenarioMenu(ToolHost& host, QWidget* parent)
     : QMenu(QStringLiteral("Připravené pokusy"), parent)
-    , window_(window)
-    , state_(state)
+    , host_(host)
 {
     setAccessibleName(QStringLiteral("Připravené pokusy"));
     setToolTipsVisible(true);
@@ -52,7 +51,5 @@ ScenarioMenu::ScenarioMenu(WaveWindow& window, wave::WaveState& state, QWidget* 
 
 void ScenarioMenu::apply(const wave::Scenario& scenario)
 {
-    window_.setup().apply(scenario.setup);
-    state_.shift1 = 0;
-    state_.shift2 = 0;
+    host_.applySetup(scenario.setup);
 }

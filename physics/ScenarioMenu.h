@@ -1,11 +1,10 @@
 #pragma once
 
 #include "wave/Scenario.h"
-#include "wave/WaveState.h"
 
 #include <QMenu>
 
-class WaveWindow;
+class ToolHost;
 
 // The ready-made set-ups as a submenu, each item with its tooltip. An item
 // moves the window's controls as a user would, each through the control, so
@@ -17,11 +16,10 @@ class WaveWindow;
 class ScenarioMenu : public QMenu {
     Q_OBJECT
 public:
-    ScenarioMenu(WaveWindow& window, wave::WaveState& state, QWidget* parent = nullptr);
+    explicit ScenarioMenu(ToolHost& host, QWidget* parent = nullptr);
 
     void apply(const wave::Scenario& scenario);
 
 private:
-    WaveWindow& window_;
-    wave::WaveState& state_;
+    ToolHost& host_;
 };

@@ -2,12 +2,14 @@
 
 #include "physics/ProbeTool.h"
 #include "physics/ProbeWindow.h"
+#include "frame/TraceNames.h"
 #include "physics/SoundPlayer.h"
 #include "wave/SoundGenerator.h"
 #include "wave/WavFile.h"
 #include "widgets/Image.h"
 #include "widgets/DialogFront.h"
-#include "window/WaveWindow.h"
+#include "window/SetupModel.h"
+#include "window/ToolHost.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -24,28 +26,25 @@ namespace {
 const QString hearTip = QStringLiteral("Tón, jehož hlasitost je obálka výchylky v místě sondy: nahlas v kmitně, "
                                        "potichu v uzlu, při rázech kolísá s periodou rázů");
 
-const std::array<std::pair<wave::Heard, const char*>, 3> heardItems{{
-    {wave::Heard::Result, "Výsledná vlna"},
-    {wave::Heard::One, "Vlna 1"},
-    {wave::Heard::Two, "Vlna 2"},
-}};
+// The choices in the order of the menu.
+constexpr std::array<wave::Trace, 3> heardItems{wave::Trace::Result, wave::Trace::One, wave::Trace::Two};
 
 } // namespace
 
-SoundTool::SoundTool(WaveWindow& window, ProbeTool& probe)
-    : QObject(&window)
-    , window_(window)
+SoundTool::SoundTool(ToolHost& host, ProbeTool& probe)
+    : QObject(&host.window())
+    , host_(host)
     , probe_(probe)
     , player_(new SoundPlayer(this))
     , files_(new FileChooser(
-          QStandardPaths::MusicLocation, [this] { return &DialogFront::viewOf(window_); },
+          QStandardPaths::MusicLocation, [this] { return &DialogFront::viewOf(host_.window()); },
           QStringLiteral("Chyba při ukládání zvuku"), this))
 {
     addActions();
     showAvailability();
     connect(player_, &SoundPlayer::outputsChanged, this, &SoundTool::showAvailability);
     connect(player_, &SoundPlayer::lost, this, &SoundTool::stopHearing);
-    connect(&window_, &WaveWindow::frameDrawn, this, [this] {
+    connect(&host_, &ToolHost::frameShown, this, [this] {
         if (player_->isPlaying())
             player_->addTick(currentTick());
     });
@@ -60,24 +59,22 @@ SoundTool::~SoundTool() = default;
 
 void SoundTool::addActions()
 {
-    QMenu* menu = window_.contextMenu();
-    // The disabled item's tooltip says why there is no sound.
-    menu->setToolTipsVisible(true);
-    hearAction_ = menu->addAction(QStringLiteral("Poslouchat sondu"));
+    using Menu = ToolHost::Menu;
+    // The host's menus show tooltips: the disabled item's says why there is no sound.
+    hearAction_ = host_.addKey(QStringLiteral("Poslouchat sondu"), QKeySequence(Qt::CTRL | Qt::Key_M), this);
     hearAction_->setCheckable(true);
-    hearAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    hearAction_->setShortcutContext(Qt::WindowShortcut);
-    window_.addAction(hearAction_);
+    host_.add(hearAction_, Menu::Tools);
     connect(hearAction_, &QAction::toggled, this, &SoundTool::setHearing);
 
     heardMenu_ = choiceMenu(QStringLiteral("Co je slyšet"), QStringLiteral("Která vlna je slyšet"));
-    for (const auto& [heard, name] : heardItems) {
-        QAction* item = heardMenu_->addAction(QString::fromUtf8(name));
+    for (const wave::Trace heard : heardItems) {
+        QAction* item = heardMenu_->addAction(TraceNames::caption(heard));
         item->setCheckable(true);
         item->setChecked(heard == heard_);
         heardMenu_->findChild<QActionGroup*>()->addAction(item);
-        connect(item, &QAction::triggered, this, [this, heard = heard] { heard_ = heard; });
+        connect(item, &QAction::triggered, this, [this, heard] { heard_ = heard; });
     }
+    host_.add(heardMenu_, Menu::Tools);
     carrierMenu_ = choiceMenu(QStringLiteral("Výška tónu"), QStringLiteral("Nosný kmitočet zvuku sondy"));
     for (const std::int32_t carrier : wave::carriers) {
         QAction* item = carrierMenu_->addAction(QStringLiteral("%1 Hz").arg(carrier));
@@ -86,18 +83,19 @@ void SoundTool::addActions()
         carrierMenu_->findChild<QActionGroup*>()->addAction(item);
         connect(item, &QAction::triggered, this, [this, carrier] { carrier_ = carrier; });
     }
-    saveAction_ = menu->addAction(QStringLiteral("Uložit zvuk sondy…"));
+    host_.add(carrierMenu_, Menu::Tools);
+    saveAction_ = new QAction(QStringLiteral("Uložit zvuk sondy…"), this);
     saveAction_->setToolTip(QStringLiteral("10 s toho, co by bylo slyšet, jako soubor WAV"));
+    host_.add(saveAction_, Menu::File);
     connect(saveAction_, &QAction::triggered, this, &SoundTool::openSaveDialog);
     probe_.probeWindow().addSoundControls(hearAction_, heardMenu_, carrierMenu_, saveAction_);
 }
 
-// A submenu of the context menu whose items exclude each other.
-QMenu* SoundTool::choiceMenu(const QString& title, const QString& accessibleName)
+// A submenu whose items exclude each other.
+QMenu* SoundTool::choiceMenu(const QString& title, const QString& accessibleName) const
 {
-    auto* menu = new QMenu(title, window_.contextMenu());
+    auto* menu = new QMenu(title, host_.contextMenu());
     menu->setAccessibleName(accessibleName);
-    window_.contextMenu()->addMenu(menu);
     new QActionGroup(menu); // exclusive
     return menu;
 }
@@ -116,7 +114,7 @@ void SoundTool::setHearing(bool on)
         return;
     }
     if (!probe_.column())
-        probe_.place(window_.drawingArea()->rect().center().x());
+        probe_.place(host_.drawingArea().rect().center().x());
     QString why;
     if (!player_->start(&why)) {
         stopHearing(why);
@@ -139,17 +137,17 @@ void SoundTool::stopHearing(const QString& why)
 
 std::int32_t SoundTool::column() const
 {
-    return probe_.column().value_or(window_.drawingArea()->rect().center().x());
+    return probe_.column().value_or(host_.drawingArea().rect().center().x());
 }
 
 wave::SoundTick SoundTool::currentTick() const
 {
-    return wave::probeSound(window_.state(), window_.setup().direction(), column(), heard_, carrier_);
+    return wave::probeSound(host_.state(), host_.setup().direction(), column(), heard_, carrier_);
 }
 
 QByteArray SoundTool::recording() const
 {
-    const std::vector<float> samples = wave::renderTicks(window_.state(), window_.setup().direction(), column(),
+    const std::vector<float> samples = wave::renderTicks(host_.state(), host_.setup().direction(), column(),
                                                          heard_, carrier_, recordedTicks);
     const std::vector<std::uint8_t> bytes = wave::wavFile(samples, wave::soundRate);
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
@@ -181,7 +179,7 @@ void SoundTool::openSaveDialog()
 
 void SoundTool::askAboutSilence(const QByteArray& contents)
 {
-    QWidget& view = DialogFront::viewOf(window_);
+    QWidget& view = DialogFront::viewOf(host_.window());
     auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("Korvalis"),
                                 QStringLiteral("V místě sondy se nic nepohybuje, a tak by soubor obsahoval %1 s "
                                                "ticha. Zvuk sondy je slyšet, jen když se vlny pohybují.\n\n"

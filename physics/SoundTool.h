@@ -16,7 +16,7 @@ class QAction;
 class QActionGroup;
 class QMenu;
 class SoundPlayer;
-class WaveWindow;
+class ToolHost;
 
 // The probe heard: a tone whose loudness is the envelope of the deflection at
 // the probe, and which beats as the traces there do. An item of the drawing
@@ -29,7 +29,7 @@ class SoundTool : public QObject {
 public:
     static constexpr std::int32_t recordedTicks = 1000; // 10 s
 
-    SoundTool(WaveWindow& window, ProbeTool& probe);
+    SoundTool(ToolHost& host, ProbeTool& probe);
     ~SoundTool() override;
 
     QAction* hearAction() const { return hearAction_; }
@@ -37,7 +37,7 @@ public:
     QMenu* carrierMenu() const { return carrierMenu_; }
     QAction* saveAction() const { return saveAction_; }
     SoundPlayer& player() const { return *player_; }
-    wave::Heard heard() const { return heard_; }
+    wave::Trace heard() const { return heard_; }
     std::int32_t carrier() const { return carrier_; }
 
     // The tones of the state as it is, at the probe (the middle of the area
@@ -58,7 +58,7 @@ public:
 
 private:
     void addActions();
-    QMenu* choiceMenu(const QString& title, const QString& accessibleName);
+    QMenu* choiceMenu(const QString& title, const QString& accessibleName) const;
     void askAboutSilence(const QByteArray& contents);
     void chooseFile(const QByteArray& contents);
     void setHearing(bool on);
@@ -66,14 +66,14 @@ private:
     void showAvailability();
     std::int32_t column() const;
 
-    WaveWindow& window_;
+    ToolHost& host_;
     ProbeTool& probe_;
     SoundPlayer* player_;
     QAction* hearAction_ = nullptr;
     QMenu* heardMenu_ = nullptr;
     QMenu* carrierMenu_ = nullptr;
     QAction* saveAction_ = nullptr;
-    wave::Heard heard_ = wave::Heard::Result;
+    wave::Trace heard_ = wave::Trace::Result;
     std::int32_t carrier_ = wave::defaultCarrier;
     FileChooser* files_;
     QPointer<QMessageBox> silenceQuestion_;

@@ -4,12 +4,11 @@
 #include "picture/PictureCopy.h"
 #include "picture/PictureSnapshot.h"
 #include "widgets/DialogFront.h"
-#include "window/WaveWindow.h"
+#include "window/ToolHost.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
-#include <QShortcut>
 
 namespace {
 
@@ -51,36 +50,28 @@ void collectKeyed(const QList<QAction*>& actions, std::vector<const QAction*>& k
 
 } // namespace
 
-PictureTools::PictureTools(WaveWindow& window)
-    : QObject(&window)
-    , window_(window)
+PictureTools::PictureTools(ToolHost& host)
+    : QObject(&host.window())
+    , host_(host)
 {
     saving_ = new PictureSaving([this] { return dialogParent(); }, this);
     createMenuActions();
-    createWindowKeys();
-    projector_ = new ProjectorControl(window_, *actions_.projector, this);
+    projector_ = new ProjectorControl(host_, *actions_.projector, this);
     projector_->setStyle(palette_.print());
-    projector_->setKeys(keyActions_);
 }
 
 PictureTools::~PictureTools() = default;
 
 QAction* PictureTools::addAction(const QString& text, const QKeySequence& key, void (PictureTools::*slot)())
 {
-    auto* action = new QAction(text, this);
-    if (!key.isEmpty()) {
-        action->setShortcut(key);
-        action->setShortcutVisibleInContextMenu(true);
-        keyActions_.push_back(action);
-        window_.addAction(action);
-    }
+    QAction* action = key.isEmpty() ? new QAction(text, this) : host_.addKey(text, key, this);
     connect(action, &QAction::triggered, this, slot);
     return action;
 }
 
 void PictureTools::createMenuActions()
 {
-    QMenu* menu = window_.contextMenu();
+    using Menu = ToolHost::Menu;
     actions_.copy = addAction(QStringLiteral("Kopírovat obrázek"), QKeySequence(Qt::CTRL | Qt::Key_C),
                               &PictureTools::copyPicture);
     actions_.save = addAction(QStringLiteral("Uložit obrázek…"), QKeySequence(Qt::CTRL | Qt::Key_S),
@@ -88,9 +79,11 @@ void PictureTools::createMenuActions()
     actions_.projector = addAction(QStringLiteral("Promítání na celou obrazovku"), QKeySequence(Qt::Key_F11),
                                    &PictureTools::toggleProjector);
     actions_.projector->setCheckable(true);
-    menu->addActions({actions_.copy, actions_.save, actions_.projector});
+    host_.add(actions_.copy, Menu::File);
+    host_.add(actions_.save, Menu::File);
+    host_.add(actions_.projector, Menu::View);
 
-    QMenu* colours = menu->addMenu(QStringLiteral("Barvy"));
+    auto* colours = new QMenu(QStringLiteral("Barvy"), host_.contextMenu());
     colours->setAccessibleName(QStringLiteral("Barvy vln"));
     auto* group = new QActionGroup(this);
     for (const TracePalette::Kind kind : TracePalette::kinds) {
@@ -101,58 +94,26 @@ void PictureTools::createMenuActions()
         connect(action, &QAction::triggered, this, [this, kind] { setPalette(kind); });
         actions_.palettes[static_cast<std::size_t>(kind)] = action;
     }
+    host_.add(colours, Menu::View);
 
-    menu->addSeparator();
+    host_.addSeparator();
     actions_.keys = addAction(QStringLiteral("Klávesy…"), QKeySequence(Qt::Key_F1), &PictureTools::showKeys);
     actions_.about = addAction(QStringLiteral("O programu"), {}, &PictureTools::showAbout);
-    menu->addActions({actions_.keys, actions_.about});
-}
-
-// A key of the window that does what its control does.
-QAction* PictureTools::addKey(const QString& text, const QKeySequence& key, std::function<void()> act)
-{
-    auto* action = new QAction(text, this);
-    action->setShortcut(key);
-    keyActions_.push_back(action);
-    window_.addAction(action);
-    connect(action, &QAction::triggered, this, std::move(act));
-    return action;
-}
-
-void PictureTools::createWindowKeys()
-{
-    SetupModel& setup = window_.setup();
-    const auto toggle = [&setup](wave::Trace trace) {
-        return [&setup, trace] { setup.setShown(trace, !setup.isShown(trace)); };
-    };
-    actions_.stopStart = addKey(QStringLiteral("Zastavit nebo spustit pohyb vln"),
-                                QKeySequence(Qt::CTRL | Qt::Key_Space),
-                                [&setup] { setup.setRunning(!setup.isRunning()); });
-    actions_.stepForward = addKey(QStringLiteral("Krok vpřed"), QKeySequence(Qt::CTRL | Qt::Key_Right),
-                                  [this] { window_.stepForward(); });
-    actions_.stepBack =
-        addKey(QStringLiteral("Krok zpět"), QKeySequence(Qt::CTRL | Qt::Key_Left), [this] { window_.stepBack(); });
-    actions_.showTrace = {
-        addKey(QStringLiteral("Zobrazit nebo skrýt vlnu 1"), QKeySequence(Qt::CTRL | Qt::Key_1),
-               toggle(wave::Trace::One)),
-        addKey(QStringLiteral("Zobrazit nebo skrýt vlnu 2"), QKeySequence(Qt::CTRL | Qt::Key_2),
-               toggle(wave::Trace::Two)),
-        addKey(QStringLiteral("Zobrazit nebo skrýt výslednou vlnu"), QKeySequence(Qt::CTRL | Qt::Key_3),
-               toggle(wave::Trace::Result)),
-    };
+    host_.add(actions_.keys, Menu::Help);
+    host_.add(actions_.about, Menu::Help);
 }
 
 void PictureTools::setPalette(TracePalette::Kind kind)
 {
     palette_ = TracePalette(kind);
     actions_.palettes[static_cast<std::size_t>(kind)]->setChecked(true);
-    window_.setTraceColours(palette_.colours());
+    host_.setTraceColours(palette_.colours());
     projector_->setStyle(palette_.print());
 }
 
 FramePicture PictureTools::printPicture() const
 {
-    FramePicture picture(PictureSnapshot::of(window_), palette_.print(), window_.overlays());
+    FramePicture picture(PictureSnapshot::of(host_), palette_.print(), host_.overlays());
     if (pictureNote_)
         picture.setNote(pictureNote_());
     return picture;
@@ -161,20 +122,18 @@ FramePicture PictureTools::printPicture() const
 // Copies and saved pictures have the pixels of the window's drawing area.
 qreal PictureTools::pictureRatio() const
 {
-    return window_.drawingArea()->canvas().devicePixelRatio();
+    return host_.drawingArea().canvas().devicePixelRatio();
 }
 
 void PictureTools::copyPicture() { copyToClipboard(printPicture(), pictureRatio()); }
 
-// The window in front: the projector view while it is shown, even before
-// the window manager has made it active.
 QWidget* PictureTools::dialogParent() const
 {
     // The window in front: the projector view while it is shown, even before
     // the window manager has made it active.
     if (projector_->isShown())
         return projector_->view();
-    return &window_;
+    return &host_.window();
 }
 
 void PictureTools::savePicture() { saving_->open(printPicture(), pictureRatio()); }
@@ -189,8 +148,8 @@ void PictureTools::toggleProjector() { projector_->toggle(); }
 std::vector<KeysDialog::Row> PictureTools::keyRows() const
 {
     std::vector<const QAction*> keyed;
-    collectKeyed(window_.actions(), keyed);
-    collectKeyed(window_.contextMenu()->actions(), keyed);
+    collectKeyed(host_.window().actions(), keyed);
+    collectKeyed(host_.contextMenu()->actions(), keyed);
     std::vector<KeysDialog::Row> rows;
     for (const QAction* action : keyed) {
         QStringList keys;

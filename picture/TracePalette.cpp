@@ -42,7 +42,10 @@ TraceStyle TracePalette::screen() const
 }
 
 // Wave 1 in long dashes and wave 2 in short ones, so that the traces differ
-// even where colours do not; the sum stays solid.
+// even where colours do not, as on a grey print, where the high-contrast
+// navy and red are both near black; the sum stays solid. The high-contrast
+// traces are thicker, and their dashes longer for it: a wide line's round
+// start reaches into the gap before it.
 TraceStyle TracePalette::print() const
 {
     TraceLines lines;
@@ -55,6 +58,8 @@ TraceStyle TracePalette::print() const
     case HighContrast:
         for (TraceLine& line : lines)
             line.width = thickWidth;
+        lines[0].dashes = {16, 8};
+        lines[1].dashes = {6, 8};
         break;
     }
     return {colours(), lines};

@@ -36,16 +36,16 @@ Tone toneOf(std::int32_t amplitude, long double argument, double frequency, std:
 
 } // namespace
 
-SoundTick probeSound(const WaveState& s, std::int32_t direction, std::int32_t x0, Heard heard, std::int32_t carrier)
+SoundTick probeSound(const WaveState& s, std::int32_t direction, std::int32_t x0, Trace heard, std::int32_t carrier)
 {
     const Timing t = timing(s);
     const bool running = s.running != 0;
     const std::int32_t travel2 = direction == sameDirection ? s.speed2 : -s.speed2;
     SoundTick tick;
     tick.carrier = carrier;
-    if (heard != Heard::Two)
+    if (heard != Trace::Two)
         tick.tones[0] = toneOf(s.amp1, argument1(s, x0), t.wave1.frequency, s.speed1, running);
-    if (heard != Heard::One)
+    if (heard != Trace::One)
         tick.tones[1] = toneOf(s.amp2, argument2(s, x0), t.wave2.frequency, travel2, running);
     return tick;
 }

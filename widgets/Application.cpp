@@ -22,7 +22,7 @@ Application::Application(int& argc, char** argv)
 {
     setApplicationName(QStringLiteral("korvalis"));
     setApplicationDisplayName(title());
-    setDesktopFileName(QStringLiteral("cz.korvalis.Korvalis"));
+    setDesktopFileName(QStringLiteral(KORVALIS_APP_ID));
 }
 
 // Forms deleted already by their owner leave a null pointer behind.

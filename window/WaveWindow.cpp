@@ -5,6 +5,7 @@
 #include "wave/Timing.h"
 #include "frame/Frame.h"
 #include "frame/FrameOverlay.h"
+#include "frame/TraceNames.h"
 #include "raster/Canvas.h"
 #include "wave/Motion.h"
 #include "wave/Parameters.h"
@@ -15,6 +16,8 @@
 #include "widgets/ScrollBar.h"
 #include "widgets/Timer.h"
 #include "window/GroupItems.h"
+#include "window/MotionKeys.h"
+#include "window/ToolHost.h"
 #include "window/WindowLayout.h"
 
 #include <QCheckBox>
@@ -22,9 +25,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QFrame>
-#include <QMenu>
 #include <QPainter>
-#include <QShortcut>
 
 #include <algorithm>
 #include <optional>
@@ -108,13 +109,14 @@ WaveWindow::WaveWindow(wave::WaveState& state)
     setTabOrder();
     connectControls();
     setup_ = new SetupModel(controls_, state_, this);
-    createContextMenu();
+    host_ = new ToolHost(*this);
+    motionKeys_ = new MotionKeys(*this, *host_);
 }
 
 void WaveWindow::createControls()
 {
     WindowControls& c = controls_;
-    c.frameView = place<Image>(client(), layout::drawingArea, tr("Kreslicí plocha se třemi vlnami"));
+    c.drawingArea = place<Image>(client(), layout::drawingArea, tr("Kreslicí plocha se třemi vlnami"));
     c.principleNote = label(client(), layout::principleNote, tr("Princip superpozice"));
     c.principleNote->setFont(windowFont(11, false));
     c.formulaNote = label(client(), layout::formulaNote, tr("y = y1 + y2"));
@@ -158,9 +160,11 @@ void WaveWindow::createMotionPanel()
     c.speedCaption = label(p, layout::speedCaption, tr("Rychlost vlnění:"));
     c.speed1Readout = label(p, layout::speed1Readout);
     c.speed2Readout = label(p, layout::speed2Readout);
-    c.showWave1 = button<QCheckBox>(p, layout::showWave1Box, tr("Vlna 1"), tr("Zobrazit vlnu 1"));
-    c.showWave2 = button<QCheckBox>(p, layout::showWave2Box, tr("Vlna 2"), tr("Zobrazit vlnu 2"));
-    c.showResult = button<QCheckBox>(p, layout::showResultBox, tr("Výsledná vlna"),
+    c.showWave1 = button<QCheckBox>(p, layout::showWave1Box, TraceNames::caption(wave::Trace::One),
+                                    tr("Zobrazit vlnu 1"));
+    c.showWave2 = button<QCheckBox>(p, layout::showWave2Box, TraceNames::caption(wave::Trace::Two),
+                                    tr("Zobrazit vlnu 2"));
+    c.showResult = button<QCheckBox>(p, layout::showResultBox, TraceNames::caption(wave::Trace::Result),
                                      tr("Zobrazit výslednou vlnu"));
     c.directionGroup = group(p, layout::directionGroup, tr("směr pohybu vln:"),
                              groupItems::direction(),
@@ -212,37 +216,12 @@ void WaveWindow::connectControls()
     connect(c.ticker, &Timer::ticked, this, &WaveWindow::onTick);
 }
 
-void WaveWindow::createContextMenu()
-{
-    contextMenu_ = new QMenu(this);
-    contextMenu_->setAccessibleName(tr("Nabídka kreslicí plochy"));
-    Image* area = controls_.frameView;
-    area->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(area, &Image::customContextMenuRequested, this, &WaveWindow::openContextMenu);
-    const QPoint centre = area->rect().center();
-    for (const QKeySequence& key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
-        auto* shortcut = new QShortcut(key, this);
-        connect(shortcut, &QShortcut::activated, this, [this, centre] { openContextMenu(centre); });
-    }
-}
-
-void WaveWindow::openContextMenu(QPoint areaPoint)
-{
-    if (!contextMenu_->isEmpty())
-        contextMenu_->popup(controls_.frameView->mapToGlobal(areaPoint));
-}
-
-void WaveWindow::addOverlay(const FrameOverlay* overlay)
-{
-    overlays_.push_back(overlay);
-}
-
 // Selecting the first baseline mode sets the baselines at once, through the
 // group's own connection: the only slot that runs inside another.
 void WaveWindow::startUp()
 {
     const WindowControls& c = controls_;
-    c.frameView->canvas().setBrushColor(groundColour);
+    c.drawingArea->canvas().setBrushColor(groundColour);
     for (QCheckBox* box : {c.showWave1, c.showWave2, c.showResult})
         box->setChecked(true);
     c.directionGroup->setItemIndex(0);
@@ -254,8 +233,13 @@ void WaveWindow::startUp()
     c.wave1.wavelength->setValue(wave::startWavelength);
     c.wave2.wavelength->setValue(wave::startWavelength);
     c.ticker->setEnabled(true);
-    state_.shift1 = 0;
-    state_.shift2 = 0;
+    host_->resetOffsets();
+}
+
+void WaveWindow::setOffsets(std::int32_t shift1, std::int32_t shift2)
+{
+    state_.shift1 = shift1;
+    state_.shift2 = shift2;
 }
 
 // A changed frame's picture and readouts are repainted at once, together,
@@ -269,16 +253,16 @@ void WaveWindow::onTick()
 
 bool WaveWindow::drawFrame()
 {
-    Frame frame(state_, *setup_, controls_.frameView->canvas(), traceColours_);
+    Frame frame(state_, *setup_, controls_.drawingArea->canvas(), traceColours_);
     frame.setDeflectionCache(&deflections_);
     const FrameInputs inputs = FrameInputs::of(state_, *setup_);
-    const bool changed = hasActiveOverlay() || !drawnFrame_.shows(inputs, *controls_.frameView);
+    const bool changed = host_->hasActiveOverlay() || !drawnFrame_.shows(inputs, *controls_.drawingArea);
     if (changed)
         drawChangedFrame(frame, inputs);
     else
         frame.refreshState();
     writeReadouts();
-    emit frameDrawn();
+    emit frameShown();
     return changed;
 }
 
@@ -288,7 +272,7 @@ bool WaveWindow::drawFrame()
 // not known.
 void WaveWindow::drawChangedFrame(Frame& frame, const FrameInputs& inputs)
 {
-    Image* view = controls_.frameView;
+    Image* view = controls_.drawingArea;
     const std::optional<QRegion> before = drawnFrame_.extentOn(*view);
     drawnFrame_.forget();
     QRegion extent;
@@ -297,23 +281,17 @@ void WaveWindow::drawChangedFrame(Frame& frame, const FrameInputs& inputs)
         extent = frame.extent();
         return before ? *before + extent : QRegion(view->rect());
     });
-    if (hasActiveOverlay())
+    if (host_->hasActiveOverlay())
         paintOverlays();
     else
         drawnFrame_.remember(inputs, *view, extent);
 }
 
-bool WaveWindow::hasActiveOverlay() const
-{
-    return std::any_of(overlays_.begin(), overlays_.end(),
-                       [](const FrameOverlay* overlay) { return overlay->isActive(); });
-}
-
 void WaveWindow::paintOverlays()
 {
-    for (const FrameOverlay* overlay : overlays_)
+    for (const FrameOverlay* overlay : host_->overlays())
         if (overlay->isActive())
-            controls_.frameView->canvas().paintOver(
+            controls_.drawingArea->canvas().paintOver(
                 [this, overlay](QPainter& painter) { overlay->paint(painter, state_); });
 }
 

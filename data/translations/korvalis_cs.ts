@@ -105,6 +105,91 @@ a ovládá se v něm.
     </message>
 </context>
 <context>
+    <name>MotionKeys</name>
+    <message>
+        <source>Zastavit nebo spustit pohyb vln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krok vpřed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krok zpět</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobrazit nebo skrýt vlnu 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobrazit nebo skrýt vlnu 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobrazit nebo skrýt výslednou vlnu</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ToolHost</name>
+    <message>
+        <source>&amp;Soubor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Zobrazit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nástroje</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pokusy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nápo&amp;věda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nabídka kreslicí plochy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hlavní nabídka</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TraceNames</name>
+    <message>
+        <source>Vlna 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vlna 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vlna 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vlna 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Výsledná vlna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>výsledná vlna</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WaveWindow</name>
     <message>
         <source>proti sobě</source>
@@ -175,23 +260,11 @@ a ovládá se v něm.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Vlna 1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Zobrazit vlnu 1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Vlna 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Zobrazit vlnu 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Výsledná vlna</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -244,10 +317,6 @@ a ovládá se v něm.
     </message>
     <message>
         <source>Krok zpět</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nabídka kreslicí plochy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

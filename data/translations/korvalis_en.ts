@@ -121,6 +121,91 @@ and is used there.
     </message>
 </context>
 <context>
+    <name>MotionKeys</name>
+    <message>
+        <source>Zastavit nebo spustit pohyb vln</source>
+        <translation>Stop or start the waves</translation>
+    </message>
+    <message>
+        <source>Krok vpřed</source>
+        <translation>Step forward</translation>
+    </message>
+    <message>
+        <source>Krok zpět</source>
+        <translation>Step back</translation>
+    </message>
+    <message>
+        <source>Zobrazit nebo skrýt vlnu 1</source>
+        <translation>Show or hide wave 1</translation>
+    </message>
+    <message>
+        <source>Zobrazit nebo skrýt vlnu 2</source>
+        <translation>Show or hide wave 2</translation>
+    </message>
+    <message>
+        <source>Zobrazit nebo skrýt výslednou vlnu</source>
+        <translation>Show or hide the resulting wave</translation>
+    </message>
+</context>
+<context>
+    <name>ToolHost</name>
+    <message>
+        <source>&amp;Soubor</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Zobrazit</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Nástroje</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>&amp;Pokusy</source>
+        <translation>&amp;Experiments</translation>
+    </message>
+    <message>
+        <source>Nápo&amp;věda</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Nabídka kreslicí plochy</source>
+        <translation>Drawing area menu</translation>
+    </message>
+    <message>
+        <source>Hlavní nabídka</source>
+        <translation>Main menu</translation>
+    </message>
+</context>
+<context>
+    <name>TraceNames</name>
+    <message>
+        <source>Vlna 1</source>
+        <translation>Wave 1</translation>
+    </message>
+    <message>
+        <source>vlna 1</source>
+        <translation>wave 1</translation>
+    </message>
+    <message>
+        <source>Vlna 2</source>
+        <translation>Wave 2</translation>
+    </message>
+    <message>
+        <source>vlna 2</source>
+        <translation>wave 2</translation>
+    </message>
+    <message>
+        <source>Výsledná vlna</source>
+        <translation>Resulting wave</translation>
+    </message>
+    <message>
+        <source>výsledná vlna</source>
+        <translation>resulting wave</translation>
+    </message>
+</context>
+<context>
     <name>WaveWindow</name>
     <message>
         <source>proti sobě</source>
@@ -191,24 +276,12 @@ and is used there.
         <translation>Wave speed:</translation>
     </message>
     <message>
-        <source>Vlna 1</source>
-        <translation>Wave 1</translation>
-    </message>
-    <message>
         <source>Zobrazit vlnu 1</source>
         <translation>Show wave 1</translation>
     </message>
     <message>
-        <source>Vlna 2</source>
-        <translation>Wave 2</translation>
-    </message>
-    <message>
         <source>Zobrazit vlnu 2</source>
         <translation>Show wave 2</translation>
-    </message>
-    <message>
-        <source>Výsledná vlna</source>
-        <translation>Resulting wave</translation>
     </message>
     <message>
         <source>Zobrazit výslednou vlnu</source>
@@ -261,10 +334,6 @@ and is used there.
     <message>
         <source>Krok zpět</source>
         <translation>Step back</translation>
-    </message>
-    <message>
-        <source>Nabídka kreslicí plochy</source>
-        <translation>Drawing area menu</translation>
     </message>
     <message>
         <source>Start</source>

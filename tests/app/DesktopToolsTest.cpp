@@ -1,7 +1,7 @@
 // The windows of the picture tools on a screen of 1280 x 1024: the keys
 // window shows every row at once, and every window's title names the program
 // once, as the window system shows it.
-#include "lesson/LessonTools.h"
+#include "lesson/ProgramTools.h"
 #include "picture/KeysDialog.h"
 #include "physics/PhysicsTools.h"
 #include "tests/picture/PictureTestSupport.h"
@@ -20,9 +20,8 @@ namespace {
 class DesktopTools : public PictureTest {
 protected:
     DesktopTools()
+        : PictureTest(programTools())
     {
-        auto* physics = new PhysicsTools(*window, state); // children of the window
-        new LessonTools(*window, state, *tools, *physics);
     }
 };
 

@@ -4,6 +4,7 @@
 // the dialogs and a drop work.
 #include "lesson/LessonFile.h"
 #include "lesson/LessonTools.h"
+#include "lesson/ProgramTools.h"
 #include "physics/PhysicsTools.h"
 #include "physics/ProbeTool.h"
 #include "tests/lesson/LessonDifferences.h"
@@ -56,8 +57,9 @@ LessonSetup plainLesson()
 class LessonTest : public PictureTest {
 protected:
     LessonTest()
-        : physics(new PhysicsTools(*window, state)) // children of the window
-        , lesson(new LessonTools(*window, state, *tools, *physics))
+        : PictureTest(programTools())
+        , physics(&window->host().tool<PhysicsTools>()) // children of the window
+        , lesson(&window->host().tool<LessonTools>())
     {
     }
 
@@ -285,7 +287,7 @@ TEST_F(LessonTest, TheKeysSaveOpenAndStartAgain)
 
 TEST_F(LessonTest, TheMenuAndTheKeysWindowListTheCommands)
 {
-    const QList<QAction*> menu = window->contextMenu()->actions();
+    const QList<QAction*> menu = window->host().contextMenu()->actions();
     const LessonTools::Actions& actions = lesson->actions();
     QStringList rows;
     for (const KeysDialog::Row& row : tools->keyRows())

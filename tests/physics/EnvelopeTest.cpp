@@ -99,10 +99,10 @@ TEST_F(Envelope, TheKeyIsTheWindowsAndTheItemIsInTheContextMenu)
 {
     QAction* action = tools->envelopeAction();
     EXPECT_TRUE(window->actions().contains(action));
-    EXPECT_TRUE(window->contextMenu()->actions().contains(action));
+    EXPECT_TRUE(window->host().contextMenu()->actions().contains(action));
     EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
     EXPECT_EQ(action->shortcutContext(), Qt::WindowShortcut);
-    for (const QAction* item : window->contextMenu()->actions())
+    for (const QAction* item : window->host().contextMenu()->actions())
         EXPECT_TRUE(item->isSeparator() || !item->text().isEmpty());
 }
 

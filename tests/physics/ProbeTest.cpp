@@ -346,7 +346,7 @@ TEST_F(Probe, IsPlacedMovedAndRemovedFromTheDrawingArea)
     QContextMenuEvent click(QContextMenuEvent::Mouse, {321, 100}, area->mapToGlobal(QPoint(321, 100)));
     QApplication::sendEvent(area, &click);
     tools->probeHereAction()->trigger();
-    window->contextMenu()->hide();
+    window->host().contextMenu()->hide();
     EXPECT_EQ(probe.column(), 321);
     EXPECT_TRUE(probe.probeWindow().isVisible());
     EXPECT_TRUE(probe.probeWindow().windowTitle().contains(QStringLiteral("321")));
@@ -364,7 +364,7 @@ TEST_F(Probe, IsPlacedMovedAndRemovedFromTheDrawingArea)
     showActive(); // the offscreen platform activates every window it shows
     QTest::keyClick(window->controls().wave1.amplitude, Qt::Key_F10, Qt::ShiftModifier);
     tools->probeHereAction()->trigger();
-    window->contextMenu()->hide();
+    window->host().contextMenu()->hide();
     EXPECT_EQ(probe.column(), 496) << "a menu opened by key puts it in the middle";
 
     frame();

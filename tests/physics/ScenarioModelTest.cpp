@@ -3,6 +3,7 @@
 #include "wave/Envelope.h"
 #include "physics/PhysicsTools.h"
 #include "physics/ScenarioMenu.h"
+#include "window/ToolHost.h"
 #include "window/WaveWindow.h"
 #include "wave/ExtendedMath.h"
 #include "wave/Motion.h"
@@ -33,7 +34,8 @@ WaveState chosen(const Scenario& scenario)
     WaveState s{};
     WaveWindow window(s);
     window.startUp();
-    const auto* tools = new PhysicsTools(window, s);
+    window.host().install({&ToolHost::make<PhysicsTools>});
+    const auto* tools = &window.host().tool<PhysicsTools>();
     const auto index = &scenario - scenarios().data();
     tools->scenarioMenu()->actions().at(static_cast<qsizetype>(index))->trigger();
     window.drawFrame();

@@ -84,7 +84,7 @@ protected:
 TEST_F(SoundItems, ItemsAreOffAtStartInTheMenuAndTheProbeWindow)
 {
     QAction* hear = sound().hearAction();
-    EXPECT_TRUE(window->contextMenu()->actions().contains(hear));
+    EXPECT_TRUE(window->host().contextMenu()->actions().contains(hear));
     EXPECT_TRUE(window->actions().contains(hear)) << "Ctrl+M works in the whole window";
     EXPECT_TRUE(hear->isCheckable());
     EXPECT_FALSE(hear->isChecked());
@@ -96,7 +96,7 @@ TEST_F(SoundItems, ItemsAreOffAtStartInTheMenuAndTheProbeWindow)
     sound().carrierMenu()->actions().front()->trigger();
     EXPECT_EQ(checked(sound().carrierMenu()), QStringLiteral("220 Hz")) << "one carrier at a time";
     EXPECT_EQ(sound().carrier(), 220);
-    EXPECT_TRUE(window->contextMenu()->actions().contains(sound().saveAction()));
+    EXPECT_TRUE(window->host().contextMenu()->actions().contains(sound().saveAction()));
 
     const auto buttons = tools->probe().probeWindow().findChildren<QToolButton*>();
     const auto soundButton = std::find_if(buttons.begin(), buttons.end(),
@@ -151,7 +151,7 @@ TEST_F(SoundItems, TheRecordingBeatsAtTheProbeWindowsPeriod)
     EXPECT_NEAR(1 / beatFrequency(beats, 0.01, 0.7 / period, 1.3 / period), period, 0.01 * period);
 
     sound().heardMenu()->actions().at(1)->trigger();
-    EXPECT_EQ(sound().heard(), wave::Heard::One);
+    EXPECT_EQ(sound().heard(), wave::Trace::One);
     for (const double e : envelope(wavSamples(savedRecording()), 440, wave::soundRate, wave::samplesPerTick))
         ASSERT_NEAR(e / wave::SoundGenerator::gain, 60, 1);
 }
@@ -185,7 +185,7 @@ TEST(SoundStreamTest, PulledInBlocksItFollowsTheTicks)
     const int blocks[] = {700, 100, 480, 900, 300, 400};
     for (int k = 0; k < 200; ++k) {
         wave::tick(s, wave::sameDirection);
-        const wave::SoundTick tick = wave::probeSound(s, wave::sameDirection, 321, wave::Heard::Result);
+        const wave::SoundTick tick = wave::probeSound(s, wave::sameDirection, 321, wave::Trace::Result);
         stream.addTick(tick);
         loudness.push_back(wave::loudness(tick));
         QByteArray bytes(2 * blocks[k % 6], Qt::Uninitialized);

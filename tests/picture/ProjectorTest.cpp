@@ -1,9 +1,11 @@
 // The projector view on a screen of 1920 x 1080 pixels.
 #include "widgets/EnterButton.h"
 #include "PictureTestSupport.h"
+#include "frame/FrameOverlay.h"
 #include "picture/ProjectorView.h"
 
 #include <QFileDialog>
+#include <QPainter>
 #include <QScreen>
 
 #include <cstdlib>
@@ -79,6 +81,41 @@ TEST_F(Projector, DrawsTheFrameOfTheCurrentStateAtItsScaleAndFollowsEachChange)
     frame();
     EXPECT_EQ(shownFrame(view), expectedFrame(TracePalette(TracePalette::HighContrast).print(), scale)
                                     .copy(QRect(QPoint(0, 0), picture.size())));
+}
+
+// An overlay that marks a box in magenta.
+class BoxOverlay : public FrameOverlay {
+public:
+    bool isActive() const override { return active; }
+    void paint(QPainter& painter, const wave::WaveState&) const override { painter.fillRect(box, QColor(255, 0, 255)); }
+
+    bool active = false;
+    const QRect box{100, 20, 40, 30};
+};
+
+// An overlay turned on shows at the next frame and is gone at the next frame
+// after it is turned off, though nothing else changed.
+TEST_F(Projector, AnOverlayComesAndGoesWithTheNextFrame)
+{
+    BoxOverlay overlay;
+    window->host().addOverlay(&overlay);
+    window->controls().stopStartButton->click();
+    ProjectorView* view = open();
+    ASSERT_NE(view, nullptr);
+    const QRect picture = view->currentLayout().picture;
+    const QImage plain = expectedFrame(TracePalette().print(), view->currentLayout().scale)
+                             .copy(QRect(QPoint(0, 0), picture.size()));
+    const QPoint inBox = (QPointF(overlay.box.center()) * view->currentLayout().scale).toPoint();
+    for (const bool active : {true, false, true, false}) {
+        SCOPED_TRACE(active);
+        overlay.active = active;
+        frame();
+        const QImage shown = shownFrame(view);
+        EXPECT_EQ(shown.pixel(inBox) & 0xffffff, active ? 0xff00ffu : plain.pixel(inBox) & 0xffffff);
+        if (!active) {
+            EXPECT_EQ(shown, plain);
+        }
+    }
 }
 
 TEST_F(Projector, TheWindowsKeysWorkInItAndEscOrF11CloseIt)

@@ -70,12 +70,12 @@ TEST_P(SoundEnvelope, IsTheModelsLoudnessAtEveryTick)
     WaveState s = stateOf(chosen.setup);
     const std::int32_t direction = chosen.setup.direction;
     constexpr std::int32_t ticks = 300;
-    const std::vector<float> samples = renderTicks(s, direction, x0, Heard::Result, defaultCarrier, ticks);
+    const std::vector<float> samples = renderTicks(s, direction, x0, Trace::Result, defaultCarrier, ticks);
     const std::vector<double> heard = envelopeInRows(samples, defaultCarrier);
     double loudest = 0;
     for (std::int32_t k = 1; k < ticks - 1; ++k) {
         tick(s, direction);
-        const double expected = loudness(probeSound(s, direction, x0, Heard::Result));
+        const double expected = loudness(probeSound(s, direction, x0, Trace::Result));
         loudest = std::max(loudest, expected);
         ASSERT_NEAR(heard[static_cast<std::size_t>(k - 1)], expected, 0.5) << "tick " << k;
     }
@@ -94,7 +94,7 @@ TEST_P(SoundBeats, HaveTheProbeWindowsBeatPeriod)
     const Scenario& chosen = scenario(GetParam());
     const WaveState s = stateOf(chosen.setup);
     const double printed = timing(s).beat.value().seconds;
-    const std::vector<float> samples = renderTicks(s, chosen.setup.direction, x0, Heard::Result, defaultCarrier, 1000);
+    const std::vector<float> samples = renderTicks(s, chosen.setup.direction, x0, Trace::Result, defaultCarrier, 1000);
     const double heard = 1 / beatFrequency(envelopeInRows(samples, defaultCarrier), secondsPerTick,
                                            0.7 / printed, 1.3 / printed);
     EXPECT_NEAR(heard, printed, printed * 0.001);
@@ -108,7 +108,7 @@ TEST(Sound, StandingWaveIsSilentAtANodeAndLoudestAtAnAntinode)
     const WaveState s = stateOf(chosen.setup);
     const StandingWave standing = standingWave(s, chosen.setup.direction).value();
     const auto level = [&](std::int32_t column) {
-        const std::vector<float> samples = renderTicks(s, chosen.setup.direction, column, Heard::Result,
+        const std::vector<float> samples = renderTicks(s, chosen.setup.direction, column, Trace::Result,
                                                        defaultCarrier, 300);
         return rms(std::span(samples).subspan(samplesPerTick));
     };
@@ -125,12 +125,12 @@ TEST(Sound, OneWaveAloneIsASteadyTone)
     const struct {
         const char* what;
         WaveState state;
-        Heard heard;
+        Trace heard;
         double amplitude;
     } cases[] = {
-        {"wave 1 heard", stateOf(beats.setup), Heard::One, 60},
-        {"wave 2 heard", stateOf(beats.setup), Heard::Two, 60},
-        {"wave 2 standing", alone, Heard::Result, 60},
+        {"wave 1 heard", stateOf(beats.setup), Trace::One, 60},
+        {"wave 2 heard", stateOf(beats.setup), Trace::Two, 60},
+        {"wave 2 standing", alone, Trace::Result, 60},
     };
     for (const auto& c : cases) {
         const std::vector<float> samples = renderTicks(c.state, beats.setup.direction, x0, c.heard, 330, 200);
@@ -148,7 +148,7 @@ TEST(Sound, StopIsSilenceAndStartBringsItBack)
     std::vector<float> samples(samplesPerTick);
     for (int k = 0; k < 5; ++k) {
         tick(s, beats.setup.direction);
-        generator.setTick(probeSound(s, beats.setup.direction, x0, Heard::Result));
+        generator.setTick(probeSound(s, beats.setup.direction, x0, Trace::Result));
         generator.render(samples);
         for (const float sample : samples)
             ASSERT_EQ(sample, 0.0F);
@@ -158,18 +158,18 @@ TEST(Sound, StopIsSilenceAndStartBringsItBack)
     for (int k = 0; k < 3; ++k) {
         if (k > 0)
             tick(s, beats.setup.direction);
-        generator.setTick(probeSound(s, beats.setup.direction, x0, Heard::Result));
+        generator.setTick(probeSound(s, beats.setup.direction, x0, Trace::Result));
         started.resize(started.size() + samplesPerTick);
         generator.render(std::span(started).last(samplesPerTick));
     }
     EXPECT_NEAR(envelopeAt(started, defaultCarrier, soundRate, 2 * samplesPerTick) / SoundGenerator::gain,
-                loudness(probeSound(s, beats.setup.direction, x0, Heard::Result)), 0.5);
+                loudness(probeSound(s, beats.setup.direction, x0, Trace::Result)), 0.5);
 }
 
 TEST(Sound, LoudestSumReachesFullScaleWithoutClipping)
 {
     const WaveState s = stateOf({{100, 300, 0, 2}, {100, 300, 0, 2}, sameDirection, 0});
-    const std::vector<float> samples = renderTicks(s, sameDirection, x0, Heard::Result, 880, 100);
+    const std::vector<float> samples = renderTicks(s, sameDirection, x0, Trace::Result, 880, 100);
     float largest = 0;
     for (const float sample : samples)
         largest = std::max(largest, std::fabs(sample));
@@ -186,7 +186,7 @@ TEST(Sound, NoClickAcrossChanges)
     std::int32_t direction = sameDirection;
     std::int32_t column = x0;
     std::int32_t carrier = defaultCarrier;
-    Heard heard = Heard::Result;
+    Trace heard = Trace::Result;
     // Whether each change fades: a new carrier keeps every tone's phase and
     // only moves its pitch, which the carrier's running phase makes smooth.
     const struct {
@@ -205,8 +205,8 @@ TEST(Sound, NoClickAcrossChanges)
         {"wavelength and phase 2", [&] { params2(s, 100, 20, 50); }, true},
         {"speed 2", [&] { setSpeed2(s, 11); }, true},
         {"carrier", [&] { carrier = 880; }, false},
-        {"wave 1 alone", [&] { heard = Heard::One; }, true},
-        {"wave 2 alone", [&] { heard = Heard::Two; }, true},
+        {"wave 1 alone", [&] { heard = Trace::One; }, true},
+        {"wave 2 alone", [&] { heard = Trace::Two; }, true},
         {"amplitude 2 to 0", [&] { params2(s, 0, 20, 50); }, true},
     };
     SoundGenerator generator;
@@ -245,7 +245,7 @@ TEST(Sound, NoClickWhileTheProbeIsDraggedFasterThanAFade)
     const std::int32_t blocks[] = {40, 0, 100, 0, 0, 7, 300};
     for (int k = 0; k < 300; ++k) {
         tick(s, towardsEachOther);
-        const SoundTick sound = probeSound(s, towardsEachOther, 100 + 3 * k, Heard::Result);
+        const SoundTick sound = probeSound(s, towardsEachOther, 100 + 3 * k, Trace::Result);
         for (const Tone& tone : sound.tones)
             fastest = std::max(fastest, defaultCarrier + tone.frequency);
         generator.setTick(sound);
@@ -268,7 +268,7 @@ TEST(Sound, TicksBetweenBlocksContinueTheTones)
         if (k > 0)
             tick(s, sameDirection);
         const double ago = static_cast<double>(rendered - std::int64_t{k} * samplesPerTick) / soundRate;
-        generator.setTick(probeSound(s, sameDirection, x0, Heard::Result), ago);
+        generator.setTick(probeSound(s, sameDirection, x0, Trace::Result), ago);
         EXPECT_EQ(generator.fading(), k == 0) << "tick " << k;
         block.resize(static_cast<std::size_t>(blocks[k % 7]));
         generator.render(block);

@@ -28,8 +28,8 @@ public:
 TEST_F(Tools, TheMenuOpensFromTheAreaAndTheKeysOnlyWithActions)
 {
     showActive();
-    QMenu* menu = window->contextMenu();
-    window->openContextMenu({10, 10});
+    QMenu* menu = window->host().contextMenu();
+    window->host().openContextMenu({10, 10});
     EXPECT_FALSE(menu->isVisible()) << "an empty menu does not open";
 
     menu->addAction(QStringLiteral("Zkouška"));
@@ -55,8 +55,8 @@ TEST_F(Tools, TheMenuOpensFromTheAreaAndTheKeysOnlyWithActions)
 TEST_F(Tools, AnOverlayDrawsOverTheFrameOnlyWhileActive)
 {
     SquareOverlay overlay;
-    window->addOverlay(&overlay);
-    QSignalSpy drawn(window.get(), &WaveWindow::frameDrawn);
+    window->host().addOverlay(&overlay);
+    QSignalSpy drawn(&window->host(), &ToolHost::frameShown);
     frame();
     EXPECT_EQ(pixel(1, 1), 0xffffffu);
     overlay.active = true;
