@@ -14,7 +14,7 @@ class FileErrorBox {
 public:
     // Opens the box in place of the one that `box` holds, which closes: one
     // box at a time for each kind of file. sentence: what went wrong, with %1
-    // where the file's name goes.
+    // where the file's name goes; the reason ends in a full stop.
     static void replace(QPointer<QMessageBox>& box, QWidget* parent, const QString& sentence, const QString& path,
                         const QString& reason, const QString& accessibleName);
 

@@ -163,12 +163,12 @@ TEST_P(AllTools, TheDialogIsInFrontOfTheViewWithTheKeyboardAndGivesItBack)
     }
 }
 
+class FileDialogs : public AllTools {};
+
 // The failing name is typed into the dialog's name field, as a user does.
-TEST_P(AllTools, AfterAFailedOpenOrSaveTheErrorBoxIsInFrontWithTheKeyboard)
+TEST_P(FileDialogs, AfterAFailedOpenOrSaveTheErrorBoxIsInFrontWithTheKeyboard)
 {
     const DialogPath& path = GetParam().path;
-    if (!path.failingName)
-        GTEST_SKIP() << "no file is opened or saved";
     showView();
     path.open(*this);
     QDialog* dialog = path.dialog(*this);
@@ -187,19 +187,23 @@ TEST_P(AllTools, AfterAFailedOpenOrSaveTheErrorBoxIsInFrontWithTheKeyboard)
     expectKeyboardBackAtTheView();
 }
 
-std::vector<Case> cases()
+// Every path from both views; only those of a file dialog when asked.
+std::vector<Case> cases(bool fileDialogsOnly)
 {
     std::vector<Case> all;
     for (const bool fromProjector : {false, true})
         for (const DialogPath& path : paths)
-            all.push_back({path, fromProjector});
+            if (path.failingName || !fileDialogsOnly)
+                all.push_back({path, fromProjector});
     return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryDialog, AllTools, testing::ValuesIn(cases()),
-                         [](const testing::TestParamInfo<Case>& info) {
-                             return std::string(info.param.path.name) +
-                                    (info.param.fromProjector ? "FromTheProjector" : "FromTheWindow");
-                         });
+std::string caseName(const testing::TestParamInfo<Case>& info)
+{
+    return std::string(info.param.path.name) + (info.param.fromProjector ? "FromTheProjector" : "FromTheWindow");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDialog, AllTools, testing::ValuesIn(cases(false)), caseName);
+INSTANTIATE_TEST_SUITE_P(EveryFileDialog, FileDialogs, testing::ValuesIn(cases(true)), caseName);
 
 } // namespace

@@ -446,7 +446,7 @@ TEST_F(FullFileSystem, TheReasonIsTheSystemsAndNothingChanges)
                     const bool saved = save(file);
                     if (tools->errorBox()) {
                         EXPECT_TRUE(tools->errorBox()->text().endsWith(
-                            QStringLiteral("Důvod: Na zařízení není volné místo")))
+                            QStringLiteral("Důvod: Na zařízení není volné místo.")))
                             << tools->errorBox()->text().toStdString();
                     }
                     return saved;

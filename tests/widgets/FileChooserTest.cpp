@@ -205,7 +205,7 @@ TEST_P(FileChooserTest, ContentsThatCouldNotBeMadeGiveTheBoxAndNoFile)
     const QString file = folder.filePath(QStringLiteral("obrázek.png"));
     EXPECT_FALSE(chooser->write(file, std::nullopt, QStringLiteral("Obrázek")));
     ASSERT_NE(chooser->errorBox(), nullptr);
-    EXPECT_TRUE(chooser->errorBox()->text().endsWith(QStringLiteral("Důvod: Nedostatek paměti")))
+    EXPECT_TRUE(chooser->errorBox()->text().endsWith(QStringLiteral("Důvod: Nedostatek paměti.")))
         << chooser->errorBox()->text().toStdString();
     EXPECT_FALSE(QFile::exists(file));
     chooser->errorBox()->close();
