@@ -23,10 +23,8 @@ public:
     // The language asked for ("cs" or "en"); empty when none was.
     const std::string& language() const { return language_; }
 
-    // An argument as it may go to a terminal: its first characters, then an
-    // ellipsis where it was longer; control characters, characters that turn
-    // the direction of text, the backslash and bytes that are not UTF-8
-    // written as escapes (\x1b, \u202e, \\, \xff).
+    // An argument as it may go to a terminal (wave::printable): its first
+    // characters, escaped.
     static constexpr std::size_t shownCharacters = 80;
     static std::string printable(std::string_view argument);
 

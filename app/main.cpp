@@ -12,22 +12,23 @@
 #include <QIcon>
 #include <QSettings>
 #include <QTimer>
-#include <QTranslator>
 #include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
 const char* const help = QT_TRANSLATE_NOOP("CommandLine",
-    "Použití: korvalis [--help | --version | --lang cs|en | [--] SOUBOR]\n"
+    "Použití: korvalis [-h | --help | --version | --lang cs|en | [--] SOUBOR]\n"
     "\n"
     "Výuková pomůcka: jak se sčítají dvě postupné vlny. Program otevře své okno\n"
-    "a ovládá se v něm.\n"
+    "a ovládá se v něm. Nástroje (obrázek, promítání, barvy, obálka, sonda a její\n"
+    "zvuk, připravené pokusy, nastavení v souborech) jsou v hlavní nabídce nahoře\n"
+    "v okně a v nabídce kreslicí plochy (pravé tlačítko myši, klávesa nabídky nebo\n"
+    "Shift+F10); F1 vypíše všechny klávesy.\n"
     "\n"
     "  SOUBOR     otevře okno s nastavením ze souboru: nastavení .korvalis nebo\n"
     "             obrázek PNG či SVG uložený programem; nejvýš jeden soubor\n"
@@ -35,7 +36,7 @@ const char* const help = QT_TRANSLATE_NOOP("CommandLine",
     "  --lang cs|en\n"
     "             texty programu česky nebo anglicky, jen pro toto spuštění\n"
     "             (jinak jazyk zvolený v programu, zpočátku čeština)\n"
-    "  --help     vypíše tuto nápovědu a skončí\n"
+    "  -h, --help vypíše tuto nápovědu a skončí\n"
     "  --version  vypíše verzi programu a skončí\n");
 const char* const unknownArgument =
     QT_TRANSLATE_NOOP("CommandLine", "korvalis: neznámý argument „%1“ "
@@ -68,13 +69,12 @@ Language::Kind languageOf(const CommandLine& commandLine)
 class Texts {
 public:
     explicit Texts(Language::Kind language)
-        : translator_(Language::programTexts(language))
+        : language_(language)
     {
     }
     QByteArray operator()(const char* source) const
     {
-        const QString translated = translator_ ? translator_->translate("CommandLine", source) : QString();
-        return (translated.isEmpty() ? QString::fromUtf8(source) : translated).toUtf8();
+        return Language::translate(language_, "CommandLine", source).toUtf8();
     }
     static QString quoted(const std::string& argument)
     {
@@ -82,7 +82,7 @@ public:
     }
 
 private:
-    std::unique_ptr<QTranslator> translator_;
+    Language::Kind language_;
 };
 
 // Answers --help and --version, refuses any other argument; -1 when the
@@ -125,17 +125,18 @@ int main(int argc, char* argv[])
     const CommandLine commandLine(static_cast<int>(pointers.size()), pointers.data());
     if (const int status = answer(commandLine); status >= 0)
         return status;
-    if (!StartupMessages::displayNamed())
+    const Language::Kind language = languageOf(commandLine);
+    if (!StartupMessages::displayNamed(language))
         return EXIT_FAILURE;
     wave::WaveState waveState{};
 
     // Qt sees only the program's name: no option of its own changes the window.
     int qtArgc = 1;
-    StartupMessages startupMessages;
+    StartupMessages startupMessages(language);
     Application application(qtArgc, argv);
     startupMessages.finish();
 
-    application.initialize(languageOf(commandLine));
+    application.initialize(language);
     application.setWindowIcon(programIcon());
     WaveWindow* mainWindow = nullptr;
     application.createForm(mainWindow, waveState);

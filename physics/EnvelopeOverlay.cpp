@@ -7,12 +7,14 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QRegion>
 #include <QStaticText>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -51,6 +53,60 @@ void drawBacked(QPainter& painter, QPointF topLeft, const QStaticText& text)
     const QRectF box(topLeft, text.size());
     painter.fillRect(box.adjusted(-backingMargin, -backingMargin, backingMargin, backingMargin), groundColour);
     painter.drawStaticText(topLeft, text);
+}
+
+// The device pixels of a box of the picture under the painter that hold the
+// ground's colour, or nothing on a transparent picture; a painter that does
+// not paint on an image keeps the whole box. In device coordinates, row by
+// row in runs, as a region wants them.
+QRegion groundIn(QPainter& painter, const QRect& deviceBox)
+{
+    QPaintDevice* device = painter.device();
+    if (!device || device->devType() != QInternal::Image)
+        return deviceBox;
+    const auto* picture = static_cast<const QImage*>(device);
+    const QRect box = deviceBox & picture->rect();
+    const QRgb ground = groundColour.rgb();
+    // The window's and the projector's bitmaps are RGB32, an overlay image
+    // premultiplied ARGB32: either is read as it is stored.
+    const bool stored = picture->format() == QImage::Format_RGB32 ||
+                        picture->format() == QImage::Format_ARGB32_Premultiplied;
+    std::vector<QRect> runs;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture->constScanLine(y));
+        int start = -1;
+        for (int x = box.left(); x <= box.right() + 1; ++x) {
+            const QRgb below = x > box.right() ? 0xff000000 : stored ? line[x] : picture->pixel(x, y);
+            const bool free = x <= box.right() && (qAlpha(below) == 0 || below == ground);
+            if (free && start < 0)
+                start = x;
+            if (!free && start >= 0) {
+                runs.emplace_back(start, y, x - start, 1);
+                start = -1;
+            }
+        }
+    }
+    QRegion region;
+    region.setRects(runs.data(), static_cast<int>(runs.size()));
+    return region;
+}
+
+// A text that the traces run over: its pixels go only where the picture
+// under it shows the ground, so that it hides no trace, no axis and no
+// other mark.
+void drawUnder(QPainter& painter, QPointF topLeft, const QStaticText& text)
+{
+    const QTransform logical = painter.worldTransform();
+    const QTransform toDevice = painter.deviceTransform();
+    const QRect deviceBox = toDevice.mapRect(QRectF(topLeft, text.size())).toAlignedRect();
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1;
+    painter.save();
+    // The clip is set in device pixels, where the picture's pixels are.
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter.setClipRegion(groundIn(painter, deviceBox));
+    painter.setWorldTransform(logical);
+    painter.drawStaticText(topLeft, text);
+    painter.restore();
 }
 
 // One column of a curve: from the sample's row halfway to the rows of its
@@ -167,7 +223,8 @@ void EnvelopeOverlay::paintMarks(QPainter& painter, const Shape& shape) const
     letter(shape.standing->antinodes, antinodeLetter_);
 }
 
-// The legend's text is laid out again only when it changes.
+// The legend stands where wave 1's crests may run; they run over it. Its text
+// is laid out again only when it changes.
 void EnvelopeOverlay::paintLegend(QPainter& painter, const Shape& shape) const
 {
     const QString text = shape.standing
@@ -180,5 +237,5 @@ void EnvelopeOverlay::paintLegend(QPainter& painter, const Shape& shape) const
     }
     painter.setFont(markFont());
     painter.setPen(textColour);
-    drawBacked(painter, QPointF(legendRight - legend_.size().width(), legendTop), legend_);
+    drawUnder(painter, QPointF(legendRight - legend_.size().width(), legendTop), legend_);
 }

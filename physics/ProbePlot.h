@@ -36,6 +36,9 @@ public:
 
     explicit ProbePlot(QWidget* parent = nullptr);
 
+    // What the time axis shows, for a caption under the plot.
+    static QString timeCaption();
+
     // Repaints only when something changed.
     void setData(const Data& data);
     const Data& data() const { return data_; }

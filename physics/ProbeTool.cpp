@@ -7,6 +7,7 @@
 #include "window/ToolHost.h"
 
 #include <QContextMenuEvent>
+#include <QLayout>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
@@ -77,10 +78,15 @@ void ProbeTool::showBesideMainWindow()
     if (!windowPlaced_) {
         const QWidget& window = host_.window();
         if (const QScreen* screen = window.screen()) {
-            const ScreenFit::Desk desk{window.frameGeometry(), QRect(area_->mapToGlobal(QPoint(0, 0)), area_->size()),
-                                       screen->availableGeometry(), ScreenFit::frameMargins(window)};
-            const ScreenFit::Wish wish{probeWindow_->sizeHint(), probeWindow_->minimumSizeHint(),
-                                       [this](int width) { return probeWindow_->heightForWidth(width); }};
+            const QPoint origin = area_->mapToGlobal(QPoint(0, 0));
+            const QRect line(*line_.column() - grip, 0, 2 * grip + 1, area_->height());
+            const ScreenFit::Desk desk{window.frameGeometry(), area_->visibleRegion().boundingRect().translated(origin),
+                                       screen->availableGeometry(), ScreenFit::frameMargins(window),
+                                       line.translated(origin)};
+            // The plot may shrink to its minimum; the texts keep their lines.
+            const ScreenFit::Wish wish{probeWindow_->sizeHint(), probeWindow_->minimumSizeHint(), [this](int width) {
+                                           return probeWindow_->layout()->minimumHeightForWidth(width);
+                                       }};
             const QRect placed = ScreenFit::besideWindow(desk, wish);
             probeWindow_->resize(placed.size());
             probeWindow_->move(placed.topLeft() - QPoint(desk.frame.left(), desk.frame.top()));

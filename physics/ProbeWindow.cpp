@@ -83,7 +83,7 @@ void ProbeWindow::createContents()
     connect(projectButton_, &QPushButton::clicked, this, &ProbeWindow::project);
 
     plot_ = new ProbePlot(this);
-    auto* timeCaption = new QLabel(QStringLiteral("Posledních 5 s, nejnovější vpravo; svislé čáry po 1 s"), this);
+    auto* timeCaption = new QLabel(ProbePlot::timeCaption(), this);
     timeCaption->setAccessibleName(QStringLiteral("Popis časové osy"));
     values_ = new QLabel(this);
     values_->setAccessibleName(QStringLiteral("Výchylky v místě sondy"));
@@ -140,8 +140,10 @@ void ProbeWindow::refresh()
 
 void ProbeWindow::project()
 {
-    if (!projection_)
+    if (!projection_) {
         projection_ = new ProbeProjection(*this);
+        host_.addView(*projection_);
+    }
     projection_->setContents(projectionTitle(), plot_->data(), values_->text(), figures_->text());
     projection_->open(host_.window().screen());
 }

@@ -3,9 +3,11 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -36,7 +38,14 @@ KeysDialog::KeysDialog(QWidget* parent, const std::vector<Row>& rows)
         table_->setItem(row, 1, new QTableWidgetItem(rows[static_cast<std::size_t>(row)].meaning));
     }
     table_->resizeColumnsToContents();
-    table_->horizontalHeader()->setStretchLastSection(true);
+    keysWidth_ = table_->columnWidth(0);
+    const int width = table_->horizontalHeader()->length() + 40;
+    table_->setWordWrap(true);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    // Once the header has laid out all its sections.
+    connect(table_->horizontalHeader(), &QHeaderView::sectionResized, table_, &QTableWidget::resizeRowsToContents,
+            Qt::QueuedConnection);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* close = buttons->button(QDialogButtonBox::Close);
@@ -47,8 +56,16 @@ KeysDialog::KeysDialog(QWidget* parent, const std::vector<Row>& rows)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(table_);
     layout->addWidget(buttons);
-    const int width = table_->horizontalHeader()->length() + 40;
     resize(std::max(width, 520), fullHeight(*layout, *buttons));
+}
+
+// The keys take at most two fifths of the width, so that what they do
+// keeps the rest on a narrow or much scaled screen; a text too long for
+// its column wraps onto more lines.
+void KeysDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    table_->setColumnWidth(0, std::min(keysWidth_, event->size().width() * 2 / 5));
 }
 
 // The height at which every row shows without scrolling.

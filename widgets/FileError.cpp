@@ -21,6 +21,10 @@ const std::pair<int, const char*> reasons[] = {
     {ENOTDIR, QT_TRANSLATE_NOOP("FileError", "Část cesty není složka")},
     {EISDIR, QT_TRANSLATE_NOOP("FileError", "Je to složka")},
     {ENAMETOOLONG, QT_TRANSLATE_NOOP("FileError", "Název souboru je příliš dlouhý")},
+#ifdef ELOOP
+    {ELOOP, QT_TRANSLATE_NOOP("FileError",
+                              "Symbolické odkazy v cestě k souboru vedou v kruhu nebo jsou příliš dlouhým řetězem")},
+#endif
     {EIO, QT_TRANSLATE_NOOP("FileError", "Chyba vstupu nebo výstupu")},
     {EMFILE, QT_TRANSLATE_NOOP("FileError", "Příliš mnoho otevřených souborů")},
     {ENFILE, QT_TRANSLATE_NOOP("FileError", "Příliš mnoho otevřených souborů v systému")},

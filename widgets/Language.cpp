@@ -60,6 +60,13 @@ std::unique_ptr<QTranslator> Language::programTexts(Kind kind)
     return translator;
 }
 
+QString Language::translate(Kind kind, const char* context, const char* source)
+{
+    const std::unique_ptr<QTranslator> translator = programTexts(kind);
+    const QString translated = translator ? translator->translate(context, source) : QString();
+    return translated.isEmpty() ? QString::fromUtf8(source) : translated;
+}
+
 // Qt's texts are English at their source.
 std::unique_ptr<QTranslator> Language::qtTexts(Kind kind)
 {

@@ -38,6 +38,10 @@ public:
     // language, where Qt's translations are installed.
     static std::unique_ptr<QTranslator> qtTexts(Kind kind);
 
+    // One text of the program in that language, also before the application
+    // object exists (the command line's answers, the start-up's failures).
+    static QString translate(Kind kind, const char* context, const char* source);
+
     // Installs both translators into the running application.
     static void apply(Kind kind);
     // The language applied last; Czech before any.

@@ -53,7 +53,6 @@ void ToolHost::createMenus()
 
     menuBar_ = new QMenuBar(&window_);
     menuBar_->setAccessibleName(tr("Hlavní nabídka"));
-    menuBar_->hide();
     for (const Menu menu : menus) {
         const std::size_t i = static_cast<std::size_t>(menu);
         barMenus_[i] = menuBar_->addMenu(tr(menuTitles[i]));

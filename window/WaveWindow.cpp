@@ -25,6 +25,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QFrame>
+#include <QMenuBar>
 #include <QPainter>
 
 #include <algorithm>
@@ -110,6 +111,7 @@ WaveWindow::WaveWindow(wave::WaveState& state)
     connectControls();
     setup_ = new SetupModel(controls_, state_, this);
     host_ = new ToolHost(*this);
+    setMenuBar(host_->menuBar(), layout::menuBarHeight);
     motionKeys_ = new MotionKeys(*this, *host_);
 }
 

@@ -18,10 +18,13 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Použití: korvalis [--help | --version | --lang cs|en | [--] SOUBOR]
+        <source>Použití: korvalis [-h | --help | --version | --lang cs|en | [--] SOUBOR]
 
 Výuková pomůcka: jak se sčítají dvě postupné vlny. Program otevře své okno
-a ovládá se v něm.
+a ovládá se v něm. Nástroje (obrázek, promítání, barvy, obálka, sonda a její
+zvuk, připravené pokusy, nastavení v souborech) jsou v hlavní nabídce nahoře
+v okně a v nabídce kreslicí plochy (pravé tlačítko myši, klávesa nabídky nebo
+Shift+F10); F1 vypíše všechny klávesy.
 
   SOUBOR     otevře okno s nastavením ze souboru: nastavení .korvalis nebo
              obrázek PNG či SVG uložený programem; nejvýš jeden soubor
@@ -29,7 +32,7 @@ a ovládá se v něm.
   --lang cs|en
              texty programu česky nebo anglicky, jen pro toto spuštění
              (jinak jazyk zvolený v programu, zpočátku čeština)
-  --help     vypíše tuto nápovědu a skončí
+  -h, --help vypíše tuto nápovědu a skončí
   --version  vypíše verzi programu a skončí
 </source>
         <translation type="unfinished"></translation>
@@ -103,6 +106,21 @@ a ovládá se v něm.
         <source>Nedostatek paměti</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Symbolické odkazy v cestě k souboru vedou v kruhu nebo jsou příliš dlouhým řetězem</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LanguageTool</name>
+    <message>
+        <source>Texty programu budou česky od jeho příštího spuštění.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texty programu jsou česky.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MotionKeys</name>
@@ -128,6 +146,82 @@ a ovládá se v něm.
     </message>
     <message>
         <source>Zobrazit nebo skrýt výslednou vlnu</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioMenu</name>
+    <message>
+        <source>Připravené pokusy</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioTexts</name>
+    <message>
+        <source>Konstruktivní interference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destruktivní interference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stojaté vlnění</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rázy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Různé amplitudy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stejný směr, různé rychlosti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dvě stejné vlny ve stejné fázi jdou stejným směrem stejnou rychlostí. Výsledná vlna má amplitudu 60 + 60 = 120 px.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vlna 2 má fázi 25/8 = %1 rad, nejblíže k π, kam kroky po 1/8 rad dosáhnou. Vlny se téměř vyruší: zbývá amplituda 2 · 60 · cos(%1/2) ≈ %2 px, méně než jeden řádek, a výsledná vlna leží na ose.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dvě stejné vlny jdou proti sobě stejnou rychlostí. Výsledná vlna nepostupuje: v uzlech 203 px od sebe (polovina skutečné vlnové délky 406 px) stojí na ose, v kmitnách mezi nimi kmitá až o 120 px.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vlny s blízkými vlnovými délkami (skutečně 106 a 139 px) se střídavě sčítají a ruší. Obálka výsledné vlny se opakuje po 449 px a v jednom místě zesílí jednou za %1 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vlny s amplitudami 60 a 20 px jdou proti sobě. Stojaté vlnění je neúplné: v uzlech zůstává kmit 60 − 20 = 40 px, v kmitnách 60 + 20 = 80 px.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vlna 2 jde stejným směrem třikrát rychleji a předbíhá vlnu 1. Výsledná vlna celá zesílí na 120 px a zeslábne k nule jednou za 103 tiků (%1 s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartupMessages</name>
+    <message>
+        <source>korvalis: nelze otevřít okno, není nastaven žádný displej (nastavte DISPLAY nebo WAYLAND_DISPLAY)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>korvalis: nelze otevřít okno, displej %1 není dostupný
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>korvalis: nelze otevřít okno: %1
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -42,6 +42,31 @@ TEST_F(DesktopTools, TheKeysWindowShowsEveryRowWithoutScrolling)
     EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
 }
 
+// On a screen scaled by 3 (1280 × 1024 holds 426 × 341 logical pixels) the
+// keys take no more than two fifths of the width, and every text that is too
+// long for its column wraps onto rows tall enough to show it whole.
+TEST_F(DesktopTools, TheKeysWindowLaysOutItsColumnsOnAMuchScaledScreen)
+{
+    showActive();
+    tools->showKeys();
+    KeysDialog* dialog = tools->keysDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->resize(424, 318);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const QTableWidget* table = dialog->table();
+    EXPECT_LE(table->columnWidth(0), dialog->width() * 2 / 5);
+    EXPECT_LE(table->columnWidth(0) + table->columnWidth(1), table->viewport()->width()) << "a column runs off";
+    const QFontMetrics metrics(table->font());
+    for (int row = 0; row < table->rowCount(); ++row)
+        for (int column = 0; column < 2; ++column) {
+            const QString text = table->item(row, column)->text();
+            const QRect wrapped = metrics.boundingRect(QRect(0, 0, table->columnWidth(column) - 8, 10000),
+                                                       Qt::TextWordWrap, text);
+            EXPECT_GE(table->rowHeight(row), wrapped.height()) << text.toStdString();
+        }
+}
+
 // The horizontal bars move left and right; Ctrl+click, which puts a probe,
 // and Ctrl+M, which plays it, are listed with the keys.
 TEST_F(DesktopTools, TheKeysWindowSaysWhatTheKeysDo)

@@ -2,6 +2,11 @@
 // come in through the host, and the menu bar and the drawing area's menu
 // hold the very same actions.
 #include "lesson/ProgramTools.h"
+#include "physics/PhysicsTools.h"
+#include "physics/ProbeProjection.h"
+#include "physics/ProbeTool.h"
+#include "physics/ProbeWindow.h"
+#include "picture/ProjectorView.h"
 #include "tests/picture/PictureTestSupport.h"
 #include "window/MotionKeys.h"
 
@@ -130,6 +135,74 @@ TEST_F(ToolHostTest, TheBarsMenusAreNamedInCzechAndEachHoldsItems)
         EXPECT_EQ(bar[i]->menu(), host.menu(ToolHost::menus[static_cast<std::size_t>(i)]));
         EXPECT_FALSE(bar[i]->menu()->isEmpty()) << titles[i].toStdString();
     }
+}
+
+// Every key of the keys window, pressed in every view of the window, reaches
+// its action: the main window, the projector view and the probe's projection,
+// where F11 closes the projection itself. The actions' own work is cut off and
+// each is enabled (the sound's needs an output), so that only the way of the
+// key is tried.
+TEST_F(ToolHostTest, EveryKeyOfTheWindowWorksInEveryView)
+{
+    std::vector<QAction*> keyed;
+    for (QAction* action : window->actions())
+        if (!action->shortcuts().isEmpty())
+            keyed.push_back(action);
+    ASSERT_GE(keyed.size(), 16u);
+    for (const KeysDialog::Row& row : tools->keyRows()) {
+        const bool isAction = std::any_of(keyed.begin(), keyed.end(), [&row](const QAction* action) {
+            return row.meaning == QString(action->text()).remove(QChar(0x2026));
+        });
+        const bool isOwnKey = row.keys.contains(QStringLiteral("Tab")) || row.keys.contains(QStringLiteral("šipka")) ||
+                              row.keys.contains(QStringLiteral("Page")) || row.keys.contains(QStringLiteral("Home")) ||
+                              row.keys.contains(QStringLiteral("mezerník")) || row.keys == QStringLiteral("Enter") ||
+                              row.keys.contains(QStringLiteral("F10")) || row.keys.contains(QStringLiteral("klepnutí")) ||
+                              row.keys == QStringLiteral("Esc");
+        EXPECT_TRUE(isAction || isOwnKey) << "a row of no action: " << row.keys.toStdString();
+    }
+
+    showActive();
+    tools->toggleProjector();
+    ProjectorView* projector = tools->projector();
+    ASSERT_NE(projector, nullptr);
+    PhysicsTools& physics = host.tool<PhysicsTools>();
+    physics.probe().place(300);
+    physics.probe().probeWindow().project();
+    ProbeProjection* projection = physics.probe().probeWindow().projection();
+    ASSERT_NE(projection, nullptr);
+    for (QAction* action : keyed) {
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        QObject::disconnect(action, &QAction::toggled, nullptr, nullptr);
+        action->setEnabled(true);
+    }
+
+    const struct {
+        const char* name;
+        QWidget* view;
+        QWidget* focus;
+    } views[] = {
+        {"main window", window.get(), window->controls().speed1Bar},
+        {"projector view", projector, projector},
+        {"probe projection", projection, projection},
+    };
+    for (const auto& view : views) {
+        view.view->show();
+        view.view->raise();
+        QApplication::setActiveWindow(view.view);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(view.view)) << view.name;
+        view.focus->setFocus();
+        for (QAction* action : keyed) {
+            if (view.view == projection && action->shortcut() == QKeySequence(Qt::Key_F11))
+                continue;
+            SCOPED_TRACE(std::string(view.name) + ": " + action->shortcut().toString().toStdString());
+            QSignalSpy triggered(action, &QAction::triggered);
+            QTest::keySequence(view.focus, action->shortcut());
+            EXPECT_EQ(triggered.count(), 1) << action->text().toStdString();
+        }
+    }
+    QTest::keyClick(projection, Qt::Key_F11);
+    EXPECT_FALSE(projection->isVisible()) << "F11 closes the probe's projection";
+    EXPECT_TRUE(projector->isVisible()) << "and only it";
 }
 
 // A set-up applied through the host puts the travel offsets where it says,

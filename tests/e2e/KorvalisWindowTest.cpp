@@ -164,9 +164,10 @@ private:
 
 TEST_F(KorvalisWindowTest, AppearsInPlaceWithTheStartPicture)
 {
-    EXPECT_EQ(session().windowGeometry(), windowOnScreen);
+    EXPECT_EQ(session().windowGeometry(), windowOnScreen.adjusted(0, 0, 0, menuBarHeight)) << "grown by the menu bar";
+    EXPECT_EQ(session().clientGeometry().topLeft(), windowOnScreen.topLeft() + clientInWindow);
 
-    const QImage window = session().windowShot();
+    const QImage window = session().clientShot();
     ASSERT_EQ(window.size(), windowOnScreen.size());
     // Bare window around the panels and the drawing area.
     EXPECT_TRUE(allOf(window, {0, 0, 1014, 8}, silver));

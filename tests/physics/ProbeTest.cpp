@@ -11,11 +11,13 @@
 #include "physics/ProbeTool.h"
 #include "physics/ProbeWindow.h"
 #include "widgets/RadioGroup.h"
+#include "widgets/ScreenFit.h"
 #include "widgets/ScrollBar.h"
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QFontInfo>
 #include <QMenu>
 #include <QPushButton>
@@ -401,6 +403,38 @@ TEST_F(Probe, ItsWindowIsNotModalMovesTheProbeAndClosingItRemovesTheProbe)
 
     probeWindow.close();
     EXPECT_FALSE(probe.column());
+}
+
+// Placed on a screen scaled by 3 (1280 × 1024 holds 426 × 341 pixels) where
+// no room is left, the probe window gets a size at which its layout holds:
+// the plot keeps clear of its caption and no two parts overlap.
+TEST_F(Probe, OnAMuchScaledScreenThePlotKeepsClearOfItsCaption)
+{
+    tools->probe().place(60);
+    frame();
+    ProbeWindow& probeWindow = tools->probe().probeWindow();
+    const QRect screen(0, 0, 426, 341);
+    const QMargins frameMargins(1, 22, 1, 1);
+    const ScreenFit::Desk desk{screen, QRect(3, 72, 423, 269), screen, frameMargins, QRect(63, 72, 7, 269)};
+    const ScreenFit::Wish wish{probeWindow.sizeHint(), probeWindow.minimumSizeHint(), [&](int width) {
+                                   return probeWindow.layout()->minimumHeightForWidth(width);
+                               }};
+    const QRect placed = ScreenFit::besideWindow(desk, wish);
+    EXPECT_TRUE(screen.contains(placed.marginsAdded(frameMargins)));
+    probeWindow.resize(placed.size());
+    QApplication::processEvents();
+    ASSERT_EQ(probeWindow.size(), placed.size());
+    std::vector<QRect> parts;
+    for (const QWidget* child : probeWindow.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible())
+            parts.push_back(child->geometry());
+    ASSERT_GE(parts.size(), 6u);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_TRUE(probeWindow.rect().contains(parts[i]));
+        for (std::size_t j = i + 1; j < parts.size(); ++j)
+            EXPECT_FALSE(parts[i].intersects(parts[j]))
+                << probeWindow.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size() << " parts " << i << ", " << j;
+    }
 }
 
 // The probe window belongs to the main window: closing the main window

@@ -29,14 +29,6 @@ namespace {
 constexpr std::int32_t x0 = 321;
 constexpr double secondsPerTick = 1.0 / ticksPerSecond;
 
-const Scenario& scenario(std::string_view name)
-{
-    for (const Scenario& s : scenarios())
-        if (s.name == name)
-            return s;
-    ADD_FAILURE() << "no set-up " << name;
-    return scenarios().front();
-}
 
 // The state a set-up gives once the window has applied it: offsets at 0.
 WaveState stateOf(const Setup& setup)
@@ -62,7 +54,7 @@ std::vector<double> envelopeInRows(const std::vector<float>& samples, std::int32
 
 // At every tick the loudness heard is |A1 e^(i theta1) + A2 e^(i theta2)| of
 // the model at that tick.
-class SoundEnvelope : public ::testing::TestWithParam<std::string_view> {};
+class SoundEnvelope : public ::testing::TestWithParam<ScenarioKind> {};
 
 TEST_P(SoundEnvelope, IsTheModelsLoudnessAtEveryTick)
 {
@@ -83,11 +75,11 @@ TEST_P(SoundEnvelope, IsTheModelsLoudnessAtEveryTick)
 }
 
 INSTANTIATE_TEST_SUITE_P(SetUps, SoundEnvelope,
-                         ::testing::Values("Rázy", "Stojaté vlnění", "Různé amplitudy", "Stejný směr, různé rychlosti",
-                                           "Konstruktivní interference"));
+                         ::testing::Values(ScenarioKind::Beats, ScenarioKind::Standing, ScenarioKind::DifferentAmplitudes, ScenarioKind::SameDirectionDifferentSpeeds,
+                                           ScenarioKind::Constructive));
 
 // The beats heard have the period that the probe window prints.
-class SoundBeats : public ::testing::TestWithParam<std::string_view> {};
+class SoundBeats : public ::testing::TestWithParam<ScenarioKind> {};
 
 TEST_P(SoundBeats, HaveTheProbeWindowsBeatPeriod)
 {
@@ -100,11 +92,11 @@ TEST_P(SoundBeats, HaveTheProbeWindowsBeatPeriod)
     EXPECT_NEAR(heard, printed, printed * 0.001);
 }
 
-INSTANTIATE_TEST_SUITE_P(SetUps, SoundBeats, ::testing::Values("Rázy", "Stejný směr, různé rychlosti"));
+INSTANTIATE_TEST_SUITE_P(SetUps, SoundBeats, ::testing::Values(ScenarioKind::Beats, ScenarioKind::SameDirectionDifferentSpeeds));
 
 TEST(Sound, StandingWaveIsSilentAtANodeAndLoudestAtAnAntinode)
 {
-    const Scenario& chosen = scenario("Stojaté vlnění");
+    const Scenario& chosen = scenario(ScenarioKind::Standing);
     const WaveState s = stateOf(chosen.setup);
     const StandingWave standing = standingWave(s, chosen.setup.direction).value();
     const auto level = [&](std::int32_t column) {
@@ -119,7 +111,7 @@ TEST(Sound, StandingWaveIsSilentAtANodeAndLoudestAtAnAntinode)
 
 TEST(Sound, OneWaveAloneIsASteadyTone)
 {
-    const Scenario& beats = scenario("Rázy");
+    const Scenario& beats = scenario(ScenarioKind::Beats);
     WaveState alone = stateOf(beats.setup);
     setSpeed2(alone, 0); // what does not move makes no sound
     const struct {
@@ -141,7 +133,7 @@ TEST(Sound, OneWaveAloneIsASteadyTone)
 
 TEST(Sound, StopIsSilenceAndStartBringsItBack)
 {
-    const Scenario& beats = scenario("Rázy");
+    const Scenario& beats = scenario(ScenarioKind::Beats);
     WaveState s = stateOf(beats.setup);
     s.running = 0;
     SoundGenerator generator;
@@ -182,7 +174,7 @@ TEST(Sound, LoudestSumReachesFullScaleWithoutClipping)
 // the fade itself adds.
 TEST(Sound, NoClickAcrossChanges)
 {
-    WaveState s = stateOf(scenario("Rázy").setup);
+    WaveState s = stateOf(scenario(ScenarioKind::Beats).setup);
     std::int32_t direction = sameDirection;
     std::int32_t column = x0;
     std::int32_t carrier = defaultCarrier;
@@ -259,7 +251,7 @@ TEST(Sound, NoClickWhileTheProbeIsDraggedFasterThanAFade)
 // them, continue the tones as long as each says how long ago it happened.
 TEST(Sound, TicksBetweenBlocksContinueTheTones)
 {
-    WaveState s = stateOf(scenario("Rázy").setup);
+    WaveState s = stateOf(scenario(ScenarioKind::Beats).setup);
     SoundGenerator generator;
     std::vector<float> block;
     std::int64_t rendered = 0;

@@ -1,0 +1,163 @@
+#include "lesson/SvgText.h"
+
+#include "lesson/SetupFormat.h"
+
+#include <QHash>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+const QString tooLarge = QStringLiteral("Nastavení v obrázku je větší než 1 MB, tak velké být nemůže.");
+
+PictureText notSvg(const QXmlStreamReader& xml)
+{
+    return PictureText::refused(
+        QStringLiteral("Soubor není platný obrázek SVG ani nastavení programu Korvalis (chyba na řádku %1, "
+                       "ve sloupci %2).")
+            .arg(xml.lineNumber())
+            .arg(xml.columnNumber()));
+}
+
+PictureText external(const QString& name)
+{
+    return PictureText::refused(
+        QStringLiteral("Obrázek SVG odkazuje na entitu %1 z jiného souboru; takové entity program nečte.")
+            .arg(SetupFormat::quoted(name)));
+}
+
+// An entity of another file that the document uses: the reader leaves its
+// uses out without a word, so a set-up would lose them unnoticed.
+std::optional<QString> usedExternal(const QXmlStreamEntityDeclarations& declarations, const QByteArray& svg)
+{
+    for (const QXmlStreamEntityDeclaration& entity : declarations)
+        if ((!entity.systemId().isEmpty() || !entity.publicId().isEmpty()) &&
+            svg.contains('&' + entity.name().toUtf8() + ';'))
+            return entity.name().toString();
+    return std::nullopt;
+}
+
+// How long each declared entity is once expanded, in bytes of UTF-8, at
+// most limit + 1.
+class Expansions {
+public:
+    static constexpr qsizetype longestName = 256;
+    static constexpr qsizetype mostEntities = 1000; // each may use the next: as deep as the count
+
+    Expansions(const QXmlStreamEntityDeclarations& declarations, qsizetype limit)
+        : limit_(limit)
+    {
+        for (const QXmlStreamEntityDeclaration& entity : declarations) {
+            values_.insert(entity.name().toUtf8(), entity.value().toUtf8());
+            namesShort_ = namesShort_ && entity.name().size() < longestName;
+        }
+    }
+
+    // Whether the uses of the entities may be more than the limit: also
+    // where a name is too long to be looked for, or there are too many
+    // entities to follow.
+    bool tooLong(QByteArrayView text)
+    {
+        return !namesShort_ || values_.size() > mostEntities || growth(text) > limit_;
+    }
+
+    // How much longer a text grows when its references to declared
+    // entities are expanded, at most limit + 1.
+    qsizetype growth(QByteArrayView text)
+    {
+        if (values_.isEmpty())
+            return 0;
+        qsizetype grown = 0;
+        for (qsizetype at = text.indexOf('&'); at >= 0 && grown <= limit_; at = text.indexOf('&', at + 1)) {
+            // A name is short: a ';' far away ends no reference.
+            const QByteArrayView after = text.sliced(at + 1, std::min<qsizetype>(longestName, text.size() - at - 1));
+            const qsizetype end = after.indexOf(';');
+            if (end < 0)
+                continue;
+            const QByteArray name = after.first(end).toByteArray();
+            if (values_.contains(name))
+                grown += std::max<qsizetype>(0, entity(name) - (end + 2));
+        }
+        return std::min(grown, limit_ + 1);
+    }
+
+private:
+    qsizetype entity(const QByteArray& name)
+    {
+        if (const auto known = lengths_.constFind(name); known != lengths_.constEnd())
+            return *known;
+        lengths_.insert(name, limit_ + 1); // an entity that uses itself never ends
+        const QByteArray value = values_.value(name);
+        const qsizetype length = std::min(value.size() + growth(value), limit_ + 1);
+        lengths_.insert(name, length);
+        return length;
+    }
+
+    qsizetype limit_;
+    bool namesShort_ = true;
+    QHash<QByteArray, QByteArray> values_;
+    QHash<QByteArray, qsizetype> lengths_;
+};
+
+// The element's text up to its end; entities of other files and elements
+// within are refused, as no picture of the program's has them.
+PictureText elementText(QXmlStreamReader& xml, qsizetype limit)
+{
+    QString text;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::Characters:
+            if (text.size() + xml.text().size() > limit)
+                return PictureText::refused(tooLarge);
+            text += xml.text();
+            break;
+        case QXmlStreamReader::EntityReference: return external(xml.name().toString());
+        case QXmlStreamReader::StartElement:
+            return PictureText::refused(QStringLiteral(
+                "Prvek s nastavením v obrázku SVG obsahuje další prvky; nastavení v něm smí být jen text."));
+        case QXmlStreamReader::EndElement: {
+            QByteArray utf8 = text.toUtf8();
+            if (utf8.size() > limit)
+                return PictureText::refused(tooLarge);
+            return PictureText::found(std::move(utf8));
+        }
+        default: break;
+        }
+    }
+    return notSvg(xml);
+}
+
+} // namespace
+
+PictureText SvgText::find(const QByteArray& svg, const QString& id, qsizetype limit)
+{
+    QXmlStreamReader xml(svg);
+    int depth = 0;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::DTD:
+            if (Expansions(xml.entityDeclarations(), limit).tooLong(svg))
+                return PictureText::refused(QStringLiteral(
+                    "Entity XML obrázku SVG by se rozvinuly do textu delšího než 1 MB; program obrázek nečte."));
+            if (const std::optional<QString> name = usedExternal(xml.entityDeclarations(), svg))
+                return external(*name);
+            break;
+        case QXmlStreamReader::StartElement:
+            if (++depth > deepest)
+                return PictureText::refused(
+                    QStringLiteral("Prvky obrázku SVG jsou vnořeny hlouběji než do %1 úrovní; obrázek z programu "
+                                   "Korvalis takový není.")
+                        .arg(deepest));
+            if (xml.name() == QLatin1String("metadata") && xml.attributes().value(QLatin1String("id")) == id)
+                return elementText(xml, limit);
+            break;
+        case QXmlStreamReader::EndElement: --depth; break;
+        default: break;
+        }
+    }
+    if (xml.hasError())
+        return notSvg(xml);
+    return PictureText::missing();
+}
