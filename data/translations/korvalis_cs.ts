@@ -240,10 +240,6 @@ Shift+F10); F1 vypíše všechny klávesy.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Pokusy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Nápo&amp;věda</source>
         <translation type="unfinished"></translation>
     </message>
@@ -253,6 +249,10 @@ Shift+F10); F1 vypíše všechny klávesy.
     </message>
     <message>
         <source>Hlavní nabídka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;okusy</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -262,10 +262,6 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
         <translation>&amp;Tools</translation>
     </message>
     <message>
-        <source>&amp;Pokusy</source>
-        <translation>&amp;Experiments</translation>
-    </message>
-    <message>
         <source>Nápo&amp;věda</source>
         <translation>&amp;Help</translation>
     </message>
@@ -276,6 +272,10 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
     <message>
         <source>Hlavní nabídka</source>
         <translation>Main menu</translation>
+    </message>
+    <message>
+        <source>P&amp;okusy</source>
+        <translation>&amp;Experiments</translation>
     </message>
 </context>
 <context>
