@@ -7,19 +7,16 @@
 #include "wave/SoundGenerator.h"
 #include "wave/WavFile.h"
 #include "widgets/Image.h"
-#include "widgets/FileErrorBox.h"
-#include "widgets/SavedFile.h"
-#include "widgets/ScreenFit.h"
+#include "widgets/DialogFront.h"
 #include "window/SetupModel.h"
 #include "window/ToolHost.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QDateTime>
-#include <QDir>
-#include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <array>
 #include <utility>
@@ -39,6 +36,9 @@ SoundTool::SoundTool(ToolHost& host, ProbeTool& probe)
     , host_(host)
     , probe_(probe)
     , player_(new SoundPlayer(this))
+    , files_(new FileChooser(
+          QStandardPaths::MusicLocation, [this] { return &DialogFront::viewOf(host_.window()); },
+          QStringLiteral("Chyba při ukládání zvuku"), this))
 {
     addActions();
     showAvailability();
@@ -153,42 +153,60 @@ QByteArray SoundTool::recording() const
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 
-bool SoundTool::write(const QString& path) { return save(path, recording()); }
+bool SoundTool::write(const QString& path) { return files_->write(path, recording(), QStringLiteral("Zvuk")); }
 
-bool SoundTool::save(const QString& path, const QByteArray& contents)
+bool SoundTool::isSilent(const wave::SoundTick& tick)
 {
-    const QString failure = SavedFile::write(path, contents);
-    if (failure.isEmpty()) {
-        folder_.remember(path);
-        return true;
-    }
-    FileErrorBox::replace(errorBox_, &host_.window(), FileErrorBox::notSaved(QStringLiteral("Zvuk")), path, failure,
-                          QStringLiteral("Chyba při ukládání zvuku"));
-    return false;
+    return tick.tones[0].amplitude == 0 && tick.tones[1].amplitude == 0;
 }
 
-// The sound is the one from the moment the user asked; the dialog leaves the
-// event loop running, so the waves go on moving behind it.
+// The sound is the one from the moment the user asked. Where nothing moves at
+// the probe the file would hold only silence, which the user is told before
+// choosing a name: the motion may have been left stopped by mistake.
 void SoundTool::openSaveDialog()
 {
-    if (dialog_) {
-        dialog_->raise();
-        dialog_->activateWindow();
+    if (silenceQuestion_) {
+        silenceQuestion_->raise();
+        silenceQuestion_->activateWindow();
         return;
     }
     const QByteArray contents = recording();
+    if (!files_->dialog() && isSilent(currentTick()))
+        askAboutSilence(contents);
+    else
+        chooseFile(contents);
+}
+
+void SoundTool::askAboutSilence(const QByteArray& contents)
+{
+    QWidget& view = DialogFront::viewOf(host_.window());
+    auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("Korvalis"),
+                                QStringLiteral("V místě sondy se nic nepohybuje, a tak by soubor obsahoval %1 s "
+                                               "ticha. Zvuk sondy je slyšet, jen když se vlny pohybují.\n\n"
+                                               "Uložit přesto ticho?")
+                                    .arg(recordedTicks / 100),
+                                QMessageBox::NoButton, &view);
+    box->setTextFormat(Qt::PlainText);
+    QPushButton* save = box->addButton(QStringLiteral("Uložit ticho"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box->addButton(QStringLiteral("Zrušit"), QMessageBox::RejectRole);
+    box->setDefaultButton(cancel);
+    box->setEscapeButton(cancel);
+    box->setAccessibleName(QStringLiteral("Zvuk sondy by byl jen ticho"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    silenceQuestion_ = box;
+    DialogFront::show(*box, view);
+    connect(box, &QMessageBox::finished, this, [this, box, save, contents] {
+        if (box->clickedButton() == save)
+            chooseFile(contents);
+    });
+}
+
+void SoundTool::chooseFile(const QByteArray& contents)
+{
     const QString name = QStringLiteral("korvalis-sonda-%1.wav")
                              .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss")));
-    auto* dialog = new QFileDialog(&host_.window(), QStringLiteral("Uložit zvuk sondy"), QDir(folder_.path()).filePath(name));
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilters({QStringLiteral("Zvuk WAV (*.wav)")});
-    dialog->setDefaultSuffix(QStringLiteral("wav"));
-    dialog->setAccessibleName(QStringLiteral("Uložit zvuk sondy do souboru"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowModality(Qt::WindowModal);
-    connect(dialog, &QFileDialog::fileSelected, this,
-            [this, contents](const QString& path) { save(path, contents); });
-    dialog_ = dialog;
-    ScreenFit::showInFront(*dialog, host_.window());
+    files_->save({QStringLiteral("Uložit zvuk sondy"), QStringLiteral("Uložit zvuk sondy do souboru")}, name,
+                 {{QStringLiteral("Zvuk WAV (*.wav)"), QStringLiteral("wav")}},
+                 [contents](const QString&) { return std::optional<QByteArray>(contents); }, QStringLiteral("Zvuk"));
 }

@@ -1,18 +1,33 @@
 #include "widgets/FileErrorBox.h"
 
+#include "widgets/DialogFront.h"
+
 #include <QDir>
 #include <QMessageBox>
+
+namespace {
+
+// The reason as a sentence: the system's come without a full stop.
+QString asSentence(const QString& reason)
+{
+    const bool ended = reason.endsWith(QLatin1Char('.')) || reason.endsWith(QLatin1Char('!'))
+                       || reason.endsWith(QLatin1Char('?'));
+    return ended || reason.isEmpty() ? reason : reason + QLatin1Char('.');
+}
+
+} // namespace
 
 QMessageBox* FileErrorBox::open(QWidget* parent, const QString& sentence, const QString& path, const QString& reason,
                                 const QString& accessibleName)
 {
     auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Korvalis"),
-                                sentence.arg(QDir::toNativeSeparators(path)) + QStringLiteral("\n\nDůvod: ") + reason,
+                                sentence.arg(QDir::toNativeSeparators(path)) + QStringLiteral("\n\nDůvod: ") + asSentence(reason),
                                 QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
     box->setAccessibleName(accessibleName);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    box->setWindowModality(Qt::WindowModal);
+    DialogFront::show(*box, *parent);
     return box;
 }
 
