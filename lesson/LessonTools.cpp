@@ -9,6 +9,7 @@
 #include "window/SetupModel.h"
 #include "window/ToolHost.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -17,9 +18,16 @@
 
 namespace {
 
-const QString setupFilter = QStringLiteral("Nastavení Korvalis (*.korvalis)");
-const QString openFilters = QStringLiteral("Nastavení a obrázky Korvalis (*.korvalis *.png *.svg);;") + setupFilter +
-                            QStringLiteral(";;Obrázky (*.png *.svg);;Všechny soubory (*)");
+QString setupFilter()
+{
+    return QCoreApplication::translate("LessonTools", "Nastavení Korvalis (*.korvalis)");
+}
+
+QStringList openFilters()
+{
+    return {QCoreApplication::translate("LessonTools", "Nastavení a obrázky Korvalis (*.korvalis *.png *.svg)"), setupFilter(),
+            QCoreApplication::translate("LessonTools", "Obrázky (*.png *.svg)"), QCoreApplication::translate("LessonTools", "Všechny soubory (*)")};
+}
 
 // The one local file that a drag carries, or an empty string.
 QString droppedFile(const QMimeData* data)
@@ -38,13 +46,13 @@ LessonTools::LessonTools(ToolHost& host, PictureTools& pictures, PhysicsTools& p
     , pictures_(pictures)
     , physics_(physics)
 {
-    actions_.open = addAction(QStringLiteral("Otevřít nastavení…"), QKeySequence(Qt::CTRL | Qt::Key_O),
+    actions_.open = addAction(QCoreApplication::translate("LessonTools", "Otevřít nastavení…"), QKeySequence(Qt::CTRL | Qt::Key_O),
                               &LessonTools::showOpenDialog);
-    actions_.save = addAction(QStringLiteral("Uložit nastavení…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+    actions_.save = addAction(QCoreApplication::translate("LessonTools", "Uložit nastavení…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                               &LessonTools::showSaveDialog);
-    actions_.reset = addAction(QStringLiteral("Výchozí nastavení"), QKeySequence(Qt::CTRL | Qt::Key_R),
+    actions_.reset = addAction(QCoreApplication::translate("LessonTools", "Výchozí nastavení"), QKeySequence(Qt::CTRL | Qt::Key_R),
                                &LessonTools::startAgain);
-    actions_.reset->setToolTip(QStringLiteral("Obraz jako po spuštění programu"));
+    actions_.reset->setToolTip(QCoreApplication::translate("LessonTools", "Obraz jako po spuštění programu"));
     for (QAction* action : {actions_.open, actions_.save, actions_.reset})
         host_.add(action, ToolHost::Menu::File);
     pictures_.setPictureNote([this] {
@@ -90,7 +98,7 @@ bool LessonTools::openFile(const QString& path)
 {
     const SetupFormat::Result result = LessonFile::read(path);
     if (!result.ok()) {
-        showError(QStringLiteral("Nastavení se nepodařilo otevřít ze souboru „%1“."), path, result.error);
+        showError(QCoreApplication::translate("LessonTools", "Nastavení se nepodařilo otevřít ze souboru „%1“."), path, result.error);
         return false;
     }
     apply(result.setup);
@@ -102,7 +110,7 @@ bool LessonTools::saveFile(const QString& path)
 {
     const QString failure = LessonFile::write(path, current());
     if (!failure.isEmpty()) {
-        showError(FileErrorBox::notSaved(QStringLiteral("Nastavení")), path, failure);
+        showError(FileErrorBox::notSaved(QCoreApplication::translate("LessonTools", "Nastavení")), path, failure);
         return false;
     }
     folder_.remember(path);
@@ -111,7 +119,7 @@ bool LessonTools::saveFile(const QString& path)
 
 void LessonTools::showError(const QString& sentence, const QString& path, const QString& reason)
 {
-    FileErrorBox::replace(errorBox_, &host_.window(), sentence, path, reason, QStringLiteral("Chyba souboru s nastavením"));
+    FileErrorBox::replace(errorBox_, &host_.window(), sentence, path, reason, QCoreApplication::translate("LessonTools", "Chyba souboru s nastavením"));
 }
 
 // One dialog at a time; it is window-modal but leaves the event loop to the
@@ -133,22 +141,22 @@ QFileDialog* LessonTools::newDialog(const QString& title, QFileDialog::AcceptMod
 
 void LessonTools::showOpenDialog()
 {
-    QFileDialog* dialog = newDialog(QStringLiteral("Otevřít nastavení"), QFileDialog::AcceptOpen);
+    QFileDialog* dialog = newDialog(QCoreApplication::translate("LessonTools", "Otevřít nastavení"), QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setNameFilters(openFilters.split(QStringLiteral(";;")));
-    dialog->setAccessibleName(QStringLiteral("Otevřít nastavení ze souboru"));
+    dialog->setNameFilters(openFilters());
+    dialog->setAccessibleName(QCoreApplication::translate("LessonTools", "Otevřít nastavení ze souboru"));
     connect(dialog, &QFileDialog::fileSelected, this, &LessonTools::openFile);
     ScreenFit::showInFront(*dialog, host_.window());
 }
 
 void LessonTools::showSaveDialog()
 {
-    QFileDialog* dialog = newDialog(QStringLiteral("Uložit nastavení"), QFileDialog::AcceptSave);
+    QFileDialog* dialog = newDialog(QCoreApplication::translate("LessonTools", "Uložit nastavení"), QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilters({setupFilter});
+    dialog->setNameFilters({setupFilter()});
     dialog->setDefaultSuffix(QStringLiteral("korvalis"));
     dialog->selectFile(QStringLiteral("lekce.korvalis"));
-    dialog->setAccessibleName(QStringLiteral("Uložit nastavení do souboru"));
+    dialog->setAccessibleName(QCoreApplication::translate("LessonTools", "Uložit nastavení do souboru"));
     connect(dialog, &QFileDialog::fileSelected, this, &LessonTools::saveFile);
     ScreenFit::showInFront(*dialog, host_.window());
 }

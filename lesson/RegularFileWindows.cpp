@@ -2,6 +2,7 @@
 
 #include "widgets/FileError.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -16,7 +17,7 @@ QString RegularFile::open(QFile& file, const QString& path)
     if (info.isDir())
         return FileError::text(EISDIR);
     if (!info.isFile() || path.startsWith(QLatin1String("//./")) || path.startsWith(QLatin1String("\\\\.\\")))
-        return QStringLiteral("Není to obyčejný soubor; program čte nastavení jen z obyčejných souborů");
+        return QCoreApplication::translate("RegularFile", "Není to obyčejný soubor; program čte nastavení jen z obyčejných souborů");
     file.setFileName(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly))

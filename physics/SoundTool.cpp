@@ -26,8 +26,9 @@
 
 namespace {
 
-const QString hearTip = QStringLiteral("Tón, jehož hlasitost je obálka výchylky v místě sondy: nahlas v kmitně, "
-                                       "potichu v uzlu, při rázech kolísá s periodou rázů");
+const char* const hearTip = QT_TRANSLATE_NOOP("SoundTool", "Tón, jehož hlasitost je obálka výchylky v místě sondy: "
+                                                          "nahlas v kmitně, potichu v uzlu, při rázech kolísá s "
+                                                          "periodou rázů");
 
 // The choices in the order of the menu.
 constexpr std::array<wave::Trace, 3> heardItems{wave::Trace::Result, wave::Trace::One, wave::Trace::Two};
@@ -61,12 +62,12 @@ void SoundTool::addActions()
 {
     using Menu = ToolHost::Menu;
     // The host's menus show tooltips: the disabled item's says why there is no sound.
-    hearAction_ = host_.addKey(QStringLiteral("Poslouchat sondu"), QKeySequence(Qt::CTRL | Qt::Key_M), this);
+    hearAction_ = host_.addKey(tr("Poslouchat sondu"), QKeySequence(Qt::CTRL | Qt::Key_M), this);
     hearAction_->setCheckable(true);
     host_.add(hearAction_, Menu::Tools);
     connect(hearAction_, &QAction::toggled, this, &SoundTool::setHearing);
 
-    heardMenu_ = choiceMenu(QStringLiteral("Co je slyšet"), QStringLiteral("Která vlna je slyšet"));
+    heardMenu_ = choiceMenu(tr("Co je slyšet"), tr("Která vlna je slyšet"));
     for (const wave::Trace heard : heardItems) {
         QAction* item = heardMenu_->addAction(TraceNames::caption(heard));
         item->setCheckable(true);
@@ -75,17 +76,17 @@ void SoundTool::addActions()
         connect(item, &QAction::triggered, this, [this, heard] { heard_ = heard; });
     }
     host_.add(heardMenu_, Menu::Tools);
-    carrierMenu_ = choiceMenu(QStringLiteral("Výška tónu"), QStringLiteral("Nosný kmitočet zvuku sondy"));
+    carrierMenu_ = choiceMenu(tr("Výška tónu"), tr("Nosný kmitočet zvuku sondy"));
     for (const std::int32_t carrier : wave::carriers) {
-        QAction* item = carrierMenu_->addAction(QStringLiteral("%1 Hz").arg(carrier));
+        QAction* item = carrierMenu_->addAction(tr("%1 Hz").arg(carrier));
         item->setCheckable(true);
         item->setChecked(carrier == carrier_);
         carrierMenu_->findChild<QActionGroup*>()->addAction(item);
         connect(item, &QAction::triggered, this, [this, carrier] { carrier_ = carrier; });
     }
     host_.add(carrierMenu_, Menu::Tools);
-    saveAction_ = new QAction(QStringLiteral("Uložit zvuk sondy…"), this);
-    saveAction_->setToolTip(QStringLiteral("10 s toho, co by bylo slyšet, jako soubor WAV"));
+    saveAction_ = new QAction(tr("Uložit zvuk sondy…"), this);
+    saveAction_->setToolTip(tr("10 s toho, co by bylo slyšet, jako soubor WAV"));
     host_.add(saveAction_, Menu::File);
     connect(saveAction_, &QAction::triggered, this, &SoundTool::openSaveDialog);
     probe_.probeWindow().addSoundControls(hearAction_, heardMenu_, carrierMenu_, saveAction_);
@@ -104,7 +105,7 @@ void SoundTool::showAvailability()
 {
     const QString why = player_->unavailableReason();
     hearAction_->setEnabled(why.isEmpty());
-    hearAction_->setToolTip(why.isEmpty() ? hearTip : why);
+    hearAction_->setToolTip(why.isEmpty() ? tr(hearTip) : why);
 }
 
 void SoundTool::setHearing(bool on)
@@ -121,7 +122,7 @@ void SoundTool::setHearing(bool on)
         return;
     }
     player_->addTick(currentTick());
-    hearAction_->setToolTip(hearTip);
+    hearAction_->setToolTip(tr(hearTip));
 }
 
 // The item says why the sound stopped; the picture goes on.
@@ -162,8 +163,8 @@ bool SoundTool::save(const QString& path, const QByteArray& contents)
         folder_.remember(path);
         return true;
     }
-    FileErrorBox::replace(errorBox_, &host_.window(), FileErrorBox::notSaved(QStringLiteral("Zvuk")), path, failure,
-                          QStringLiteral("Chyba při ukládání zvuku"));
+    FileErrorBox::replace(errorBox_, &host_.window(), FileErrorBox::notSaved(tr("Zvuk")), path, failure,
+                          tr("Chyba při ukládání zvuku"));
     return false;
 }
 
@@ -179,12 +180,12 @@ void SoundTool::openSaveDialog()
     const QByteArray contents = recording();
     const QString name = QStringLiteral("korvalis-sonda-%1.wav")
                              .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss")));
-    auto* dialog = new QFileDialog(&host_.window(), QStringLiteral("Uložit zvuk sondy"), QDir(folder_.path()).filePath(name));
+    auto* dialog = new QFileDialog(&host_.window(), tr("Uložit zvuk sondy"), QDir(folder_.path()).filePath(name));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilters({QStringLiteral("Zvuk WAV (*.wav)")});
+    dialog->setNameFilters({tr("Zvuk WAV (*.wav)")});
     dialog->setDefaultSuffix(QStringLiteral("wav"));
-    dialog->setAccessibleName(QStringLiteral("Uložit zvuk sondy do souboru"));
+    dialog->setAccessibleName(tr("Uložit zvuk sondy do souboru"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::WindowModal);
     connect(dialog, &QFileDialog::fileSelected, this,

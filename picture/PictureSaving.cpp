@@ -12,8 +12,8 @@
 
 namespace {
 
-const QString pngFilter = QStringLiteral("Obrázek PNG (*.png)");
-const QString svgFilter = QStringLiteral("Kresba SVG (*.svg)");
+const char* const pngFilter = QT_TRANSLATE_NOOP("PictureSaving", "Obrázek PNG (*.png)");
+const char* const svgFilter = QT_TRANSLATE_NOOP("PictureSaving", "Kresba SVG (*.svg)");
 
 } // namespace
 
@@ -41,13 +41,13 @@ void PictureSaving::open(const FramePicture& picture, qreal devicePixelRatio)
     }
     auto chosen = std::make_shared<FramePicture>(picture);
     auto* dialog =
-        new QFileDialog(front_(), QStringLiteral("Uložit obrázek"), QDir(folder()).filePath(defaultFileName()));
+        new QFileDialog(front_(), tr("Uložit obrázek"), QDir(folder()).filePath(defaultFileName()));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilters({pngFilter, svgFilter});
-    dialog->selectNameFilter(pngFilter);
+    dialog->setNameFilters({tr(pngFilter), tr(svgFilter)});
+    dialog->selectNameFilter(tr(pngFilter));
     dialog->setDefaultSuffix(PictureFile::suffix(PictureFile::Png));
-    dialog->setAccessibleName(QStringLiteral("Uložit obrázek do souboru"));
+    dialog->setAccessibleName(tr("Uložit obrázek do souboru"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QFileDialog::filterSelected, this, &PictureSaving::suggestSuffix);
     connect(dialog, &QFileDialog::fileSelected, this, [this, chosen, devicePixelRatio](const QString& path) {
@@ -63,7 +63,7 @@ void PictureSaving::open(const FramePicture& picture, qreal devicePixelRatio)
 // the suffix a name without one is given.
 void PictureSaving::suggestSuffix(const QString& nameFilter)
 {
-    const QString suffix = PictureFile::suffix(nameFilter == svgFilter ? PictureFile::Svg : PictureFile::Png);
+    const QString suffix = PictureFile::suffix(nameFilter == tr(svgFilter) ? PictureFile::Svg : PictureFile::Png);
     dialog_->setDefaultSuffix(suffix);
     const QStringList chosen = dialog_->selectedFiles();
     if (chosen.size() != 1)
@@ -79,7 +79,7 @@ bool PictureSaving::write(const QString& path, const FramePicture& picture, qrea
     const QString failure = PictureFile::save(path, picture, devicePixelRatio);
     if (failure.isEmpty())
         return true;
-    FileErrorBox::replace(errorBox_, front_(), FileErrorBox::notSaved(QStringLiteral("Obrázek")), path, failure,
-                          QStringLiteral("Chyba při ukládání obrázku"));
+    FileErrorBox::replace(errorBox_, front_(), FileErrorBox::notSaved(tr("Obrázek")), path, failure,
+                          tr("Chyba při ukládání obrázku"));
     return false;
 }
