@@ -28,7 +28,7 @@ const std::array<const char*, 3> paletteNames{"standard", "colour-blind", "high-
 // Version 1's keys; a later version adds its keys with its number in
 // `since`, optional, so that a file that needs none of them is still
 // written, and read by an older program, as version 1.
-const SetupKey table[] = {
+const SetupKey keyTable[] = {
     {"wave1", "amplitude", wave::amplitudeRange, 1, false,
      [](LessonSetup& l) -> SetupField { return &l.setup.wave1.amplitude; }},
     {"wave1", "wavelength", wave::wavelengthRange, 1, false,
@@ -107,10 +107,9 @@ QByteArray pair(const char* name, const QByteArray& value) { return '"' + QByteA
 
 // One line for each key of the top level and for each group, the group's
 // keys on its line.
-QByteArrayList lines(const LessonSetup& lesson)
+QByteArrayList lines(const LessonSetup& lesson, std::span<const SetupKey> keys)
 {
     QByteArrayList lines;
-    const std::span<const SetupKey> keys = SetupFormat::keys();
     for (auto key = keys.begin(); key != keys.end();) {
         if (!inGroup(*key)) {
             if (const auto text = writtenText(lesson, *key))
@@ -254,15 +253,15 @@ Document parse(QByteArray text)
 }
 
 // The versions this program reads, as a sentence ends them.
-QString knownVersions()
+QString knownVersions(int latest)
 {
-    return SetupFormat::version == 1 ? QCoreApplication::translate("SetupFormat", "jen verzi 1")
-                                     : QCoreApplication::translate("SetupFormat", "jen verze 1 až %1").arg(SetupFormat::version);
+    return latest == 1 ? QCoreApplication::translate("SetupFormat", "jen verzi 1")
+                       : QCoreApplication::translate("SetupFormat", "jen verze 1 až %1").arg(latest);
 }
 
 // The name first, then the version: a file of another kind or of a later
 // version is named as such before any of its values is judged.
-int versionOf(const Document& document)
+int versionOf(const Document& document, int latest)
 {
     const QJsonObject& object = document.object;
     if (object.value(QStringLiteral("format")) != QJsonValue(QString::fromLatin1(SetupFormat::name)))
@@ -275,23 +274,23 @@ int versionOf(const Document& document)
     if (!version.isDouble())
         throw Fault(QCoreApplication::translate("SetupFormat", "Údaj „version“ má být celé číslo."));
     const double d = version.toDouble();
-    if (d >= 1 && d <= SetupFormat::version && d == std::floor(d))
+    if (d >= 1 && d <= latest && d == std::floor(d))
         return static_cast<int>(d);
     const QString spelt = document.numbers.value(key, QByteArray::number(d, 'g', 17));
     throw Fault(QCoreApplication::translate("SetupFormat", "Soubor je ve verzi %1 formátu nastavení, tento program zná %2%3.")
                     .arg(QString::fromStdString(wave::printable(spelt.toStdString(), SetupFormat::shownCharacters)),
-                         knownVersions(),
-                         d > SetupFormat::version
+                         knownVersions(latest),
+                         d > latest
                              ? QCoreApplication::translate("SetupFormat", "; otevřete jej novější verzí programu Korvalis")
                              : QString()));
 }
 
 // The version that brought a key or group, or 0 for a name the format
 // does not have. group: the group's keys are looked for, or a group itself.
-int sinceOf(const QString& group, const QString& name)
+int sinceOf(std::span<const SetupKey> keys, const QString& group, const QString& name)
 {
     int since = 0;
-    for (const SetupKey& key : SetupFormat::keys()) {
+    for (const SetupKey& key : keys) {
         const bool match = group.isEmpty() ? (inGroup(key) ? nameOf(key.group) == name : nameOf(key.name) == name)
                                            : nameOf(key.group) == group && nameOf(key.name) == name;
         if (match && (since == 0 || key.since < since))
@@ -306,12 +305,12 @@ QString joined(const QString& group, const QString& name)
 }
 
 // Every key of an object must be one the file's version has.
-void checkNames(const QJsonObject& object, const QString& group, int version)
+void checkNames(std::span<const SetupKey> keys, const QJsonObject& object, const QString& group, int version)
 {
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (group.isEmpty() && (it.key() == QLatin1String("format") || it.key() == QLatin1String("version")))
             continue;
-        const int since = sinceOf(group, it.key());
+        const int since = sinceOf(keys, group, it.key());
         if (since == 0)
             throw Fault(QCoreApplication::translate("SetupFormat", "Soubor obsahuje neznámý údaj %1.").arg(quoted(joined(group, it.key()))));
         if (since > version)
@@ -385,7 +384,8 @@ private:
 
 // The object a key stands in: the top level, or its group's, which must be
 // there where the group has a key that is not optional.
-std::optional<QJsonObject> groupOf(const QJsonObject& top, const SetupKey& key, int version)
+std::optional<QJsonObject> groupOf(std::span<const SetupKey> keys, const QJsonObject& top, const SetupKey& key,
+                                   int version)
 {
     if (!inGroup(key))
         return top;
@@ -397,21 +397,22 @@ std::optional<QJsonObject> groupOf(const QJsonObject& top, const SetupKey& key, 
     }
     const QJsonValue value = top.value(group);
     if (!value.isObject())
-        throw Fault(QCoreApplication::translate("SetupFormat", "Údaj %1 má být skupina údajů ve složených závorkách.").arg(quoted(group)));
-    checkNames(value.toObject(), group, version);
+        throw Fault(QCoreApplication::translate("SetupFormat", "Údaj %1 má být skupina údajů ve složených závorkách.")
+                        .arg(quoted(group)));
+    checkNames(keys, value.toObject(), group, version);
     return value.toObject();
 }
 
 // Keys of a later version than the file's keep their defaults.
-LessonSetup lessonOf(const Document& document)
+LessonSetup lessonOf(const Document& document, const SetupTable& format)
 {
-    const int version = versionOf(document);
-    checkNames(document.object, QString(), version);
+    const int version = versionOf(document, format.latest);
+    checkNames(format.keys, document.object, QString(), version);
     LessonSetup lesson;
-    for (const SetupKey& key : SetupFormat::keys()) {
+    for (const SetupKey& key : format.keys) {
         if (key.since > version)
             continue;
-        const std::optional<QJsonObject> object = groupOf(document.object, key, version);
+        const std::optional<QJsonObject> object = groupOf(format.keys, document.object, key, version);
         const QString name = nameOf(key.name);
         if (!object || !object->contains(name)) {
             if (key.optional)
@@ -427,28 +428,31 @@ LessonSetup lessonOf(const Document& document)
 
 QString SetupKey::path() const { return joined(nameOf(group), nameOf(name)); }
 
-std::span<const SetupKey> SetupFormat::keys() { return table; }
+std::span<const SetupKey> SetupFormat::keys() { return keyTable; }
 
-int SetupFormat::versionFor(const LessonSetup& lesson)
+SetupTable SetupFormat::table() { return {keys(), version}; }
+
+int SetupFormat::versionFor(const LessonSetup& lesson, const SetupTable& format)
 {
     int needed = 1;
-    for (const SetupKey& key : keys())
+    for (const SetupKey& key : format.keys)
         if (writtenText(lesson, key))
             needed = std::max(needed, key.since);
     return needed;
 }
 
-QByteArray SetupFormat::write(const LessonSetup& lesson)
+QByteArray SetupFormat::write(const LessonSetup& lesson, const SetupTable& format)
 {
-    QByteArrayList all{pair("format", '"' + QByteArray(name) + '"'), pair("version", number(versionFor(lesson)))};
-    all << lines(lesson);
+    QByteArrayList all{pair("format", '"' + QByteArray(name) + '"'),
+                       pair("version", number(versionFor(lesson, format)))};
+    all << lines(lesson, format.keys);
     return "{\n    " + all.join(",\n    ") + "\n}\n";
 }
 
-SetupFormat::Result SetupFormat::read(const QByteArray& text)
+SetupFormat::Result SetupFormat::read(const QByteArray& text, const SetupTable& format)
 {
     try {
-        return {lessonOf(parse(text)), {}};
+        return {lessonOf(parse(text), format), {}};
     } catch (const Fault& fault) {
         return {{}, fault.text};
     }

@@ -31,6 +31,12 @@ struct SetupKey {
     QString path() const; // "wave1.amplitude"
 };
 
+// The keys of one version of the format, and that version.
+struct SetupTable {
+    std::span<const SetupKey> keys;
+    int latest;
+};
+
 // The text of a set-up file: JSON with the format's name and version, each
 // value the integer of its control or a truth value, so that writing and
 // reading give back the same set-up. Both directions follow one table of
@@ -56,11 +62,14 @@ public:
     };
 
     static std::span<const SetupKey> keys();
+    // The format as this program has it: keys() up to `version`. A test may
+    // give a table of a later version, to read and write as a later program.
+    static SetupTable table();
     // The lowest version that holds every key the set-up writes.
-    static int versionFor(const LessonSetup& lesson);
+    static int versionFor(const LessonSetup& lesson, const SetupTable& format = table());
 
-    static QByteArray write(const LessonSetup& lesson);
-    static Result read(const QByteArray& text);
+    static QByteArray write(const LessonSetup& lesson, const SetupTable& format = table());
+    static Result read(const QByteArray& text, const SetupTable& format = table());
 
     // A text from a file as a message may show it: quoted, cut short, its
     // control and direction characters escaped.

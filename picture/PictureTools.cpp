@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
+#include <QMenuBar>
 
 namespace {
 
@@ -157,9 +158,23 @@ std::vector<KeysDialog::Row> PictureTools::keyRows() const
             keys << KeysDialog::keyName(key);
         rows.push_back({keys.join(QStringLiteral(", ")), plainText(action)});
     }
+    rows.push_back(menuBarRow());
     for (const auto& [keys, meaning] : controlKeys)
         rows.push_back({tr(keys), tr(meaning)});
     return rows;
+}
+
+// Alt and a menu's underlined letter open that menu of the bar.
+KeysDialog::Row PictureTools::menuBarRow() const
+{
+    QStringList letters;
+    QStringList titles;
+    for (const QAction* menu : host_.menuBar()->actions()) {
+        letters << KeysDialog::keyName(QKeySequence::mnemonic(menu->text()));
+        titles << plainText(menu);
+    }
+    return {letters.join(QStringLiteral(", ")),
+            tr("Otevřít nabídku nahoře v okně: %1").arg(titles.join(QStringLiteral(", ")))};
 }
 
 void PictureTools::showKeys()

@@ -75,6 +75,7 @@ public slots:
 private:
     void createMenuActions();
     QAction* addAction(const QString& text, const QKeySequence& key, void (PictureTools::*slot)());
+    KeysDialog::Row menuBarRow() const;
     QWidget* dialogParent() const;
     void showInFront(QDialog& dialog) const;
     qreal pictureRatio() const;

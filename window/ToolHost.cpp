@@ -19,7 +19,7 @@ namespace {
 
 const char* const menuTitles[] = {
     QT_TRANSLATE_NOOP("ToolHost", "&Soubor"), QT_TRANSLATE_NOOP("ToolHost", "&Zobrazit"),
-    QT_TRANSLATE_NOOP("ToolHost", "&Nástroje"), QT_TRANSLATE_NOOP("ToolHost", "&Pokusy"),
+    QT_TRANSLATE_NOOP("ToolHost", "&Nástroje"), QT_TRANSLATE_NOOP("ToolHost", "P&okusy"),
     QT_TRANSLATE_NOOP("ToolHost", "Nápo&věda"),
 };
 

@@ -523,6 +523,10 @@ Shift+F10); F1 vypíše všechny klávesy.
         <source>O programu</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Otevřít nabídku nahoře v okně: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PngText</name>
@@ -1065,10 +1069,6 @@ Shift+F10); F1 vypíše všechny klávesy.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Pokusy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Nápo&amp;věda</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1078,6 +1078,10 @@ Shift+F10); F1 vypíše všechny klávesy.
     </message>
     <message>
         <source>Hlavní nabídka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;okusy</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -546,6 +546,10 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
         <source>O programu</source>
         <translation>About the program</translation>
     </message>
+    <message>
+        <source>Otevřít nabídku nahoře v okně: %1</source>
+        <translation>Open a menu at the top of the window: %1</translation>
+    </message>
 </context>
 <context>
     <name>PngText</name>
@@ -1091,10 +1095,6 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
         <translation>&amp;Tools</translation>
     </message>
     <message>
-        <source>&amp;Pokusy</source>
-        <translation>&amp;Experiments</translation>
-    </message>
-    <message>
         <source>Nápo&amp;věda</source>
         <translation>&amp;Help</translation>
     </message>
@@ -1105,6 +1105,10 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
     <message>
         <source>Hlavní nabídka</source>
         <translation>Main menu</translation>
+    </message>
+    <message>
+        <source>P&amp;okusy</source>
+        <translation>&amp;Experiments</translation>
     </message>
 </context>
 <context>

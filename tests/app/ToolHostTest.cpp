@@ -157,7 +157,7 @@ TEST_F(ToolHostTest, EveryKeyOfTheWindowWorksInEveryView)
                               row.keys.contains(QStringLiteral("Page")) || row.keys.contains(QStringLiteral("Home")) ||
                               row.keys.contains(QStringLiteral("mezerník")) || row.keys == QStringLiteral("Enter") ||
                               row.keys.contains(QStringLiteral("F10")) || row.keys.contains(QStringLiteral("klepnutí")) ||
-                              row.keys == QStringLiteral("Esc");
+                              row.keys == QStringLiteral("Esc") || row.keys.startsWith(QStringLiteral("Alt+"));
         EXPECT_TRUE(isAction || isOwnKey) << "a row of no action: " << row.keys.toStdString();
     }
 
@@ -203,6 +203,32 @@ TEST_F(ToolHostTest, EveryKeyOfTheWindowWorksInEveryView)
     QTest::keyClick(projection, Qt::Key_F11);
     EXPECT_FALSE(projection->isVisible()) << "F11 closes the probe's projection";
     EXPECT_TRUE(projector->isVisible()) << "and only it";
+}
+
+// The bar's menus open by Alt and their underlined letter; none is P, the
+// probe window's button's, whose keys reach the main window too.
+TEST_F(ToolHostTest, TheBarsLettersOpenItsMenus)
+{
+    showActive();
+    const struct {
+        Qt::Key key;
+        ToolHost::Menu menu;
+    } letters[] = {{Qt::Key_S, ToolHost::Menu::File},      {Qt::Key_Z, ToolHost::Menu::View},
+                   {Qt::Key_N, ToolHost::Menu::Tools},     {Qt::Key_O, ToolHost::Menu::Experiments},
+                   {Qt::Key_V, ToolHost::Menu::Help}};
+    bool listed = false;
+    for (const KeysDialog::Row& row : tools->keyRows())
+        listed = listed || (row.keys == QStringLiteral("Alt+S, Alt+Z, Alt+N, Alt+O, Alt+V") &&
+                            row.meaning.endsWith(QStringLiteral("Soubor, Zobrazit, Nástroje, Pokusy, Nápověda")));
+    EXPECT_TRUE(listed) << "the keys window lists the bar's letters";
+    for (const auto& letter : letters) {
+        QTest::keyClick(window->controls().speed1Bar, letter.key, Qt::AltModifier);
+        QMenu* menu = host.menu(letter.menu);
+        EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000)) << menu->title().toStdString();
+        menu->hide();
+        QTest::keyClick(host.menuBar(), Qt::Key_Escape);
+    }
+
 }
 
 // A set-up applied through the host puts the travel offsets where it says,

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -128,6 +129,30 @@ TEST_F(LessonTest, SavedPicturesOpenAsTheirSetups)
     EXPECT_FALSE(png.text(QStringLiteral("Description")).isEmpty()) << "the settings line stays";
     EXPECT_EQ(png.text(QString::fromLatin1(LessonFile::pictureKey)),
               QString::fromUtf8(SetupFormat::write(toolsLesson())));
+}
+
+// An image editor that saves the picture again may move its texts after
+// the pixels, as ImageMagick's convert does: the set-up still opens.
+TEST_F(LessonTest, APictureSavedAgainByAnImageEditorOpens)
+{
+    const QString convert = QStandardPaths::findExecutable(QStringLiteral("convert"));
+    if (convert.isEmpty())
+        GTEST_SKIP() << "ImageMagick is not installed";
+    lesson->apply(toolsLesson());
+    ASSERT_TRUE(tools->writePicture(path(QStringLiteral("list.png")), tools->printPicture()));
+    QProcess resize;
+    resize.start(convert, {path(QStringLiteral("list.png")), QStringLiteral("-resize"), QStringLiteral("50%"),
+                           path(QStringLiteral("menší.png"))});
+    ASSERT_TRUE(resize.waitForFinished(60'000));
+    ASSERT_EQ(resize.exitCode(), 0) << resize.readAllStandardError().toStdString();
+    QFile smaller(path(QStringLiteral("menší.png")));
+    ASSERT_TRUE(smaller.open(QIODevice::ReadOnly));
+    const QByteArray bytes = smaller.readAll();
+    ASSERT_GT(bytes.indexOf(LessonFile::pictureKey), bytes.lastIndexOf("IDAT")) << "the set-up after the pixels";
+
+    lesson->startAgain();
+    EXPECT_TRUE(lesson->openFile(smaller.fileName()));
+    EXPECT_EQ(lesson->current(), toolsLesson());
 }
 
 // Saved pictures with a byte flipped or cut short, the flips mostly near the

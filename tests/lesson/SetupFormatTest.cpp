@@ -221,6 +221,49 @@ TEST(SetupFormat, EveryKeyOfTheTableWritesAndReadsItsOwnField)
     }
 }
 
+// How a later version adds a key, played with a table of version 2 that has
+// one key more, "reflection", optional (it holds the envelope's field, for
+// want of a field of its own): files of version 1 still open, a set-up that
+// uses nothing new is still written as version 1, byte for byte, one that
+// uses the key says version 2, and this program refuses that one truly.
+TEST(SetupFormat, ALaterVersionAddsKeysAndStillReadsVersionOne)
+{
+    std::vector<SetupKey> keys;
+    for (const SetupKey& key : SetupFormat::keys())
+        if (qstrcmp(key.name, "envelope") != 0)
+            keys.push_back(key);
+    keys.push_back({"", "reflection", {0, 0}, 2, true, [](LessonSetup& l) -> SetupField { return &l.envelope; }});
+    const SetupTable later{keys, 2};
+
+    LessonSetup plain;
+    plain.setup.wave1 = {35, 240, 12, 3};
+    const QByteArray one = SetupFormat::write(plain);
+    EXPECT_EQ(SetupFormat::read(one, later).setup, plain) << SetupFormat::read(one, later).error.toStdString();
+    EXPECT_EQ(SetupFormat::write(plain, later), one);
+
+    LessonSetup reflecting = plain;
+    reflecting.envelope = true;
+    const QByteArray two = SetupFormat::write(reflecting, later);
+    EXPECT_TRUE(two.contains("\"version\": 2,")) << shown(two);
+    EXPECT_TRUE(two.contains("\"reflection\": true")) << shown(two);
+    EXPECT_EQ(SetupFormat::read(two, later).setup, reflecting);
+    EXPECT_EQ(SetupFormat::read(two).error.toStdString(),
+              "Soubor je ve verzi 2 formátu nastavení, tento program zná jen verzi 1; otevřete jej novější verzí "
+              "programu Korvalis.");
+
+    // The same text, another version named in it.
+    const auto versioned = [](QByteArray text, const char* version) {
+        const qsizetype at = text.indexOf("\"version\": ") + 11;
+        return text.replace(at, 1, version);
+    };
+    EXPECT_EQ(SetupFormat::read(versioned(two, "1"), later).error.toStdString(),
+              "Údaj „reflection“ patří do verze 2 formátu nastavení, soubor je ve verzi 1.");
+    EXPECT_EQ(SetupFormat::read(versioned(one, "2"), later).setup, plain) << "a key left out keeps its default";
+    EXPECT_EQ(SetupFormat::read(versioned(one, "3"), later).error.toStdString(),
+              "Soubor je ve verzi 3 formátu nastavení, tento program zná jen verze 1 až 2; otevřete jej novější "
+              "verzí programu Korvalis.");
+}
+
 // Keys and values from a file are shown quoted, cut short, with their
 // control and direction characters escaped: a key cannot end the message
 // and start a false one.

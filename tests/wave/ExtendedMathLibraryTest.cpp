@@ -1,3 +1,4 @@
+#include "ExtendedTestSupport.h"
 #include "wave/ExtendedMath.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,8 @@ TEST(ExtendedSine, SineAndCosineAgreeWithTheCLibraryToTheLastBits)
         const char* name;
         long double (*ours)(long double);
         long double (*library)(long double);
-    } functions[] = {{"sin", extended::sin, std::sin}, {"cos", extended::cos, std::cos}};
+    } functions[] = {{"sin", [](long double a) { return hardwareOf(extended::sin(real(a))); }, std::sin},
+                     {"cos", [](long double a) { return hardwareOf(extended::cos(real(a))); }, std::cos}};
     for (const auto& f : functions) {
         for (const long double a : arguments)
             EXPECT_NEAR(f.ours(a), f.library(a), tolerance) << f.name << " " << static_cast<double>(a);
