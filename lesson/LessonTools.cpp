@@ -4,8 +4,7 @@
 #include "physics/PhysicsTools.h"
 #include "physics/ProbeTool.h"
 #include "picture/PictureTools.h"
-#include "widgets/FileErrorBox.h"
-#include "widgets/ScreenFit.h"
+#include "widgets/DialogFront.h"
 #include "window/SetupModel.h"
 #include "window/ToolHost.h"
 
@@ -45,6 +44,9 @@ LessonTools::LessonTools(ToolHost& host, PictureTools& pictures, PhysicsTools& p
     , host_(host)
     , pictures_(pictures)
     , physics_(physics)
+    , files_(new FileChooser(
+          QStandardPaths::DocumentsLocation, [this] { return &DialogFront::viewOf(host_.window()); },
+          QCoreApplication::translate("LessonTools", "Chyba souboru s nastavením"), this))
 {
     actions_.open = addAction(QCoreApplication::translate("LessonTools", "Otevřít nastavení…"), QKeySequence(Qt::CTRL | Qt::Key_O),
                               &LessonTools::showOpenDialog);
@@ -102,63 +104,35 @@ bool LessonTools::openFile(const QString& path)
         return false;
     }
     apply(result.setup);
-    folder_.remember(path);
+    files_->remember(path);
     return true;
 }
 
 bool LessonTools::saveFile(const QString& path)
 {
-    const QString failure = LessonFile::write(path, current());
-    if (!failure.isEmpty()) {
-        showError(FileErrorBox::notSaved(QCoreApplication::translate("LessonTools", "Nastavení")), path, failure);
-        return false;
-    }
-    folder_.remember(path);
-    return true;
+    return files_->write(path, SetupFormat::write(current()), QCoreApplication::translate("LessonTools", "Nastavení"));
 }
 
 void LessonTools::showError(const QString& sentence, const QString& path, const QString& reason)
 {
-    FileErrorBox::replace(errorBox_, &host_.window(), sentence, path, reason, QCoreApplication::translate("LessonTools", "Chyba souboru s nastavením"));
+    files_->showError(sentence, path, reason);
 }
 
-// One dialog at a time; it is window-modal but leaves the event loop to the
-// application, so the waves go on moving behind it.
-QFileDialog* LessonTools::newDialog(const QString& title, QFileDialog::AcceptMode mode)
-{
-    if (dialog_)
-        dialog_->close();
-    auto* dialog = new QFileDialog(&host_.window(), title, folder());
-    dialog->setAcceptMode(mode);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowModality(Qt::WindowModal);
-    // The keys of the window work again at once, also where no window
-    // manager hands the keyboard back.
-    connect(dialog, &QDialog::finished, &host_.window(), [this] { host_.window().activateWindow(); });
-    dialog_ = dialog;
-    return dialog;
-}
-
+// One dialog at a time, in front of the view shown; the waves go on moving
+// behind it.
 void LessonTools::showOpenDialog()
 {
-    QFileDialog* dialog = newDialog(QCoreApplication::translate("LessonTools", "Otevřít nastavení"), QFileDialog::AcceptOpen);
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setNameFilters(openFilters());
-    dialog->setAccessibleName(QCoreApplication::translate("LessonTools", "Otevřít nastavení ze souboru"));
-    connect(dialog, &QFileDialog::fileSelected, this, &LessonTools::openFile);
-    ScreenFit::showInFront(*dialog, host_.window());
+    files_->open({QCoreApplication::translate("LessonTools", "Otevřít nastavení"), QCoreApplication::translate("LessonTools", "Otevřít nastavení ze souboru")}, openFilters(),
+                 [this](const QString& path) { openFile(path); });
 }
 
+// The set-up is the one of the moment its file is named.
 void LessonTools::showSaveDialog()
 {
-    QFileDialog* dialog = newDialog(QCoreApplication::translate("LessonTools", "Uložit nastavení"), QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilters({setupFilter()});
-    dialog->setDefaultSuffix(QStringLiteral("korvalis"));
-    dialog->selectFile(QStringLiteral("lekce.korvalis"));
-    dialog->setAccessibleName(QCoreApplication::translate("LessonTools", "Uložit nastavení do souboru"));
-    connect(dialog, &QFileDialog::fileSelected, this, &LessonTools::saveFile);
-    ScreenFit::showInFront(*dialog, host_.window());
+    files_->save({QCoreApplication::translate("LessonTools", "Uložit nastavení"), QCoreApplication::translate("LessonTools", "Uložit nastavení do souboru")},
+                 QStringLiteral("lekce.korvalis"), {{setupFilter(), QStringLiteral("korvalis")}},
+                 [this](const QString&) { return std::optional<QByteArray>(SetupFormat::write(current())); },
+                 QCoreApplication::translate("LessonTools", "Nastavení"));
 }
 
 // A file dragged onto the window, from a file manager, opens when dropped.

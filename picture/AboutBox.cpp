@@ -1,5 +1,7 @@
 #include "picture/AboutBox.h"
 
+#include "widgets/DialogFront.h"
+
 #include <QApplication>
 
 void AboutBox::show(QWidget* parent)
@@ -18,6 +20,7 @@ void AboutBox::show(QWidget* parent)
     box->setIconPixmap(QApplication::windowIcon().pixmap(48, 48));
     box->setAccessibleName(QCoreApplication::translate("AboutBox", "O programu"));
     box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
     box_ = box;
-    box->open();
+    DialogFront::show(*box, *parent);
 }

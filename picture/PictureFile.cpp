@@ -59,12 +59,21 @@ QString PictureFile::software()
     return QStringLiteral("Korvalis " KORVALIS_VERSION);
 }
 
-QString PictureFile::save(const QString& path, const FramePicture& picture, qreal devicePixelRatio)
+std::optional<QByteArray> PictureFile::contents(const QString& path, const FramePicture& picture,
+                                                qreal devicePixelRatio)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     const bool encoded = formatOf(path) == Svg ? encodeSvg(buffer, picture) : encodePng(buffer, picture, devicePixelRatio);
     if (!encoded)
+        return std::nullopt;
+    return buffer.data();
+}
+
+QString PictureFile::save(const QString& path, const FramePicture& picture, qreal devicePixelRatio)
+{
+    const std::optional<QByteArray> bytes = contents(path, picture, devicePixelRatio);
+    if (!bytes)
         return QCoreApplication::translate("PictureFile", noMemory);
-    return SavedFile::write(path, buffer.data());
+    return SavedFile::write(path, *bytes);
 }

@@ -3,7 +3,7 @@
 #include "widgets/Image.h"
 #include "picture/PictureCopy.h"
 #include "picture/PictureSnapshot.h"
-#include "widgets/ScreenFit.h"
+#include "widgets/DialogFront.h"
 #include "window/ToolHost.h"
 
 #include <QAction>
@@ -184,7 +184,7 @@ void PictureTools::showKeys()
     auto* dialog = new KeysDialog(dialogParent(), keyRows());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     keysDialog_ = dialog;
-    ScreenFit::showInFront(*dialog, host_.window());
+    DialogFront::show(*dialog, *dialogParent());
 }
 
 void PictureTools::showAbout() { about_.show(dialogParent()); }

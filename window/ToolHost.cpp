@@ -130,9 +130,12 @@ QAction* ToolHost::addKey(const QString& text, const QKeySequence& key, QObject*
 
 // The key is listed beside its item in the context menu, as the bar's menus
 // list it anyway.
+// A key held down does its command once: a repeat would close a view or a
+// window that the first press opened. Keys that step set repeating again.
 QAction* ToolHost::addKey(QAction* action)
 {
     action->setShortcutVisibleInContextMenu(true);
+    action->setAutoRepeat(false);
     window_.addAction(action);
     for (QWidget* view : views_)
         view->addAction(action);

@@ -378,10 +378,6 @@ Shift+F10); F1 vypíše všechny klávesy.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Kresba SVG (*.svg)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Uložit obrázek</source>
         <translation type="unfinished"></translation>
     </message>
@@ -985,19 +981,11 @@ Shift+F10); F1 vypíše všechny klávesy.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Uložit zvuk sondy…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>10 s toho, co by bylo slyšet, jako soubor WAV</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zvuk</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1009,11 +997,25 @@ Shift+F10); F1 vypíše všechny klávesy.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Zvuk WAV (*.wav)</source>
+        <source>Uložit zvuk sondy do souboru</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Uložit zvuk sondy do souboru</source>
+        <source>V místě sondy se nic nepohybuje, a tak by soubor obsahoval %1 s ticha. Zvuk sondy je slyšet, jen když se vlny pohybují.
+
+Uložit přesto ticho?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit ticho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zvuk sondy by byl jen ticho</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

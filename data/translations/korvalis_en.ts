@@ -401,10 +401,6 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
         <translation>PNG picture (*.png)</translation>
     </message>
     <message>
-        <source>Kresba SVG (*.svg)</source>
-        <translation>SVG drawing (*.svg)</translation>
-    </message>
-    <message>
         <source>Uložit obrázek</source>
         <translation>Save picture</translation>
     </message>
@@ -1008,20 +1004,12 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
         <translation>Carrier frequency of the probe&apos;s sound</translation>
     </message>
     <message>
-        <source>%1 Hz</source>
-        <translation>%1 Hz</translation>
-    </message>
-    <message>
         <source>Uložit zvuk sondy…</source>
         <translation>Save the probe&apos;s sound…</translation>
     </message>
     <message>
         <source>10 s toho, co by bylo slyšet, jako soubor WAV</source>
         <translation>10 s of what would be heard, as a WAV file</translation>
-    </message>
-    <message>
-        <source>Zvuk</source>
-        <translation>Sound</translation>
     </message>
     <message>
         <source>Chyba při ukládání zvuku</source>
@@ -1032,12 +1020,28 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
         <translation>Save the probe&apos;s sound</translation>
     </message>
     <message>
-        <source>Zvuk WAV (*.wav)</source>
-        <translation>WAV sound (*.wav)</translation>
-    </message>
-    <message>
         <source>Uložit zvuk sondy do souboru</source>
         <translation>Save the probe&apos;s sound to a file</translation>
+    </message>
+    <message>
+        <source>V místě sondy se nic nepohybuje, a tak by soubor obsahoval %1 s ticha. Zvuk sondy je slyšet, jen když se vlny pohybují.
+
+Uložit přesto ticho?</source>
+        <translation>Nothing moves at the probe, so the file would hold %1 s of silence. The probe&apos;s sound is heard only while the waves move.
+
+Save the silence anyway?</translation>
+    </message>
+    <message>
+        <source>Uložit ticho</source>
+        <translation>Save the silence</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Zvuk sondy by byl jen ticho</source>
+        <translation>The probe&apos;s sound would be only silence</translation>
     </message>
 </context>
 <context>
