@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lesson/LessonSetup.h"
-#include "widgets/LastFolder.h"
+#include "widgets/FileChooser.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -43,9 +43,9 @@ public:
 
     // The folder the dialogs open in: the last one a set-up was opened from
     // or saved in while the program runs, at first the user's documents.
-    QString folder() const { return folder_.path(); }
-    QFileDialog* fileDialog() const { return dialog_; }
-    QMessageBox* errorBox() const { return errorBox_; }
+    QString folder() const { return files_->folder(); }
+    QFileDialog* fileDialog() const { return files_->dialog(); }
+    QMessageBox* errorBox() const { return files_->errorBox(); }
 
 public slots:
     void showOpenDialog();
@@ -57,14 +57,11 @@ protected:
 
 private:
     QAction* addAction(const QString& text, const QKeySequence& key, void (LessonTools::*slot)());
-    QFileDialog* newDialog(const QString& title, QFileDialog::AcceptMode mode);
     void showError(const QString& sentence, const QString& path, const QString& reason);
 
     ToolHost& host_;
     PictureTools& pictures_;
     PhysicsTools& physics_;
     Actions actions_;
-    QPointer<QFileDialog> dialog_;
-    QPointer<QMessageBox> errorBox_;
-    LastFolder folder_{QStandardPaths::DocumentsLocation};
+    FileChooser* files_;
 };

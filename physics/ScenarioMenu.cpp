@@ -70,7 +70,7 @@ bool ScenarioMenu::event(QEvent* event)
     if (event->type() != QEvent::ToolTip)
         return QMenu::event(event);
     const auto* help = static_cast<QHelpEvent*>(event);
-    const QAction* item = actionAt(help->pos());
+    QAction* item = actionAt(help->pos());
     if (!item || item->toolTip().isEmpty()) {
         QToolTip::hideText();
         return true;
@@ -79,9 +79,9 @@ bool ScenarioMenu::event(QEvent* event)
     return true;
 }
 
-void ScenarioMenu::showTip(const QAction* item, QPoint at)
+void ScenarioMenu::showTip(QAction* item, QPoint at)
 {
-    const QRect itemBox = actionGeometry(const_cast<QAction*>(item));
+    const QRect itemBox = actionGeometry(item);
     QToolTip::showText(at, item->toolTip(), this, itemBox);
     QWidget* tip = shownTip();
     const QScreen* screen = this->screen();

@@ -33,7 +33,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void showTip(const QAction* item, QPoint at);
+    void showTip(QAction* item, QPoint at);
 
     ToolHost& host_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "wave/ProbeSound.h"
-#include "widgets/LastFolder.h"
+#include "widgets/FileChooser.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -49,16 +49,22 @@ public:
     QByteArray recording() const;
     // Writes the recording; a failure shows the error box.
     bool write(const QString& path);
-    // The dialog that asks where to save the recording.
+    // The dialog that asks where to save the recording; where nothing
+    // moves at the probe, a question whether to save the silence first.
     void openSaveDialog();
     // The last reason shown over the window for sound that did not play.
     QString shownReason() const { return shownReason_; }
-    QMessageBox* errorBox() const { return errorBox_; }
+    QFileDialog* saveDialog() const { return files_->dialog(); }
+    QMessageBox* silenceQuestion() const { return silenceQuestion_; }
+    QMessageBox* errorBox() const { return files_->errorBox(); }
+    // Whether a tick's tones are both silent.
+    static bool isSilent(const wave::SoundTick& tick);
 
 private:
     void addActions();
     QMenu* choiceMenu(const QString& title, const QString& accessibleName) const;
-    bool save(const QString& path, const QByteArray& contents);
+    void askAboutSilence(const QByteArray& contents);
+    void chooseFile(const QByteArray& contents);
     void setHearing(bool on);
     void stopHearing(const QString& why);
     void showAvailability();
@@ -73,8 +79,7 @@ private:
     QAction* saveAction_ = nullptr;
     wave::Trace heard_ = wave::Trace::Result;
     std::int32_t carrier_ = wave::defaultCarrier;
-    LastFolder folder_{QStandardPaths::MusicLocation};
-    QPointer<QFileDialog> dialog_;
-    QPointer<QMessageBox> errorBox_;
+    FileChooser* files_;
+    QPointer<QMessageBox> silenceQuestion_;
     QString shownReason_;
 };

@@ -28,7 +28,12 @@ void ProjectorControl::toggle()
         view_ = new ProjectorView(host_);
         view_->setStyle(style_);
         host_.addView(*view_);
-        connect(view_, &ProjectorView::closed, this, [this] { action_.setChecked(false); });
+        // The keyboard goes back to the window, also where no window manager
+        // would hand it on.
+        connect(view_, &ProjectorView::closed, this, [this] {
+            action_.setChecked(false);
+            host_.window().activateWindow();
+        });
     }
     action_.setChecked(true);
     view_->open();

@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <complex>
-#include <numbers>
 
 namespace wave {
 
@@ -15,9 +14,9 @@ namespace {
 
 // theta in [0, 2 pi), reduced in extended precision from an argument that
 // may be as large as 2^31 / div.
-double reduced(long double angle)
+double reduced(extended::Real angle)
 {
-    long double r = std::fmod(angle, extended::twoPi);
+    extended::Real r = extended::fmod(angle, extended::twoPi);
     if (r < 0)
         r += extended::twoPi;
     return static_cast<double>(r);
@@ -26,11 +25,11 @@ double reduced(long double angle)
 // travel: how the offset moves per running tick (speed, or minus speed for
 // wave 2 against wave 1). The argument (x + shift) / div grows with a
 // growing offset.
-Tone toneOf(std::int32_t amplitude, long double argument, double frequency, std::int32_t travel, bool running)
+Tone toneOf(std::int32_t amplitude, extended::Real argument, double frequency, std::int32_t travel, bool running)
 {
     if (!running || travel == 0 || amplitude == 0)
         return {};
-    const long double theta = travel > 0 ? argument : std::numbers::pi_v<long double> - argument;
+    const extended::Real theta = travel > 0 ? argument : extended::pi - argument;
     return {static_cast<double>(amplitude), reduced(theta), std::fabs(frequency)};
 }
 

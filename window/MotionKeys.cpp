@@ -25,6 +25,9 @@ MotionKeys::MotionKeys(WaveWindow& window, ToolHost& host)
                        [&window] { window.stepForward(); });
     stepBack_ = key(tr("Krok zpět"), QKeySequence(Qt::CTRL | Qt::Key_Left),
                     [&window] { window.stepBack(); });
+    // Held, the steps go on, one at each repeat of the key.
+    stepForward_->setAutoRepeat(true);
+    stepBack_->setAutoRepeat(true);
     showTrace_ = {
         key(tr("Zobrazit nebo skrýt vlnu 1"), QKeySequence(Qt::CTRL | Qt::Key_1),
             toggle(wave::Trace::One)),

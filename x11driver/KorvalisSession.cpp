@@ -131,6 +131,11 @@ bool KorvalisSession::type(const QString& text)
     return input_.type(text) || fail(input_.failure());
 }
 
+bool KorvalisSession::keysToWindow(const QStringList& names)
+{
+    return input_.keysToWindow(window_, names) || fail(input_.failure());
+}
+
 bool KorvalisSession::dragOnto(QPoint screenPoint, QPoint clientPoint)
 {
     return input_.drag(screenPoint, clientPoint + clientGeometry().topLeft()) || fail(input_.failure());

@@ -47,6 +47,8 @@ public:
     bool keys(const QStringList& names);
     // Types the text into whatever has the keyboard.
     bool type(const QString& text);
+    // Gives the main window the keyboard as a program may, then presses the keys.
+    bool keysToWindow(const QStringList& names);
     // Drags with the left button from a point of the screen to one of the
     // window's client area.
     bool dragOnto(QPoint screenPoint, QPoint clientPoint);

@@ -13,6 +13,10 @@
 #include <cstdio>
 #include <functional>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 // A set-up with a tool on, so that its text is not the default's.
@@ -148,6 +152,9 @@ TEST_F(LessonFileTest, AnSvgSetupWithEntitiesIsReadOrRefusedTruly)
 TEST_F(LessonFileTest, EveryReasonSaysWhatIsReallyWrong)
 {
     QByteArray twoLines = "{\"format\": \"korvalis-setup\",\n  \"žluť\": [1 2]}";
+#ifdef Q_OS_WIN
+    HANDLE pipe = INVALID_HANDLE_VALUE;
+#endif
     const struct {
         const char* name;
         std::function<QString()> file;
@@ -211,11 +218,23 @@ TEST_F(LessonFileTest, EveryReasonSaysWhatIsReallyWrong)
          QStringLiteral("Název souboru obsahuje bajt, který není znakem v kódování UTF-8, a pod názvem, jak jej "
                         "program dostal, soubor nenajde; přejmenujte jej.")},
 #endif
+#ifdef Q_OS_WIN
+        {"a named pipe",
+         [&] {
+             pipe = CreateNamedPipeW(L"\\\\.\\pipe\\korvalis-lekce", PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE, 1, 0, 0, 0,
+                                     nullptr);
+             return QStringLiteral("\\\\.\\pipe\\korvalis-lekce");
+         },
+         QStringLiteral("Není to obyčejný soubor; program čte nastavení jen z obyčejných souborů.")},
+#endif
     };
     for (const auto& c : cases) {
         const QString path = c.file();
         EXPECT_EQ(LessonFile::read(path).error.toStdString(), c.reason.toStdString()) << c.name;
     }
+#ifdef Q_OS_WIN
+    CloseHandle(pipe);
+#endif
 }
 
 } // namespace

@@ -151,8 +151,8 @@ TEST_F(ProbeRun, ThePrintedDeflectionsAddUp)
                 const std::vector<std::int64_t> printed = printedTenths(text);
                 ASSERT_EQ(printed.size(), 3u) << text.toStdString();
                 ASSERT_EQ(printed[0] + printed[1], printed[2]) << text.toStdString();
-                const long double one = wave::deflection(column, state.shift1, state.amp1, state.div1, state.phase1);
-                const long double two = wave::deflection(column, state.shift2, state.amp2, state.div2, state.phase2);
+                const extended::Real one = wave::deflection(column, state.shift1, state.amp1, state.div1, state.phase1);
+                const extended::Real two = wave::deflection(column, state.shift2, state.amp2, state.div2, state.phase2);
                 ASSERT_LE(std::fabs(static_cast<double>(printed[0] - one * 10)), 0.5 + 1e-9) << text.toStdString();
                 ASSERT_LE(std::fabs(static_cast<double>(printed[1] - two * 10)), 0.5 + 1e-9) << text.toStdString();
                 ASSERT_LE(std::fabs(static_cast<double>(printed[2] - (one + two) * 10)), 1 + 1e-9) << text.toStdString();

@@ -63,7 +63,7 @@ std::string czech(double value, int decimals)
 template <typename F>
 std::vector<std::int32_t> minima(std::int32_t n, F&& f)
 {
-    std::vector<long double> v;
+    std::vector<extended::Real> v;
     for (std::int32_t i = 0; i < n; ++i)
         v.push_back(f(i));
     std::vector<std::int32_t> found;
@@ -209,7 +209,7 @@ private:
 
     struct Frame {
         std::vector<std::int32_t> result;
-        std::vector<long double> envelope;
+        std::vector<extended::Real> envelope;
     };
 
     const Scenario& scenario;
@@ -218,7 +218,7 @@ private:
     Frame frame;
     double a1, a2;
     std::vector<std::int32_t> widest;
-    std::vector<long double> envelopeAtProbe;
+    std::vector<extended::Real> envelopeAtProbe;
 };
 
 // The figures that a scenario's tooltip gives, from the model.

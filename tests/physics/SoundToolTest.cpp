@@ -12,10 +12,13 @@
 #include "wave/Parameters.h"
 #include "wave/ProbeSound.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -174,6 +177,53 @@ TEST_F(SoundItems, ASaveThatFailsShowsTheCzechErrorBox)
     EXPECT_TRUE(box->text().contains(QStringLiteral("Soubor nebo složka neexistuje"))) << box->text().toStdString();
     EXPECT_EQ(box->accessibleName(), QStringLiteral("Chyba při ukládání zvuku"));
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// Where nothing moves at the probe, the file would hold only silence: the
+// user is asked first, "Zrušit" being the default, and the save dialog opens
+// only when the silence is wanted. A moving probe gets the dialog at once.
+TEST_F(SoundItems, SavingSilenceAsksFirst)
+{
+    const auto button = [](QMessageBox* box, const QString& text) {
+        for (QAbstractButton* each : box->buttons())
+            if (each->text() == text)
+                return each;
+        ADD_FAILURE() << "no button " << text.toStdString();
+        return box->buttons().front();
+    };
+    struct Motion {
+        std::int32_t speed;
+        bool running;
+        bool silent;
+    };
+    for (const Motion motion : {Motion{0, true, true}, Motion{3, false, true}, Motion{3, true, false}}) {
+        SCOPED_TRACE(testing::Message() << "speed " << motion.speed << ", running " << motion.running);
+        window->setup().setSpeed(1, motion.speed);
+        window->setup().setSpeed(2, motion.speed);
+        window->setup().setRunning(motion.running);
+        frame();
+        sound().openSaveDialog();
+        QMessageBox* question = sound().silenceQuestion();
+        if (!motion.silent) {
+            EXPECT_EQ(question, nullptr);
+            ASSERT_NE(sound().saveDialog(), nullptr);
+            sound().saveDialog()->reject();
+            continue;
+        }
+        ASSERT_NE(question, nullptr);
+        EXPECT_TRUE(question->text().contains(QStringLiteral("10 s ticha"))) << question->text().toStdString();
+        EXPECT_EQ(static_cast<QAbstractButton*>(question->defaultButton()), button(question, QStringLiteral("Zrušit")));
+        EXPECT_EQ(sound().saveDialog(), nullptr) << "no dialog before the answer";
+        button(question, QStringLiteral("Zrušit"))->click();
+        EXPECT_EQ(sound().saveDialog(), nullptr);
+
+        sound().openSaveDialog();
+        ASSERT_NE(sound().silenceQuestion(), nullptr);
+        button(sound().silenceQuestion(), QStringLiteral("Uložit ticho"))->click();
+        ASSERT_NE(sound().saveDialog(), nullptr);
+        sound().saveDialog()->reject();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // The device pulled in blocks of any size between ticks, late or early:

@@ -446,7 +446,7 @@ TEST_F(FullFileSystem, TheReasonIsTheSystemsAndNothingChanges)
                     const bool saved = save(file);
                     if (tools->errorBox()) {
                         EXPECT_TRUE(tools->errorBox()->text().endsWith(
-                            QStringLiteral("Důvod: Na zařízení není volné místo")))
+                            QStringLiteral("Důvod: Na zařízení není volné místo.")))
                             << tools->errorBox()->text().toStdString();
                     }
                     return saved;
@@ -499,8 +499,9 @@ TEST_F(SavedPicture, AfterAFailedSaveTheDialogOpensInTheLastFolderThatWorked)
     for (const QString& file : {path(QStringLiteral("vlny.png")), vanished + QStringLiteral("/vlny.png")}) {
         tools->savePicture();
         ASSERT_NE(tools->saveDialog(), nullptr);
+        // The user chooses the name and the dialog closes.
         emit tools->saveDialog()->fileSelected(file);
-        tools->saveDialog()->close();
+        static_cast<QDialog*>(tools->saveDialog())->done(QDialog::Accepted);
         if (tools->errorBox())
             tools->errorBox()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

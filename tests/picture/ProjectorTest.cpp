@@ -140,6 +140,43 @@ TEST_F(Projector, TheWindowsKeysWorkInItAndEscOrF11CloseIt)
     EXPECT_FALSE(view->isVisible());
 }
 
+// A held key repeats. The repeats of F11 leave the view open and those of F1
+// the keys window that the first press opened, while a held Ctrl+Right steps
+// at each repeat. When the view closes, the window has the keyboard again,
+// which no window manager may hand it.
+TEST_F(Projector, AHeldKeyDoesItsCommandOnceButAHeldStepRepeats)
+{
+    window->setup().setSpeed(1, 3);
+    frame();
+    ProjectorView* view = open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view));
+    const auto repeat = [view](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        for (int i = 0; i < 3; ++i)
+            QTest::simulateEvent(view, true, key, modifiers, QString(), true);
+    };
+    repeat(Qt::Key_F11);
+    EXPECT_TRUE(view->isVisible()) << "a repeat of F11 closed the view";
+
+    QTest::keyPress(view, Qt::Key_F1);
+    QDialog* keys = tools->keysDialog();
+    ASSERT_NE(keys, nullptr);
+    repeat(Qt::Key_F1);
+    EXPECT_EQ(tools->keysDialog(), keys) << "a repeat of F1 made the keys window anew";
+    QTest::keyRelease(view, Qt::Key_F1);
+    keys->close();
+
+    const std::int32_t shift = state.shift1;
+    repeat(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_NE(state.shift1, shift) << "the held step did not step";
+
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view));
+    QTest::keyClick(view, Qt::Key_Escape);
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == window.get(); }, 5000))
+        << "the keyboard did not go back to the window";
+}
+
 // The view's size follows its screen; at the new size no pixel of the larger
 // picture is left in the bars, though the state, and so the frame, is the same.
 TEST_F(Projector, AfterTheScreenShrinksTheWholeViewIsPaintedAnew)
