@@ -2,6 +2,7 @@
 
 #include "physics/SoundStream.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
@@ -21,8 +22,10 @@
 
 namespace {
 
-const QString noOutput = QStringLiteral("Zvuk nelze přehrát: počítač nemá zvukový výstup (chybí zvukový server "
-                                        "nebo zařízení).");
+const char* const noOutput = QT_TRANSLATE_NOOP("SoundPlayer", "Zvuk nelze přehrát: počítač nemá zvukový výstup (chybí "
+                                                              "zvukový server nebo zařízení).");
+
+QString translated(const char* text) { return QCoreApplication::translate("SoundPlayer", text); }
 
 // How long a look for the server or an opening of the output may hold up
 // the window, at most.
@@ -118,7 +121,7 @@ bool SoundPlayer::playsSound() { return true; }
 QString SoundPlayer::unavailableReason() const
 {
     const bool ready = output_->server == Output::Server::Ready && output_->sinkKnown && output_->hasSink;
-    return ready ? QString() : noOutput;
+    return ready ? QString() : tr(noOutput);
 }
 
 // Waits, a second at most, until the server answered or failed.
@@ -218,7 +221,7 @@ void SoundPlayer::Output::serverGone()
 {
     if (player.isPlaying()) {
         player.stop();
-        emit player.lost(QStringLiteral("Zvukový server skončil, zvuk se zastavil."));
+        emit player.lost(translated(QT_TRANSLATE_NOOP("SoundPlayer", "Zvukový server skončil, zvuk se zastavil.")));
     }
     if (server == Server::Gone)
         retry.start();
@@ -256,7 +259,7 @@ bool SoundPlayer::start(QString* reason)
     if (!output_->openStream()) {
         stop();
         if (reason)
-            *reason = QStringLiteral("Zvukový výstup nejde otevřít.");
+            *reason = tr("Zvukový výstup nejde otevřít.");
         return false;
     }
     return true;
@@ -302,7 +305,7 @@ void SoundPlayer::Output::streamChanged(pa_stream* changed)
         [this] {
             if (player.isPlaying()) {
                 player.stop();
-                emit player.lost(QStringLiteral("Zvukový výstup selhal, zvuk se zastavil."));
+                emit player.lost(translated(QT_TRANSLATE_NOOP("SoundPlayer", "Zvukový výstup selhal, zvuk se zastavil.")));
             }
         },
         Qt::QueuedConnection);
