@@ -6,6 +6,7 @@
 #include "widgets/FileError.h"
 #include "widgets/SavedFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <array>
@@ -28,8 +29,11 @@ QString sentence(const QString& reason)
     return reason.endsWith(QLatin1Char('.')) ? reason : reason + QLatin1Char('.');
 }
 
-const QString noSetup = QStringLiteral("Obrázek neobsahuje nastavení programu Korvalis; nastavení nese jen obrázek, "
-                                       "který program uložil příkazem „Uložit obrázek…“.");
+QString noSetup()
+{
+    return QCoreApplication::translate("LessonFile", "Obrázek neobsahuje nastavení programu Korvalis; nastavení nese jen "
+                                       "obrázek, který program uložil příkazem „Uložit obrázek…“.");
+}
 
 struct Signature {
     std::string_view start;
@@ -66,7 +70,7 @@ Result fromPicture(const PictureText& found)
 {
     switch (found.status) {
     case PictureText::Status::Found: return SetupFormat::read(found.text);
-    case PictureText::Status::Missing: return failure(noSetup);
+    case PictureText::Status::Missing: return failure(noSetup());
     case PictureText::Status::Refused: break;
     }
     return failure(found.reason);
@@ -75,8 +79,8 @@ Result fromPicture(const PictureText& found)
 QString tooLarge(Kind kind)
 {
     if (kind == Kind::Setup)
-        return QStringLiteral("Soubor je větší než 1 MB, nastavení tak velké být nemůže.");
-    return QStringLiteral("Soubor je větší než 64 MB, obrázek z programu Korvalis tak velký být nemůže.");
+        return QCoreApplication::translate("LessonFile", "Soubor je větší než 1 MB, nastavení tak velké být nemůže.");
+    return QCoreApplication::translate("LessonFile", "Soubor je větší než 64 MB, obrázek z programu Korvalis tak velký být nemůže.");
 }
 
 } // namespace
@@ -88,16 +92,21 @@ SetupFormat::Result LessonFile::read(const QString& path)
         return failure(sentence(refused));
     const Start start = kindOf(file.peek(512));
     if (start.kind == Kind::OtherPicture)
-        return failure(QStringLiteral("Soubor je obrázek %1 a ten nastavení programu Korvalis nenese; nastavení "
+        return failure(QCoreApplication::translate("LessonFile", "Soubor je obrázek %1 a ten nastavení programu Korvalis nenese; nastavení "
                                       "nese jen obrázek PNG nebo SVG, který program uložil příkazem „Uložit "
                                       "obrázek…“.")
                            .arg(QLatin1String(start.pictureName)));
     const qint64 limit = start.kind == Kind::Setup ? SetupFormat::sizeLimit : pictureLimit;
-    if (file.size() > limit)
+    const qint64 size = file.size();
+    if (size > limit)
         return failure(tooLarge(start.kind));
-    // A file that grows while it is read is read only one byte beyond the limit.
+    // What the file holds and a byte more, which only a file that grows
+    // while it is read has; such a file is read one byte beyond the limit
+    // at most.
     errno = 0;
-    const QByteArray bytes = file.read(limit + 1);
+    QByteArray bytes = file.read(size + 1);
+    if (bytes.size() > size)
+        bytes += file.read(limit + 1 - bytes.size());
     if (bytes.size() > limit)
         return failure(tooLarge(start.kind));
     if (file.error() != QFileDevice::NoError)

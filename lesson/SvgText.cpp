@@ -2,6 +2,7 @@
 
 #include "lesson/SetupFormat.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QXmlStreamReader>
 
@@ -10,12 +11,15 @@
 
 namespace {
 
-const QString tooLarge = QStringLiteral("Nastavení v obrázku je větší než 1 MB, tak velké být nemůže.");
+QString tooLarge()
+{
+    return QCoreApplication::translate("SvgText", "Nastavení v obrázku je větší než 1 MB, tak velké být nemůže.");
+}
 
 PictureText notSvg(const QXmlStreamReader& xml)
 {
     return PictureText::refused(
-        QStringLiteral("Soubor není platný obrázek SVG ani nastavení programu Korvalis (chyba na řádku %1, "
+        QCoreApplication::translate("SvgText", "Soubor není platný obrázek SVG ani nastavení programu Korvalis (chyba na řádku %1, "
                        "ve sloupci %2).")
             .arg(xml.lineNumber())
             .arg(xml.columnNumber()));
@@ -24,7 +28,7 @@ PictureText notSvg(const QXmlStreamReader& xml)
 PictureText external(const QString& name)
 {
     return PictureText::refused(
-        QStringLiteral("Obrázek SVG odkazuje na entitu %1 z jiného souboru; takové entity program nečte.")
+        QCoreApplication::translate("SvgText", "Obrázek SVG odkazuje na entitu %1 z jiného souboru; takové entity program nečte.")
             .arg(SetupFormat::quoted(name)));
 }
 
@@ -160,7 +164,7 @@ PictureText elementText(FedReader& reader, qsizetype limit)
         switch (reader.next()) {
         case QXmlStreamReader::Characters:
             if (text.size() + reader.xml.text().size() > limit)
-                return PictureText::refused(tooLarge);
+                return PictureText::refused(tooLarge());
             text += reader.xml.text();
             break;
         case QXmlStreamReader::EntityReference: return external(reader.xml.name().toString());
@@ -170,7 +174,7 @@ PictureText elementText(FedReader& reader, qsizetype limit)
         case QXmlStreamReader::EndElement: {
             QByteArray utf8 = text.toUtf8();
             if (utf8.size() > limit)
-                return PictureText::refused(tooLarge);
+                return PictureText::refused(tooLarge());
             return PictureText::found(std::move(utf8));
         }
         case QXmlStreamReader::Invalid: return reader.failure();
@@ -198,7 +202,7 @@ PictureText SvgText::find(const QByteArray& svg, const QString& id, qsizetype li
         case QXmlStreamReader::StartElement:
             if (++depth > deepest)
                 return PictureText::refused(
-                    QStringLiteral("Prvky obrázku SVG jsou vnořeny hlouběji než do %1 úrovní; obrázek z programu "
+                    QCoreApplication::translate("SvgText", "Prvky obrázku SVG jsou vnořeny hlouběji než do %1 úrovní; obrázek z programu "
                                    "Korvalis takový není.")
                         .arg(deepest));
             if (xml.name() == QLatin1String("metadata") && xml.attributes().value(QLatin1String("id")) == id)
