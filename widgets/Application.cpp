@@ -130,6 +130,7 @@ void Application::reportTickSucceeded()
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
+    keyRepeats_.see(event);
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& failure) {
