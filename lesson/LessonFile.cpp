@@ -6,6 +6,7 @@
 #include "widgets/FileError.h"
 #include "widgets/SavedFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <array>
@@ -28,8 +29,11 @@ QString sentence(const QString& reason)
     return reason.endsWith(QLatin1Char('.')) ? reason : reason + QLatin1Char('.');
 }
 
-const QString noSetup = QStringLiteral("Obrázek neobsahuje nastavení programu Korvalis; nastavení nese jen obrázek, "
-                                       "který program uložil příkazem „Uložit obrázek…“.");
+QString noSetup()
+{
+    return QCoreApplication::translate("LessonFile", "Obrázek neobsahuje nastavení programu Korvalis; nastavení nese jen "
+                                       "obrázek, který program uložil příkazem „Uložit obrázek…“.");
+}
 
 struct Signature {
     std::string_view start;
@@ -66,7 +70,7 @@ Result fromPicture(const PictureText& found)
 {
     switch (found.status) {
     case PictureText::Status::Found: return SetupFormat::read(found.text);
-    case PictureText::Status::Missing: return failure(noSetup);
+    case PictureText::Status::Missing: return failure(noSetup());
     case PictureText::Status::Refused: break;
     }
     return failure(found.reason);
@@ -75,8 +79,8 @@ Result fromPicture(const PictureText& found)
 QString tooLarge(Kind kind)
 {
     if (kind == Kind::Setup)
-        return QStringLiteral("Soubor je větší než 1 MB, nastavení tak velké být nemůže.");
-    return QStringLiteral("Soubor je větší než 64 MB, obrázek z programu Korvalis tak velký být nemůže.");
+        return QCoreApplication::translate("LessonFile", "Soubor je větší než 1 MB, nastavení tak velké být nemůže.");
+    return QCoreApplication::translate("LessonFile", "Soubor je větší než 64 MB, obrázek z programu Korvalis tak velký být nemůže.");
 }
 
 } // namespace
@@ -88,7 +92,7 @@ SetupFormat::Result LessonFile::read(const QString& path)
         return failure(sentence(refused));
     const Start start = kindOf(file.peek(512));
     if (start.kind == Kind::OtherPicture)
-        return failure(QStringLiteral("Soubor je obrázek %1 a ten nastavení programu Korvalis nenese; nastavení "
+        return failure(QCoreApplication::translate("LessonFile", "Soubor je obrázek %1 a ten nastavení programu Korvalis nenese; nastavení "
                                       "nese jen obrázek PNG nebo SVG, který program uložil příkazem „Uložit "
                                       "obrázek…“.")
                            .arg(QLatin1String(start.pictureName)));

@@ -8,6 +8,7 @@
 #include "window/SetupModel.h"
 #include "window/ToolHost.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -16,9 +17,16 @@
 
 namespace {
 
-const QString setupFilter = QStringLiteral("Nastavení Korvalis (*.korvalis)");
-const QStringList openFilters{QStringLiteral("Nastavení a obrázky Korvalis (*.korvalis *.png *.svg)"), setupFilter,
-                              QStringLiteral("Obrázky (*.png *.svg)"), QStringLiteral("Všechny soubory (*)")};
+QString setupFilter()
+{
+    return QCoreApplication::translate("LessonTools", "Nastavení Korvalis (*.korvalis)");
+}
+
+QStringList openFilters()
+{
+    return {QCoreApplication::translate("LessonTools", "Nastavení a obrázky Korvalis (*.korvalis *.png *.svg)"), setupFilter(),
+            QCoreApplication::translate("LessonTools", "Obrázky (*.png *.svg)"), QCoreApplication::translate("LessonTools", "Všechny soubory (*)")};
+}
 
 // The one local file that a drag carries, or an empty string.
 QString droppedFile(const QMimeData* data)
@@ -38,15 +46,15 @@ LessonTools::LessonTools(ToolHost& host, PictureTools& pictures, PhysicsTools& p
     , physics_(physics)
     , files_(new FileChooser(
           QStandardPaths::DocumentsLocation, [this] { return &DialogFront::viewOf(host_.window()); },
-          QStringLiteral("Chyba souboru s nastavením"), this))
+          QCoreApplication::translate("LessonTools", "Chyba souboru s nastavením"), this))
 {
-    actions_.open = addAction(QStringLiteral("Otevřít nastavení…"), QKeySequence(Qt::CTRL | Qt::Key_O),
+    actions_.open = addAction(QCoreApplication::translate("LessonTools", "Otevřít nastavení…"), QKeySequence(Qt::CTRL | Qt::Key_O),
                               &LessonTools::showOpenDialog);
-    actions_.save = addAction(QStringLiteral("Uložit nastavení…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+    actions_.save = addAction(QCoreApplication::translate("LessonTools", "Uložit nastavení…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                               &LessonTools::showSaveDialog);
-    actions_.reset = addAction(QStringLiteral("Výchozí nastavení"), QKeySequence(Qt::CTRL | Qt::Key_R),
+    actions_.reset = addAction(QCoreApplication::translate("LessonTools", "Výchozí nastavení"), QKeySequence(Qt::CTRL | Qt::Key_R),
                                &LessonTools::startAgain);
-    actions_.reset->setToolTip(QStringLiteral("Obraz jako po spuštění programu"));
+    actions_.reset->setToolTip(QCoreApplication::translate("LessonTools", "Obraz jako po spuštění programu"));
     for (QAction* action : {actions_.open, actions_.save, actions_.reset})
         host_.add(action, ToolHost::Menu::File);
     pictures_.setPictureNote([this] {
@@ -92,7 +100,7 @@ bool LessonTools::openFile(const QString& path)
 {
     const SetupFormat::Result result = LessonFile::read(path);
     if (!result.ok()) {
-        showError(QStringLiteral("Nastavení se nepodařilo otevřít ze souboru „%1“."), path, result.error);
+        showError(QCoreApplication::translate("LessonTools", "Nastavení se nepodařilo otevřít ze souboru „%1“."), path, result.error);
         return false;
     }
     apply(result.setup);
@@ -102,7 +110,7 @@ bool LessonTools::openFile(const QString& path)
 
 bool LessonTools::saveFile(const QString& path)
 {
-    return files_->write(path, SetupFormat::write(current()), QStringLiteral("Nastavení"));
+    return files_->write(path, SetupFormat::write(current()), QCoreApplication::translate("LessonTools", "Nastavení"));
 }
 
 void LessonTools::showError(const QString& sentence, const QString& path, const QString& reason)
@@ -114,17 +122,17 @@ void LessonTools::showError(const QString& sentence, const QString& path, const 
 // behind it.
 void LessonTools::showOpenDialog()
 {
-    files_->open({QStringLiteral("Otevřít nastavení"), QStringLiteral("Otevřít nastavení ze souboru")}, openFilters,
+    files_->open({QCoreApplication::translate("LessonTools", "Otevřít nastavení"), QCoreApplication::translate("LessonTools", "Otevřít nastavení ze souboru")}, openFilters(),
                  [this](const QString& path) { openFile(path); });
 }
 
 // The set-up is the one of the moment its file is named.
 void LessonTools::showSaveDialog()
 {
-    files_->save({QStringLiteral("Uložit nastavení"), QStringLiteral("Uložit nastavení do souboru")},
-                 QStringLiteral("lekce.korvalis"), {{setupFilter, QStringLiteral("korvalis")}},
+    files_->save({QCoreApplication::translate("LessonTools", "Uložit nastavení"), QCoreApplication::translate("LessonTools", "Uložit nastavení do souboru")},
+                 QStringLiteral("lekce.korvalis"), {{setupFilter(), QStringLiteral("korvalis")}},
                  [this](const QString&) { return std::optional<QByteArray>(SetupFormat::write(current())); },
-                 QStringLiteral("Nastavení"));
+                 QCoreApplication::translate("LessonTools", "Nastavení"));
 }
 
 // A file dragged onto the window, from a file manager, opens when dropped.

@@ -1,5 +1,6 @@
 #include "lesson/PngText.h"
 
+#include <QCoreApplication>
 #include <zlib.h>
 
 #include <algorithm>
@@ -12,7 +13,10 @@ constexpr qsizetype signatureSize = 8;
 constexpr qsizetype frame = 12; // length, type and CRC around a chunk's data
 constexpr std::uint32_t largestChunk = 0x7fffffff;
 
-const QString damaged = QStringLiteral("Soubor není platný obrázek PNG (je poškozený nebo useknutý).");
+QString damaged()
+{
+    return QCoreApplication::translate("PngText", "Soubor není platný obrázek PNG (je poškozený nebo useknutý).");
+}
 
 std::uint32_t bigEndian(const char* bytes)
 {
@@ -62,22 +66,23 @@ std::optional<QByteArray> inflated(QByteArrayView compressed, qsizetype limit, b
 // rest: what follows the keyword's zero byte.
 PictureText textOf(QByteArrayView type, QByteArrayView rest, qsizetype limit)
 {
-    const QString tooLarge = QStringLiteral("Nastavení v obrázku je větší než 1 MB, tak velké být nemůže.");
+    const QString tooLarge = QCoreApplication::translate("PngText", "Nastavení v obrázku je větší než 1 MB, tak velké být nemůže.");
     bool compressed = type == "zTXt";
     bool latin1 = type != "iTXt";
     if (type == "zTXt") {
         if (rest.isEmpty() || rest[0] != 0)
-            return PictureText::refused(damaged);
+            return PictureText::refused(damaged());
         rest = rest.sliced(1);
     } else if (type == "iTXt") {
-        if (rest.size() < 2 || (rest[0] != 0 && rest[1] != 0))
-            return PictureText::refused(damaged);
+        // The flag says whether the text is compressed; zlib is the one method.
+        if (rest.size() < 2 || (rest[0] != 0 && rest[0] != 1) || (rest[0] == 1 && rest[1] != 0))
+            return PictureText::refused(damaged());
         compressed = rest[0] != 0;
         rest = rest.sliced(2);
         for (int field = 0; field < 2; ++field) { // the language and the translated keyword
             const qsizetype end = rest.indexOf('\0');
             if (end < 0)
-                return PictureText::refused(damaged);
+                return PictureText::refused(damaged());
             rest = rest.sliced(end + 1);
         }
     }
@@ -86,7 +91,7 @@ PictureText textOf(QByteArrayView type, QByteArrayView rest, qsizetype limit)
         bool over = false;
         std::optional<QByteArray> plain = inflated(rest, limit, over);
         if (!plain)
-            return PictureText::refused(over ? tooLarge : damaged);
+            return PictureText::refused(over ? tooLarge : damaged());
         text = std::move(*plain);
     } else {
         if (rest.size() > limit)
@@ -103,17 +108,17 @@ PictureText PngText::find(const QByteArray& png, QByteArrayView key, qsizetype l
     qsizetype at = signatureSize;
     for (bool first = true;; first = false) {
         if (png.size() - at < frame)
-            return PictureText::refused(damaged);
+            return PictureText::refused(damaged());
         const std::uint32_t length = bigEndian(png.constData() + at);
         if (length > largestChunk || length > static_cast<std::uint64_t>(png.size() - at - frame))
-            return PictureText::refused(damaged);
+            return PictureText::refused(damaged());
         const Chunk chunk{QByteArrayView(png).sliced(at + 4, 4), QByteArrayView(png).sliced(at + 8, length),
                           bigEndian(png.constData() + at + 8 + length)};
         at += frame + length;
         if (!std::all_of(chunk.type.begin(), chunk.type.end(), isLetter) || (first && chunk.type != "IHDR"))
-            return PictureText::refused(damaged);
+            return PictureText::refused(damaged());
         if (first && !chunk.intact())
-            return PictureText::refused(damaged);
+            return PictureText::refused(damaged());
         if (chunk.type == "IEND")
             return PictureText::missing();
         if (chunk.type != "tEXt" && chunk.type != "zTXt" && chunk.type != "iTXt")
@@ -122,7 +127,7 @@ PictureText PngText::find(const QByteArray& png, QByteArrayView key, qsizetype l
         if (end < 0 || chunk.data.first(end) != key)
             continue;
         if (!chunk.intact())
-            return PictureText::refused(damaged);
+            return PictureText::refused(damaged());
         return textOf(chunk.type, chunk.data.sliced(end + 1), limit);
     }
 }

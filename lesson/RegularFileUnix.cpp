@@ -2,6 +2,7 @@
 
 #include "widgets/FileError.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,11 +12,11 @@ namespace {
 
 QString notRegular(mode_t mode)
 {
-    const QString what = S_ISFIFO(mode)   ? QStringLiteral(", ale roura (FIFO)")
-                         : S_ISSOCK(mode) ? QStringLiteral(", ale soket")
-                         : S_ISCHR(mode) || S_ISBLK(mode) ? QStringLiteral(", ale zařízení")
+    const QString what = S_ISFIFO(mode)   ? QCoreApplication::translate("RegularFile", ", ale roura (FIFO)")
+                         : S_ISSOCK(mode) ? QCoreApplication::translate("RegularFile", ", ale soket")
+                         : S_ISCHR(mode) || S_ISBLK(mode) ? QCoreApplication::translate("RegularFile", ", ale zařízení")
                                                           : QString();
-    return QStringLiteral("Není to obyčejný soubor%1; program čte nastavení jen z obyčejných souborů").arg(what);
+    return QCoreApplication::translate("RegularFile", "Není to obyčejný soubor%1; program čte nastavení jen z obyčejných souborů").arg(what);
 }
 
 // A name with a byte that is not UTF-8 comes to the program with U+FFFD in
@@ -23,7 +24,7 @@ QString notRegular(mode_t mode)
 QString missing(const QString& path)
 {
     if (path.contains(QChar::ReplacementCharacter))
-        return QStringLiteral("Název souboru obsahuje bajt, který není znakem v kódování UTF-8, a pod názvem, "
+        return QCoreApplication::translate("RegularFile", "Název souboru obsahuje bajt, který není znakem v kódování UTF-8, a pod názvem, "
                               "jak jej program dostal, soubor nenajde; přejmenujte jej");
     return FileError::text(ENOENT);
 }
@@ -53,7 +54,7 @@ QString RegularFile::open(QFile& file, const QString& path)
     }
     if (after.st_dev != before.st_dev || after.st_ino != before.st_ino) {
         ::close(descriptor);
-        return QStringLiteral("Soubor byl při otevírání nahrazen jiným");
+        return QCoreApplication::translate("RegularFile", "Soubor byl při otevírání nahrazen jiným");
     }
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);

@@ -2,6 +2,7 @@
 
 #include "widgets/FileError.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -10,7 +11,11 @@
 
 namespace {
 
-const QString notRegular = QStringLiteral("Není to obyčejný soubor; program čte nastavení jen z obyčejných souborů");
+QString notRegular()
+{
+    return QCoreApplication::translate("RegularFile",
+                                       "Není to obyčejný soubor; program čte nastavení jen z obyčejných souborů");
+}
 
 } // namespace
 
@@ -21,14 +26,14 @@ QString RegularFile::open(QFile& file, const QString& path)
 {
     // The names of the device namespace: pipes, ports, disks as devices.
     if (path.startsWith(QLatin1String("//./")) || path.startsWith(QLatin1String("\\\\.\\")))
-        return notRegular;
+        return notRegular();
     const QFileInfo info(path);
     if (!info.exists())
         return FileError::text(ENOENT);
     if (info.isDir())
         return FileError::text(EISDIR);
     if (!info.isFile())
-        return notRegular;
+        return notRegular();
     file.setFileName(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly))
@@ -36,7 +41,7 @@ QString RegularFile::open(QFile& file, const QString& path)
     const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
     if (handle == INVALID_HANDLE_VALUE || GetFileType(handle) != FILE_TYPE_DISK) {
         file.close();
-        return notRegular;
+        return notRegular();
     }
     return {};
 }

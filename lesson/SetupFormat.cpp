@@ -3,6 +3,7 @@
 #include "lesson/JsonKeys.h"
 #include "wave/PrintableText.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -144,23 +145,23 @@ QString quoted(const QString& text) { return SetupFormat::quoted(text); }
 QString jsonReason(QJsonParseError::ParseError error)
 {
     switch (error) {
-    case QJsonParseError::UnterminatedObject: return QStringLiteral("objekt není uzavřen");
-    case QJsonParseError::MissingNameSeparator: return QStringLiteral("za názvem údaje chybí dvojtečka");
-    case QJsonParseError::UnterminatedArray: return QStringLiteral("seznam není uzavřen");
-    case QJsonParseError::MissingValueSeparator: return QStringLiteral("mezi hodnotami chybí čárka");
-    case QJsonParseError::IllegalValue: return QStringLiteral("neplatná hodnota");
-    case QJsonParseError::TerminationByNumber: return QStringLiteral("text končí uprostřed čísla");
-    case QJsonParseError::IllegalNumber: return QStringLiteral("neplatné číslo");
-    case QJsonParseError::IllegalEscapeSequence: return QStringLiteral("neplatný znak za zpětným lomítkem");
-    case QJsonParseError::IllegalUTF8String: return QStringLiteral("neplatný znak v textu");
-    case QJsonParseError::UnterminatedString: return QStringLiteral("text v uvozovkách není uzavřen");
-    case QJsonParseError::MissingObject: return QStringLiteral("chybí objekt");
-    case QJsonParseError::DeepNesting: return QStringLiteral("příliš hluboké vnoření");
-    case QJsonParseError::DocumentTooLarge: return QStringLiteral("dokument je příliš velký");
-    case QJsonParseError::GarbageAtEnd: return QStringLiteral("za koncem dokumentu následuje další text");
+    case QJsonParseError::UnterminatedObject: return QCoreApplication::translate("SetupFormat", "objekt není uzavřen");
+    case QJsonParseError::MissingNameSeparator: return QCoreApplication::translate("SetupFormat", "za názvem údaje chybí dvojtečka");
+    case QJsonParseError::UnterminatedArray: return QCoreApplication::translate("SetupFormat", "seznam není uzavřen");
+    case QJsonParseError::MissingValueSeparator: return QCoreApplication::translate("SetupFormat", "mezi hodnotami chybí čárka");
+    case QJsonParseError::IllegalValue: return QCoreApplication::translate("SetupFormat", "neplatná hodnota");
+    case QJsonParseError::TerminationByNumber: return QCoreApplication::translate("SetupFormat", "text končí uprostřed čísla");
+    case QJsonParseError::IllegalNumber: return QCoreApplication::translate("SetupFormat", "neplatné číslo");
+    case QJsonParseError::IllegalEscapeSequence: return QCoreApplication::translate("SetupFormat", "neplatný znak za zpětným lomítkem");
+    case QJsonParseError::IllegalUTF8String: return QCoreApplication::translate("SetupFormat", "neplatný znak v textu");
+    case QJsonParseError::UnterminatedString: return QCoreApplication::translate("SetupFormat", "text v uvozovkách není uzavřen");
+    case QJsonParseError::MissingObject: return QCoreApplication::translate("SetupFormat", "chybí objekt");
+    case QJsonParseError::DeepNesting: return QCoreApplication::translate("SetupFormat", "příliš hluboké vnoření");
+    case QJsonParseError::DocumentTooLarge: return QCoreApplication::translate("SetupFormat", "dokument je příliš velký");
+    case QJsonParseError::GarbageAtEnd: return QCoreApplication::translate("SetupFormat", "za koncem dokumentu následuje další text");
     case QJsonParseError::NoError: break;
     }
-    return QStringLiteral("neznámá chyba");
+    return QCoreApplication::translate("SetupFormat", "neznámá chyba");
 }
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -188,11 +189,11 @@ std::pair<qsizetype, QString> syntaxFault(const QByteArray& text, const QJsonPar
         if (bracket >= 0 && (text[bracket] == '}' || text[bracket] == ']')) {
             const qsizetype comma = lastInk(text, bracket);
             if (comma >= 0 && text[comma] == ',')
-                return {comma, QStringLiteral("za poslední hodnotou je čárka navíc")};
+                return {comma, QCoreApplication::translate("SetupFormat", "za poslední hodnotou je čárka navíc")};
         }
     }
     if (text[at] == '/' && at + 1 < text.size() && (text[at + 1] == '/' || text[at + 1] == '*'))
-        return {at, QStringLiteral("JSON nedovoluje poznámky za // ani mezi /* a */")};
+        return {at, QCoreApplication::translate("SetupFormat", "JSON nedovoluje poznámky za // ani mezi /* a */")};
     return {at, jsonReason(error.error)};
 }
 
@@ -212,7 +213,7 @@ QString syntaxMessage(const QByteArray& text, const QJsonParseError& error)
             column = 1;
         }
     }
-    return QStringLiteral("Soubor není úplný nebo není ve formátu JSON: %1 (řádek %2, sloupec %3, znak %4).")
+    return QCoreApplication::translate("SetupFormat", "Soubor není úplný nebo není ve formátu JSON: %1 (řádek %2, sloupec %3, znak %4).")
         .arg(reason)
         .arg(line)
         .arg(column)
@@ -236,25 +237,26 @@ Document parse(QByteArray text)
     if (text.startsWith("\xef\xbb\xbf"))
         text.remove(0, 3);
     if (text.trimmed().isEmpty())
-        throw Fault(QStringLiteral("Soubor je prázdný."));
+        throw Fault(QCoreApplication::translate("SetupFormat", "Soubor je prázdný."));
     if (!isUtf8(text))
-        throw Fault(QStringLiteral("Soubor není text v kódování UTF-8."));
+        throw Fault(QCoreApplication::translate("SetupFormat", "Soubor není text v kódování UTF-8."));
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError)
         throw Fault(syntaxMessage(text, error));
     JsonKeys keys = JsonKeys::of(text);
     if (!keys.repeated.isEmpty())
-        throw Fault(QStringLiteral("Údaj %1 je v souboru dvakrát.").arg(quoted(keys.repeated)));
+        throw Fault(QCoreApplication::translate("SetupFormat", "Údaj %1 je v souboru dvakrát.").arg(quoted(keys.repeated)));
     if (!document.isObject())
-        throw Fault(QStringLiteral("Soubor není nastavení programu Korvalis."));
+        throw Fault(QCoreApplication::translate("SetupFormat", "Soubor není nastavení programu Korvalis."));
     return {document.object(), std::move(keys.numbers)};
 }
 
 // The versions this program reads, as a sentence ends them.
 QString knownVersions(int latest)
 {
-    return latest == 1 ? QStringLiteral("jen verzi 1") : QStringLiteral("jen verze 1 až %1").arg(latest);
+    return latest == 1 ? QCoreApplication::translate("SetupFormat", "jen verzi 1")
+                       : QCoreApplication::translate("SetupFormat", "jen verze 1 až %1").arg(latest);
 }
 
 // The name first, then the version: a file of another kind or of a later
@@ -263,23 +265,23 @@ int versionOf(const Document& document, int latest)
 {
     const QJsonObject& object = document.object;
     if (object.value(QStringLiteral("format")) != QJsonValue(QString::fromLatin1(SetupFormat::name)))
-        throw Fault(QStringLiteral("Soubor není nastavení programu Korvalis (chybí údaj „format“: „%1“).")
+        throw Fault(QCoreApplication::translate("SetupFormat", "Soubor není nastavení programu Korvalis (chybí údaj „format“: „%1“).")
                         .arg(QString::fromLatin1(SetupFormat::name)));
     const QString key = QStringLiteral("version");
     if (!object.contains(key))
-        throw Fault(QStringLiteral("V souboru chybí údaj „version“."));
+        throw Fault(QCoreApplication::translate("SetupFormat", "V souboru chybí údaj „version“."));
     const QJsonValue version = object.value(key);
     if (!version.isDouble())
-        throw Fault(QStringLiteral("Údaj „version“ má být celé číslo."));
+        throw Fault(QCoreApplication::translate("SetupFormat", "Údaj „version“ má být celé číslo."));
     const double d = version.toDouble();
     if (d >= 1 && d <= latest && d == std::floor(d))
         return static_cast<int>(d);
     const QString spelt = document.numbers.value(key, QByteArray::number(d, 'g', 17));
-    throw Fault(QStringLiteral("Soubor je ve verzi %1 formátu nastavení, tento program zná %2%3.")
+    throw Fault(QCoreApplication::translate("SetupFormat", "Soubor je ve verzi %1 formátu nastavení, tento program zná %2%3.")
                     .arg(QString::fromStdString(wave::printable(spelt.toStdString(), SetupFormat::shownCharacters)),
                          knownVersions(latest),
                          d > latest
-                             ? QStringLiteral("; otevřete jej novější verzí programu Korvalis")
+                             ? QCoreApplication::translate("SetupFormat", "; otevřete jej novější verzí programu Korvalis")
                              : QString()));
 }
 
@@ -310,9 +312,9 @@ void checkNames(std::span<const SetupKey> keys, const QJsonObject& object, const
             continue;
         const int since = sinceOf(keys, group, it.key());
         if (since == 0)
-            throw Fault(QStringLiteral("Soubor obsahuje neznámý údaj %1.").arg(quoted(joined(group, it.key()))));
+            throw Fault(QCoreApplication::translate("SetupFormat", "Soubor obsahuje neznámý údaj %1.").arg(quoted(joined(group, it.key()))));
         if (since > version)
-            throw Fault(QStringLiteral("Údaj %1 patří do verze %2 formátu nastavení, soubor je ve verzi %3.")
+            throw Fault(QCoreApplication::translate("SetupFormat", "Údaj %1 patří do verze %2 formátu nastavení, soubor je ve verzi %3.")
                             .arg(quoted(joined(group, it.key())))
                             .arg(since)
                             .arg(version));
@@ -335,13 +337,13 @@ public:
     void operator()(bool* field) const
     {
         if (!value_.isBool())
-            throw Fault(QStringLiteral("Údaj %1 má být true nebo false.").arg(quoted(path_)));
+            throw Fault(QCoreApplication::translate("SetupFormat", "Údaj %1 má být true nebo false.").arg(quoted(path_)));
         *field = value_.toBool();
     }
     void operator()(TracePalette::Kind* field) const
     {
         if (!value_.isString())
-            throw Fault(QStringLiteral("Údaj %1 má být text v uvozovkách.").arg(quoted(path_)));
+            throw Fault(QCoreApplication::translate("SetupFormat", "Údaj %1 má být text v uvozovkách.").arg(quoted(path_)));
         const QString name = value_.toString();
         for (const TracePalette::Kind kind : TracePalette::kinds)
             if (name == QLatin1String(paletteNames[static_cast<std::size_t>(kind)])) {
@@ -350,9 +352,9 @@ public:
             }
         QStringList names;
         for (const char* known : paletteNames)
-            names << QStringLiteral("„%1“").arg(QLatin1String(known));
+            names << QCoreApplication::translate("SetupFormat", "„%1“").arg(QLatin1String(known));
         const QString last = names.takeLast();
-        throw Fault(QStringLiteral("Údaj %1 má hodnotu %2, smí být jen %3 nebo %4.")
+        throw Fault(QCoreApplication::translate("SetupFormat", "Údaj %1 má hodnotu %2, smí být jen %3 nebo %4.")
                         .arg(quoted(path_), quoted(name), names.join(QStringLiteral(", ")), last));
     }
 
@@ -361,10 +363,10 @@ private:
     {
         const double d = value_.toDouble();
         if (!value_.isDouble() || d != std::floor(d))
-            throw Fault(QStringLiteral("Údaj %1 má být celé číslo.").arg(quoted(path_)));
+            throw Fault(QCoreApplication::translate("SetupFormat", "Údaj %1 má být celé číslo.").arg(quoted(path_)));
         if (d < key_.range.minimum || d > key_.range.maximum) {
             const QString spelt = document_.numbers.value(path_, QByteArray::number(d, 'g', 17));
-            throw Fault(QStringLiteral("Údaj %1 má hodnotu %2, smí být jen od %3 do %4.")
+            throw Fault(QCoreApplication::translate("SetupFormat", "Údaj %1 má hodnotu %2, smí být jen od %3 do %4.")
                             .arg(quoted(path_),
                                  QString::fromStdString(
                                      wave::printable(spelt.toStdString(), SetupFormat::shownCharacters)))
@@ -391,11 +393,12 @@ std::optional<QJsonObject> groupOf(std::span<const SetupKey> keys, const QJsonOb
     if (!top.contains(group)) {
         if (key.optional)
             return std::nullopt;
-        throw Fault(QStringLiteral("V souboru chybí údaj %1.").arg(quoted(group)));
+        throw Fault(QCoreApplication::translate("SetupFormat", "V souboru chybí údaj %1.").arg(quoted(group)));
     }
     const QJsonValue value = top.value(group);
     if (!value.isObject())
-        throw Fault(QStringLiteral("Údaj %1 má být skupina údajů ve složených závorkách.").arg(quoted(group)));
+        throw Fault(QCoreApplication::translate("SetupFormat", "Údaj %1 má být skupina údajů ve složených závorkách.")
+                        .arg(quoted(group)));
     checkNames(keys, value.toObject(), group, version);
     return value.toObject();
 }
@@ -414,7 +417,7 @@ LessonSetup lessonOf(const Document& document, const SetupTable& format)
         if (!object || !object->contains(name)) {
             if (key.optional)
                 continue;
-            throw Fault(QStringLiteral("V souboru chybí údaj %1.").arg(quoted(key.path())));
+            throw Fault(QCoreApplication::translate("SetupFormat", "V souboru chybí údaj %1.").arg(quoted(key.path())));
         }
         std::visit(ValueReader(object->value(name), key, document), key.field(lesson));
     }
@@ -457,6 +460,6 @@ SetupFormat::Result SetupFormat::read(const QByteArray& text, const SetupTable& 
 
 QString SetupFormat::quoted(const QString& text)
 {
-    return QStringLiteral("„%1“").arg(
+    return QCoreApplication::translate("SetupFormat", "„%1“").arg(
         QString::fromStdString(wave::printable(text.toUtf8().toStdString(), shownCharacters)));
 }

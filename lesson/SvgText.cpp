@@ -2,6 +2,7 @@
 
 #include "lesson/SetupFormat.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QXmlStreamReader>
 
@@ -10,12 +11,15 @@
 
 namespace {
 
-const QString tooLarge = QStringLiteral("Nastavení v obrázku je větší než 1 MB, tak velké být nemůže.");
+QString tooLarge()
+{
+    return QCoreApplication::translate("SvgText", "Nastavení v obrázku je větší než 1 MB, tak velké být nemůže.");
+}
 
 PictureText notSvg(const QXmlStreamReader& xml)
 {
     return PictureText::refused(
-        QStringLiteral("Soubor není platný obrázek SVG ani nastavení programu Korvalis (chyba na řádku %1, "
+        QCoreApplication::translate("SvgText", "Soubor není platný obrázek SVG ani nastavení programu Korvalis (chyba na řádku %1, "
                        "ve sloupci %2).")
             .arg(xml.lineNumber())
             .arg(xml.columnNumber()));
@@ -24,7 +28,7 @@ PictureText notSvg(const QXmlStreamReader& xml)
 PictureText external(const QString& name)
 {
     return PictureText::refused(
-        QStringLiteral("Obrázek SVG odkazuje na entitu %1 z jiného souboru; takové entity program nečte.")
+        QCoreApplication::translate("SvgText", "Obrázek SVG odkazuje na entitu %1 z jiného souboru; takové entity program nečte.")
             .arg(SetupFormat::quoted(name)));
 }
 
@@ -101,42 +105,93 @@ private:
     QHash<QByteArray, qsizetype> lengths_;
 };
 
+// The reader fed a piece of the file at a time, so that no token takes
+// more than longestToken bytes of it: the reader holds a whole token, and
+// a text as long as the file would be held whole, twice its size.
+class FedReader {
+public:
+    static constexpr qsizetype piece = 64 * 1024;
+    static constexpr qsizetype longestToken = 16 * 1024 * 1024;
+
+    explicit FedReader(const QByteArray& data)
+        : data_(data)
+    {
+    }
+
+    // The next token; Invalid at an error, and where a token runs on too long.
+    QXmlStreamReader::TokenType next()
+    {
+        qsizetype fedForToken = 0;
+        for (;;) {
+            const QXmlStreamReader::TokenType token = xml.readNext();
+            if (token != QXmlStreamReader::Invalid ||
+                xml.error() != QXmlStreamReader::PrematureEndOfDocumentError || fed_ == data_.size())
+                return token;
+            if (fedForToken > longestToken) {
+                tooLong_ = true;
+                return QXmlStreamReader::Invalid;
+            }
+            const qsizetype size = std::min(piece, data_.size() - fed_);
+            xml.addData(data_.sliced(fed_, size));
+            fed_ += size;
+            fedForToken += size;
+        }
+    }
+
+    // Why reading stopped at an Invalid token.
+    PictureText failure() const
+    {
+        if (tooLong_)
+            return PictureText::refused(QStringLiteral("Obrázek SVG obsahuje text nebo prvek delší než 16 MB; "
+                                                       "obrázek z programu Korvalis takový není."));
+        return notSvg(xml);
+    }
+
+    QXmlStreamReader xml;
+
+private:
+    const QByteArray& data_;
+    qsizetype fed_ = 0;
+    bool tooLong_ = false;
+};
+
 // The element's text up to its end; entities of other files and elements
 // within are refused, as no picture of the program's has them.
-PictureText elementText(QXmlStreamReader& xml, qsizetype limit)
+PictureText elementText(FedReader& reader, qsizetype limit)
 {
     QString text;
-    while (!xml.atEnd()) {
-        switch (xml.readNext()) {
+    for (;;) {
+        switch (reader.next()) {
         case QXmlStreamReader::Characters:
-            if (text.size() + xml.text().size() > limit)
-                return PictureText::refused(tooLarge);
-            text += xml.text();
+            if (text.size() + reader.xml.text().size() > limit)
+                return PictureText::refused(tooLarge());
+            text += reader.xml.text();
             break;
-        case QXmlStreamReader::EntityReference: return external(xml.name().toString());
+        case QXmlStreamReader::EntityReference: return external(reader.xml.name().toString());
         case QXmlStreamReader::StartElement:
             return PictureText::refused(QStringLiteral(
                 "Prvek s nastavením v obrázku SVG obsahuje další prvky; nastavení v něm smí být jen text."));
         case QXmlStreamReader::EndElement: {
             QByteArray utf8 = text.toUtf8();
             if (utf8.size() > limit)
-                return PictureText::refused(tooLarge);
+                return PictureText::refused(tooLarge());
             return PictureText::found(std::move(utf8));
         }
+        case QXmlStreamReader::Invalid: return reader.failure();
         default: break;
         }
     }
-    return notSvg(xml);
 }
 
 } // namespace
 
 PictureText SvgText::find(const QByteArray& svg, const QString& id, qsizetype limit)
 {
-    QXmlStreamReader xml(svg);
+    FedReader reader(svg);
+    QXmlStreamReader& xml = reader.xml;
     int depth = 0;
-    while (!xml.atEnd()) {
-        switch (xml.readNext()) {
+    for (;;) {
+        switch (reader.next()) {
         case QXmlStreamReader::DTD:
             if (Expansions(xml.entityDeclarations(), limit).tooLong(svg))
                 return PictureText::refused(QStringLiteral(
@@ -147,17 +202,16 @@ PictureText SvgText::find(const QByteArray& svg, const QString& id, qsizetype li
         case QXmlStreamReader::StartElement:
             if (++depth > deepest)
                 return PictureText::refused(
-                    QStringLiteral("Prvky obrázku SVG jsou vnořeny hlouběji než do %1 úrovní; obrázek z programu "
+                    QCoreApplication::translate("SvgText", "Prvky obrázku SVG jsou vnořeny hlouběji než do %1 úrovní; obrázek z programu "
                                    "Korvalis takový není.")
                         .arg(deepest));
             if (xml.name() == QLatin1String("metadata") && xml.attributes().value(QLatin1String("id")) == id)
-                return elementText(xml, limit);
+                return elementText(reader, limit);
             break;
         case QXmlStreamReader::EndElement: --depth; break;
+        case QXmlStreamReader::EndDocument: return PictureText::missing();
+        case QXmlStreamReader::Invalid: return reader.failure();
         default: break;
         }
     }
-    if (xml.hasError())
-        return notSvg(xml);
-    return PictureText::missing();
 }

@@ -5,6 +5,7 @@
 #include "widgets/TextFont.h"
 #include "wave/DrawingArea.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 #include <QRegion>
@@ -148,8 +149,8 @@ void fill(QPainter& painter, const QList<QRect>& rects)
 
 EnvelopeOverlay::EnvelopeOverlay(std::function<std::int32_t()> direction)
     : direction_(std::move(direction))
-    , nodeLetter_(QStringLiteral("U"))
-    , antinodeLetter_(QStringLiteral("K"))
+    , nodeLetter_(QCoreApplication::translate("EnvelopeOverlay", "U", "the letter of a node"))
+    , antinodeLetter_(QCoreApplication::translate("EnvelopeOverlay", "K", "the letter of an antinode"))
 {
     for (QStaticText* letter : {&nodeLetter_, &antinodeLetter_})
         letter->prepare(QTransform(), markFont());
@@ -228,9 +229,9 @@ void EnvelopeOverlay::paintMarks(QPainter& painter, const Shape& shape) const
 void EnvelopeOverlay::paintLegend(QPainter& painter, const Shape& shape) const
 {
     const QString text = shape.standing
-        ? QStringLiteral("Obálka stojatého vlnění: uzly U po %1 px (polovina vlnové délky), kmitny K")
+        ? QCoreApplication::translate("EnvelopeOverlay", "Obálka stojatého vlnění: uzly U po %1 px (polovina vlnové délky), kmitny K")
               .arg(fixedNumber(shape.standing->nodeDistance, 2))
-        : QStringLiteral("Obálka výsledné vlny v tomto okamžiku");
+        : QCoreApplication::translate("EnvelopeOverlay", "Obálka výsledné vlny v tomto okamžiku");
     if (legend_.text() != text) {
         legend_.setText(text);
         legend_.prepare(QTransform(), markFont());

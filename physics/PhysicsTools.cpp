@@ -22,9 +22,9 @@ PhysicsTools::PhysicsTools(ToolHost& host)
 
 void PhysicsTools::addEnvelope()
 {
-    envelopeAction_ = host_.addKey(QStringLiteral("Obálka výsledné vlny"), QKeySequence(Qt::CTRL | Qt::Key_E), this);
+    envelopeAction_ = host_.addKey(tr("Obálka výsledné vlny"), QKeySequence(Qt::CTRL | Qt::Key_E), this);
     envelopeAction_->setCheckable(true);
-    envelopeAction_->setToolTip(QStringLiteral("Obálka výsledné vlny; při stojatém vlnění i uzly a kmitny"));
+    envelopeAction_->setToolTip(tr("Obálka výsledné vlny; při stojatém vlnění i uzly a kmitny"));
     host_.add(envelopeAction_, ToolHost::Menu::View);
     connect(envelopeAction_, &QAction::toggled, this, [this](bool on) { envelope_.setShown(on); });
     host_.addOverlay(&envelope_);
@@ -33,11 +33,11 @@ void PhysicsTools::addEnvelope()
 void PhysicsTools::addProbe()
 {
     probe_ = new ProbeTool(host_);
-    probeHereAction_ = new QAction(QStringLiteral("Sonda zde"), this);
-    probeHereAction_->setToolTip(QStringLiteral("Časový průběh výchylek v tomto sloupci (také Ctrl+klepnutí)"));
+    probeHereAction_ = new QAction(tr("Sonda zde"), this);
+    probeHereAction_->setToolTip(tr("Časový průběh výchylek v tomto sloupci (také Ctrl+klepnutí)"));
     host_.add(probeHereAction_, ToolHost::Menu::Tools);
     connect(probeHereAction_, &QAction::triggered, probe_, [this] { probe_->place(probe_->menuColumn()); });
-    removeProbeAction_ = new QAction(QStringLiteral("Odebrat sondu"), this);
+    removeProbeAction_ = new QAction(tr("Odebrat sondu"), this);
     host_.add(removeProbeAction_, ToolHost::Menu::Tools);
     removeProbeAction_->setEnabled(false);
     connect(removeProbeAction_, &QAction::triggered, probe_, &ProbeTool::remove);

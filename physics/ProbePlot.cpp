@@ -23,12 +23,12 @@ ProbePlot::ProbePlot(QWidget* parent)
     // Small enough that the probe window's texts keep their room on a small
     // or much scaled screen.
     setMinimumSize(200, 60);
-    setAccessibleName(QStringLiteral("Časový průběh výchylek v místě sondy"));
+    setAccessibleName(tr("Časový průběh výchylek v místě sondy"));
 }
 
 QString ProbePlot::timeCaption()
 {
-    return QStringLiteral("Posledních 5 s, nejnovější vpravo; svislé čáry po 1 s");
+    return tr("Posledních 5 s, nejnovější vpravo; svislé čáry po 1 s");
 }
 
 QSize ProbePlot::sizeHint() const { return {wave::probeTicks, wave::areaHeight / 2}; }

@@ -1,5 +1,7 @@
 #include "physics/ProbeProjection.h"
 
+#include "frame/TraceNames.h"
+
 #include "widgets/ScreenFit.h"
 
 #include <QKeyEvent>
@@ -33,19 +35,19 @@ ProbeProjection::ProbeProjection(QWidget& owner)
     , values_(new QLabel(this))
     , figures_(new QLabel(this))
 {
-    setWindowTitle(QStringLiteral("Sonda – promítání"));
-    setAccessibleName(QStringLiteral("Promítání grafu sondy"));
+    setWindowTitle(tr("Sonda – promítání"));
+    setAccessibleName(tr("Promítání grafu sondy"));
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::white);
     colours.setColor(QPalette::WindowText, Qt::black);
     setPalette(colours);
     setFocusPolicy(Qt::StrongFocus);
-    title_->setAccessibleName(QStringLiteral("Sloupec sondy"));
-    values_->setAccessibleName(QStringLiteral("Výchylky v místě sondy"));
-    figures_->setAccessibleName(QStringLiteral("Periody, frekvence a vlnové délky"));
-    timeCaption_->setAccessibleName(QStringLiteral("Popis časové osy"));
-    legend_->setAccessibleName(QStringLiteral("Legenda grafu sondy"));
+    title_->setAccessibleName(tr("Sloupec sondy"));
+    values_->setAccessibleName(tr("Výchylky v místě sondy"));
+    figures_->setAccessibleName(tr("Periody, frekvence a vlnové délky"));
+    timeCaption_->setAccessibleName(tr("Popis časové osy"));
+    legend_->setAccessibleName(tr("Legenda grafu sondy"));
     legend_->setTextFormat(Qt::RichText);
     for (QLabel* label : {title_, timeCaption_, legend_, values_, figures_})
         label->setWordWrap(true);
@@ -69,8 +71,9 @@ int ProbeProjection::lineWidth(int screenHeight) { return std::max(2, textPixelS
 // block's background, so that no glyph of the font is needed for it.
 QString ProbeProjection::legendOf(const ProbePlot::Data& data)
 {
-    const std::array<QString, 3> names{QStringLiteral("vlna 1"), QStringLiteral("vlna 2"),
-                                       QStringLiteral("výsledná vlna")};
+    const std::array<QString, 3> names{TraceNames::inSentence(wave::Trace::One),
+                                       TraceNames::inSentence(wave::Trace::Two),
+                                       TraceNames::inSentence(wave::Trace::Result)};
     QStringList items;
     for (std::size_t i = 0; i < names.size(); ++i)
         if (data.shown[i])

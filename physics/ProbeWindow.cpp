@@ -10,6 +10,7 @@
 #include "window/SetupModel.h"
 #include "window/ToolHost.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -28,21 +29,21 @@ namespace {
 QString tenthsText(std::int64_t tenths)
 {
     const std::uint64_t size = tenths < 0 ? 0 - static_cast<std::uint64_t>(tenths) : static_cast<std::uint64_t>(tenths);
-    const QString digits = QString::number(size / 10) + NumberFormat().decimalSeparator() + QString::number(size % 10);
+    const QString digits = QString::number(size / 10) + NumberFormat::forTexts().decimalSeparator() + QString::number(size % 10);
     return tenths < 0 ? QChar(0x2212) + digits : digits;
 }
 
 QString periodText(const wave::Period& period)
 {
-    return QStringLiteral("%1 tiku = %2 s").arg(fixedNumber(period.ticks, 2), fixedNumber(period.seconds, 3));
+    return QCoreApplication::translate("ProbeWindow", "%1 tiku = %2 s").arg(fixedNumber(period.ticks, 2), fixedNumber(period.seconds, 3));
 }
 
 QString waveLine(int wave, const wave::WaveTiming& timing)
 {
-    const QString wavelength = QStringLiteral("vlnová délka %1 px").arg(fixedNumber(timing.wavelength, 2));
+    const QString wavelength = QCoreApplication::translate("ProbeWindow", "vlnová délka %1 px").arg(fixedNumber(timing.wavelength, 2));
     if (!timing.period)
-        return QStringLiteral("Vlna %1: stojí, %2").arg(wave).arg(wavelength);
-    return QStringLiteral("Vlna %1: perioda %2, frekvence %3 Hz, %4")
+        return QCoreApplication::translate("ProbeWindow", "Vlna %1: stojí, %2").arg(wave).arg(wavelength);
+    return QCoreApplication::translate("ProbeWindow", "Vlna %1: perioda %2, frekvence %3 Hz, %4")
         .arg(wave)
         .arg(periodText(*timing.period), fixedNumber(timing.frequency, 3), wavelength);
 }
@@ -53,7 +54,7 @@ ProbeWindow::ProbeWindow(ToolHost& host)
     : QWidget(&host.window(), Qt::Tool)
     , host_(host)
 {
-    setAccessibleName(QStringLiteral("Okno sondy"));
+    setAccessibleName(tr("Okno sondy"));
     // The main window keeps the keyboard, so its keys go on working.
     setAttribute(Qt::WA_ShowWithoutActivating);
     createContents();
@@ -70,25 +71,25 @@ ProbeWindow::ProbeWindow(ToolHost& host)
 
 void ProbeWindow::createContents()
 {
-    auto* columnCaption = new QLabel(QStringLiteral("Sloupec x₀:"), this);
-    columnCaption->setAccessibleName(QStringLiteral("Popis sloupce sondy"));
+    auto* columnCaption = new QLabel(tr("Sloupec x₀:"), this);
+    columnCaption->setAccessibleName(tr("Popis sloupce sondy"));
     columnBox_ = new QSpinBox(this);
     columnBox_->setRange(0, wave::areaWidth - 1);
     columnBox_->setSuffix(QStringLiteral(" px"));
-    columnBox_->setAccessibleName(QStringLiteral("Sloupec sondy x₀"));
+    columnBox_->setAccessibleName(tr("Sloupec sondy x₀"));
     columnCaption->setBuddy(columnBox_);
     connect(columnBox_, &QSpinBox::valueChanged, this, [this](int value) { emit columnChosen(value); });
-    projectButton_ = new QPushButton(QStringLiteral("&Promítat graf"), this);
-    projectButton_->setAccessibleName(QStringLiteral("Promítat graf sondy na celou obrazovku"));
+    projectButton_ = new QPushButton(tr("&Promítat graf"), this);
+    projectButton_->setAccessibleName(tr("Promítat graf sondy na celou obrazovku"));
     connect(projectButton_, &QPushButton::clicked, this, &ProbeWindow::project);
 
     plot_ = new ProbePlot(this);
     auto* timeCaption = new QLabel(ProbePlot::timeCaption(), this);
-    timeCaption->setAccessibleName(QStringLiteral("Popis časové osy"));
+    timeCaption->setAccessibleName(tr("Popis časové osy"));
     values_ = new QLabel(this);
-    values_->setAccessibleName(QStringLiteral("Výchylky v místě sondy"));
+    values_->setAccessibleName(tr("Výchylky v místě sondy"));
     figures_ = new QLabel(this);
-    figures_->setAccessibleName(QStringLiteral("Periody, frekvence a vlnové délky"));
+    figures_->setAccessibleName(tr("Periody, frekvence a vlnové délky"));
     for (QLabel* label : {values_, figures_})
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // The window may stand narrow beside the main window: the texts wrap.
@@ -111,7 +112,7 @@ void ProbeWindow::createContents()
 void ProbeWindow::setColumn(std::int32_t column)
 {
     column_ = column;
-    setWindowTitle(QStringLiteral("Sonda x₀ = %1 px – Korvalis").arg(column));
+    setWindowTitle(tr("Sonda x₀ = %1 px – Korvalis").arg(column));
     const QSignalBlocker quiet(columnBox_);
     columnBox_->setValue(column);
     refresh();
@@ -156,11 +157,11 @@ void ProbeWindow::addSoundControls(QAction* hear, QMenu* heard, QMenu* carrier, 
     auto* hearButton = new QToolButton(this);
     hearButton->setDefaultAction(hear);
     hearButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    hearButton->setAccessibleName(QStringLiteral("Poslouchat sondu"));
+    hearButton->setAccessibleName(tr("Poslouchat sondu"));
     auto* choices = new QToolButton(this);
-    choices->setText(QStringLiteral("Zvuk"));
-    choices->setToolTip(QStringLiteral("Co je slyšet, výška tónu, uložení zvuku"));
-    choices->setAccessibleName(QStringLiteral("Volby zvuku sondy"));
+    choices->setText(tr("Zvuk"));
+    choices->setToolTip(tr("Co je slyšet, výška tónu, uložení zvuku"));
+    choices->setAccessibleName(tr("Volby zvuku sondy"));
     auto* menu = new QMenu(choices);
     menu->addMenu(heard);
     menu->addMenu(carrier);
@@ -188,8 +189,7 @@ QString ProbeWindow::values(const wave::ProbeReadout& readout, const std::array<
         if (shown[i])
             parts << QStringLiteral("%1: %2 px")
                          .arg(TraceNames::inSentence(static_cast<wave::Trace>(i)), tenthsText(tenths[i]));
-    return QStringLiteral("Výchylky: ") + (parts.isEmpty() ? QStringLiteral("žádná vlna není zobrazena")
-                                                           : parts.join(QStringLiteral(", ")));
+    return tr("Výchylky: %1").arg(parts.isEmpty() ? tr("žádná vlna není zobrazena") : parts.join(QStringLiteral(", ")));
 }
 
 QString ProbeWindow::figures(const wave::WaveState& state) const
@@ -197,11 +197,11 @@ QString ProbeWindow::figures(const wave::WaveState& state) const
     const wave::Timing timing = wave::timing(state);
     QStringList lines{waveLine(1, timing.wave1), waveLine(2, timing.wave2)};
     if (timing.beat)
-        lines << QStringLiteral("Rázy: perioda %1").arg(periodText(*timing.beat));
+        lines << tr("Rázy: perioda %1").arg(periodText(*timing.beat));
     return lines.join(QLatin1Char('\n'));
 }
 
-QString ProbeWindow::projectionTitle() const { return QStringLiteral("Sonda x₀ = %1 px").arg(column_); }
+QString ProbeWindow::projectionTitle() const { return tr("Sonda x₀ = %1 px").arg(column_); }
 
 // Without a probe there is nothing to project; a window minimised keeps it.
 void ProbeWindow::hideEvent(QHideEvent* event)

@@ -11,6 +11,7 @@
 #include "window/SetupModel.h"
 #include "window/ToolHost.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QActionGroup>
 #include <QDateTime>
@@ -23,8 +24,9 @@
 
 namespace {
 
-const QString hearTip = QStringLiteral("Tón, jehož hlasitost je obálka výchylky v místě sondy: nahlas v kmitně, "
-                                       "potichu v uzlu, při rázech kolísá s periodou rázů");
+const char* const hearTip = QT_TRANSLATE_NOOP("SoundTool", "Tón, jehož hlasitost je obálka výchylky v místě sondy: "
+                                                          "nahlas v kmitně, potichu v uzlu, při rázech kolísá s "
+                                                          "periodou rázů");
 
 // The choices in the order of the menu.
 constexpr std::array<wave::Trace, 3> heardItems{wave::Trace::Result, wave::Trace::One, wave::Trace::Two};
@@ -38,7 +40,7 @@ SoundTool::SoundTool(ToolHost& host, ProbeTool& probe)
     , player_(new SoundPlayer(this))
     , files_(new FileChooser(
           QStandardPaths::MusicLocation, [this] { return &DialogFront::viewOf(host_.window()); },
-          QStringLiteral("Chyba při ukládání zvuku"), this))
+          QCoreApplication::translate("SoundTool", "Chyba při ukládání zvuku"), this))
 {
     addActions();
     showAvailability();
@@ -61,12 +63,12 @@ void SoundTool::addActions()
 {
     using Menu = ToolHost::Menu;
     // The host's menus show tooltips: the disabled item's says why there is no sound.
-    hearAction_ = host_.addKey(QStringLiteral("Poslouchat sondu"), QKeySequence(Qt::CTRL | Qt::Key_M), this);
+    hearAction_ = host_.addKey(QCoreApplication::translate("SoundTool", "Poslouchat sondu"), QKeySequence(Qt::CTRL | Qt::Key_M), this);
     hearAction_->setCheckable(true);
     host_.add(hearAction_, Menu::Tools);
     connect(hearAction_, &QAction::toggled, this, &SoundTool::setHearing);
 
-    heardMenu_ = choiceMenu(QStringLiteral("Co je slyšet"), QStringLiteral("Která vlna je slyšet"));
+    heardMenu_ = choiceMenu(QCoreApplication::translate("SoundTool", "Co je slyšet"), QCoreApplication::translate("SoundTool", "Která vlna je slyšet"));
     for (const wave::Trace heard : heardItems) {
         QAction* item = heardMenu_->addAction(TraceNames::caption(heard));
         item->setCheckable(true);
@@ -75,7 +77,7 @@ void SoundTool::addActions()
         connect(item, &QAction::triggered, this, [this, heard] { heard_ = heard; });
     }
     host_.add(heardMenu_, Menu::Tools);
-    carrierMenu_ = choiceMenu(QStringLiteral("Výška tónu"), QStringLiteral("Nosný kmitočet zvuku sondy"));
+    carrierMenu_ = choiceMenu(QCoreApplication::translate("SoundTool", "Výška tónu"), QCoreApplication::translate("SoundTool", "Nosný kmitočet zvuku sondy"));
     for (const std::int32_t carrier : wave::carriers) {
         QAction* item = carrierMenu_->addAction(QStringLiteral("%1 Hz").arg(carrier));
         item->setCheckable(true);
@@ -84,8 +86,8 @@ void SoundTool::addActions()
         connect(item, &QAction::triggered, this, [this, carrier] { carrier_ = carrier; });
     }
     host_.add(carrierMenu_, Menu::Tools);
-    saveAction_ = new QAction(QStringLiteral("Uložit zvuk sondy…"), this);
-    saveAction_->setToolTip(QStringLiteral("10 s toho, co by bylo slyšet, jako soubor WAV"));
+    saveAction_ = new QAction(QCoreApplication::translate("SoundTool", "Uložit zvuk sondy…"), this);
+    saveAction_->setToolTip(QCoreApplication::translate("SoundTool", "10 s toho, co by bylo slyšet, jako soubor WAV"));
     host_.add(saveAction_, Menu::File);
     connect(saveAction_, &QAction::triggered, this, &SoundTool::openSaveDialog);
     probe_.probeWindow().addSoundControls(hearAction_, heardMenu_, carrierMenu_, saveAction_);
@@ -104,7 +106,7 @@ void SoundTool::showAvailability()
 {
     const QString why = player_->unavailableReason();
     hearAction_->setEnabled(why.isEmpty());
-    hearAction_->setToolTip(why.isEmpty() ? hearTip : why);
+    hearAction_->setToolTip(why.isEmpty() ? tr(hearTip) : why);
 }
 
 void SoundTool::setHearing(bool on)
@@ -121,7 +123,7 @@ void SoundTool::setHearing(bool on)
         return;
     }
     player_->addTick(currentTick());
-    hearAction_->setToolTip(hearTip);
+    hearAction_->setToolTip(tr(hearTip));
 }
 
 // The item says why the sound stopped; the picture goes on.
@@ -181,17 +183,17 @@ void SoundTool::askAboutSilence(const QByteArray& contents)
 {
     QWidget& view = DialogFront::viewOf(host_.window());
     auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("Korvalis"),
-                                QStringLiteral("V místě sondy se nic nepohybuje, a tak by soubor obsahoval %1 s "
+                                QCoreApplication::translate("SoundTool", "V místě sondy se nic nepohybuje, a tak by soubor obsahoval %1 s "
                                                "ticha. Zvuk sondy je slyšet, jen když se vlny pohybují.\n\n"
                                                "Uložit přesto ticho?")
                                     .arg(recordedTicks / 100),
                                 QMessageBox::NoButton, &view);
     box->setTextFormat(Qt::PlainText);
-    QPushButton* save = box->addButton(QStringLiteral("Uložit ticho"), QMessageBox::AcceptRole);
-    QPushButton* cancel = box->addButton(QStringLiteral("Zrušit"), QMessageBox::RejectRole);
+    QPushButton* save = box->addButton(QCoreApplication::translate("SoundTool", "Uložit ticho"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box->addButton(QCoreApplication::translate("SoundTool", "Zrušit"), QMessageBox::RejectRole);
     box->setDefaultButton(cancel);
     box->setEscapeButton(cancel);
-    box->setAccessibleName(QStringLiteral("Zvuk sondy by byl jen ticho"));
+    box->setAccessibleName(QCoreApplication::translate("SoundTool", "Zvuk sondy by byl jen ticho"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     silenceQuestion_ = box;
@@ -206,7 +208,7 @@ void SoundTool::chooseFile(const QByteArray& contents)
 {
     const QString name = QStringLiteral("korvalis-sonda-%1.wav")
                              .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss")));
-    files_->save({QStringLiteral("Uložit zvuk sondy"), QStringLiteral("Uložit zvuk sondy do souboru")}, name,
+    files_->save({QCoreApplication::translate("SoundTool", "Uložit zvuk sondy"), QCoreApplication::translate("SoundTool", "Uložit zvuk sondy do souboru")}, name,
                  {{QStringLiteral("Zvuk WAV (*.wav)"), QStringLiteral("wav")}},
                  [contents](const QString&) { return std::optional<QByteArray>(contents); }, QStringLiteral("Zvuk"));
 }

@@ -12,12 +12,20 @@
 
 namespace {
 
-// Qt's own key names in English, and their Czech names.
-const std::pair<const char*, const char*> czechNames[] = {
-    {"Space", "mezerník"},       {"Left", "šipka vlevo"},   {"Right", "šipka vpravo"},
-    {"Up", "šipka nahoru"},      {"Down", "šipka dolů"},    {"PgUp", "Page Up"},
-    {"PgDown", "Page Down"},     {"Return", "Enter"},       {"Esc", "Esc"},
-    {"Menu", "klávesa nabídky"}, {"Del", "Delete"},         {"Ins", "Insert"},
+// Qt's own key names, and their names in the program's texts.
+const std::pair<const char*, const char*> keyNames[] = {
+    {"Space", QT_TRANSLATE_NOOP("KeysDialog", "mezerník")},
+    {"Left", QT_TRANSLATE_NOOP("KeysDialog", "šipka vlevo")},
+    {"Right", QT_TRANSLATE_NOOP("KeysDialog", "šipka vpravo")},
+    {"Up", QT_TRANSLATE_NOOP("KeysDialog", "šipka nahoru")},
+    {"Down", QT_TRANSLATE_NOOP("KeysDialog", "šipka dolů")},
+    {"PgUp", "Page Up"},
+    {"PgDown", "Page Down"},
+    {"Return", "Enter"},
+    {"Esc", "Esc"},
+    {"Menu", QT_TRANSLATE_NOOP("KeysDialog", "klávesa nabídky")},
+    {"Del", "Delete"},
+    {"Ins", "Insert"},
 };
 
 } // namespace
@@ -26,10 +34,10 @@ KeysDialog::KeysDialog(QWidget* parent, const std::vector<Row>& rows)
     : QDialog(parent)
     , table_(new QTableWidget(static_cast<int>(rows.size()), 2, this))
 {
-    setWindowTitle(QStringLiteral("Klávesy"));
-    setAccessibleName(QStringLiteral("Klávesy programu"));
-    table_->setAccessibleName(QStringLiteral("Seznam kláves a jejich významu"));
-    table_->setHorizontalHeaderLabels({QStringLiteral("Klávesa"), QStringLiteral("Co udělá")});
+    setWindowTitle(tr("Klávesy"));
+    setAccessibleName(tr("Klávesy programu"));
+    table_->setAccessibleName(tr("Seznam kláves a jejich významu"));
+    table_->setHorizontalHeaderLabels({tr("Klávesa"), tr("Co udělá")});
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->verticalHeader()->hide();
@@ -49,8 +57,8 @@ KeysDialog::KeysDialog(QWidget* parent, const std::vector<Row>& rows)
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* close = buttons->button(QDialogButtonBox::Close);
-    close->setText(QStringLiteral("Zavřít"));
-    close->setAccessibleName(QStringLiteral("Zavřít seznam kláves"));
+    close->setText(tr("Zavřít"));
+    close->setAccessibleName(tr("Zavřít seznam kláves"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
@@ -83,9 +91,9 @@ QString KeysDialog::keyName(const QKeySequence& key)
     for (int i = 0; i < key.count(); ++i) {
         QStringList parts = QKeySequence(key[i]).toString(QKeySequence::PortableText).split(QLatin1Char('+'));
         for (QString& part : parts)
-            for (const auto& [english, czech] : czechNames)
-                if (part == QLatin1String(english))
-                    part = QString::fromUtf8(czech);
+            for (const auto& [qtName, name] : keyNames)
+                if (part == QLatin1String(qtName))
+                    part = tr(name);
         names << parts.join(QLatin1Char('+'));
     }
     return names.join(QStringLiteral(", "));

@@ -2,20 +2,24 @@
 
 #include "picture/PictureFile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <memory>
 
 namespace {
 
-const QString what = QStringLiteral("Obrázek");
+QString what()
+{
+    return QCoreApplication::translate("PictureSaving", "Obrázek");
+}
 
 } // namespace
 
 PictureSaving::PictureSaving(std::function<QWidget*()> front, QObject* parent)
     : QObject(parent)
     , chooser_(new FileChooser(QStandardPaths::PicturesLocation, std::move(front),
-                               QStringLiteral("Chyba při ukládání obrázku"), this))
+                               QCoreApplication::translate("PictureSaving", "Chyba při ukládání obrázku"), this))
 {
 }
 
@@ -30,17 +34,17 @@ QString PictureSaving::defaultFileName()
 void PictureSaving::open(const FramePicture& picture, qreal devicePixelRatio)
 {
     auto chosen = std::make_shared<FramePicture>(picture);
-    chooser_->save({QStringLiteral("Uložit obrázek"), QStringLiteral("Uložit obrázek do souboru")},
+    chooser_->save({QCoreApplication::translate("PictureSaving", "Uložit obrázek"), QCoreApplication::translate("PictureSaving", "Uložit obrázek do souboru")},
                    defaultFileName(),
-                   {{QStringLiteral("Obrázek PNG (*.png)"), PictureFile::suffix(PictureFile::Png)},
+                   {{QCoreApplication::translate("PictureSaving", "Obrázek PNG (*.png)"), PictureFile::suffix(PictureFile::Png)},
                     {QStringLiteral("Kresba SVG (*.svg)"), PictureFile::suffix(PictureFile::Svg)}},
                    [chosen, devicePixelRatio](const QString& path) {
                        return PictureFile::contents(path, *chosen, devicePixelRatio);
                    },
-                   what);
+                   what());
 }
 
 bool PictureSaving::write(const QString& path, const FramePicture& picture, qreal devicePixelRatio)
 {
-    return chooser_->write(path, PictureFile::contents(path, picture, devicePixelRatio), what);
+    return chooser_->write(path, PictureFile::contents(path, picture, devicePixelRatio), what());
 }

@@ -7,11 +7,13 @@
 #include "window/SetupModel.h"
 #include "window/ToolHost.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString waveText(int wave, const wave::WaveSettings& bars, const QString& phase)
 {
-    return QStringLiteral("Vlna %1: amplituda %2, vlnová délka %3, fáze %4, rychlost %5")
+    return QCoreApplication::translate("PictureSnapshot", "Vlna %1: amplituda %2, vlnová délka %3, fáze %4, rychlost %5")
         .arg(wave)
         .arg(bars.amplitude)
         .arg(bars.wavelength)
@@ -46,8 +48,11 @@ QStringList PictureSnapshot::settingsParts() const
         if (settings.isShown(trace))
             shown << TraceNames::inSentence(trace);
     return {waveText(1, settings.one, phase1), waveText(2, settings.two, phase2),
-            QStringLiteral("směr: ") + direction, QStringLiteral("sloučit vlny: ") + baselines,
-            QStringLiteral("zobrazeno: ") + (shown.isEmpty() ? QStringLiteral("nic") : shown.join(QStringLiteral(", ")))};
+            QCoreApplication::translate("PictureSnapshot", "směr: %1").arg(direction),
+            QCoreApplication::translate("PictureSnapshot", "sloučit vlny: %1").arg(baselines),
+            QCoreApplication::translate("PictureSnapshot", "zobrazeno: %1")
+                .arg(shown.isEmpty() ? QCoreApplication::translate("PictureSnapshot", "nic")
+                                     : shown.join(QStringLiteral(", ")))};
 }
 
 QString PictureSnapshot::settingsLine() const

@@ -15,19 +15,19 @@ namespace {
 
 // The keys of the controls themselves, which the window leaves to them, and
 // the keys of the menu and the projector view that are not actions.
-const std::vector<KeysDialog::Row> controlKeys{
-    {QStringLiteral("Tab, Shift+Tab"), QStringLiteral("Další nebo předchozí ovládací prvek")},
-    {QStringLiteral("šipka vlevo, šipka vpravo, šipka nahoru, šipka dolů"),
-     QStringLiteral("Posuvník: o 1 doleva (šipka vlevo, nahoru) nebo doprava (šipka vpravo, dolů); "
+const std::pair<const char*, const char*> controlKeys[] = {
+    {QT_TRANSLATE_NOOP("PictureTools", "Tab, Shift+Tab"), QT_TRANSLATE_NOOP("PictureTools", "Další nebo předchozí ovládací prvek")},
+    {QT_TRANSLATE_NOOP("PictureTools", "šipka vlevo, šipka vpravo, šipka nahoru, šipka dolů"),
+     QT_TRANSLATE_NOOP("PictureTools", "Posuvník: o 1 doleva (šipka vlevo, nahoru) nebo doprava (šipka vpravo, dolů); "
                     "skupina voleb: jiná volba")},
-    {QStringLiteral("Page Up, Page Down"), QStringLiteral("Posuvník: o 1 doleva nebo doprava")},
-    {QStringLiteral("Home, End"), QStringLiteral("Posuvník: na nejmenší nebo největší hodnotu")},
-    {QStringLiteral("mezerník"), QStringLiteral("Zaškrtávací pole: zaškrtne nebo zruší; tlačítko: stiskne")},
-    {QStringLiteral("Enter"), QStringLiteral("Tlačítko: stiskne")},
-    {QStringLiteral("klávesa nabídky, Shift+F10"), QStringLiteral("Otevřít nabídku kreslicí plochy")},
-    {QStringLiteral("Ctrl+klepnutí do kreslicí plochy"),
-     QStringLiteral("Sonda: časový průběh výchylek v tomto sloupci")},
-    {QStringLiteral("Esc"), QStringLiteral("Zavřít promítání, nabídku nebo dialog")},
+    {QT_TRANSLATE_NOOP("PictureTools", "Page Up, Page Down"), QT_TRANSLATE_NOOP("PictureTools", "Posuvník: o 1 doleva nebo doprava")},
+    {QT_TRANSLATE_NOOP("PictureTools", "Home, End"), QT_TRANSLATE_NOOP("PictureTools", "Posuvník: na nejmenší nebo největší hodnotu")},
+    {QT_TRANSLATE_NOOP("PictureTools", "mezerník"), QT_TRANSLATE_NOOP("PictureTools", "Zaškrtávací pole: zaškrtne nebo zruší; tlačítko: stiskne")},
+    {QT_TRANSLATE_NOOP("PictureTools", "Enter"), QT_TRANSLATE_NOOP("PictureTools", "Tlačítko: stiskne")},
+    {QT_TRANSLATE_NOOP("PictureTools", "klávesa nabídky, Shift+F10"), QT_TRANSLATE_NOOP("PictureTools", "Otevřít nabídku kreslicí plochy")},
+    {QT_TRANSLATE_NOOP("PictureTools", "Ctrl+klepnutí do kreslicí plochy"),
+     QT_TRANSLATE_NOOP("PictureTools", "Sonda: časový průběh výchylek v tomto sloupci")},
+    {QT_TRANSLATE_NOOP("PictureTools", "Esc"), QT_TRANSLATE_NOOP("PictureTools", "Zavřít promítání, nabídku nebo dialog")},
 };
 
 QString plainText(const QAction* action)
@@ -73,19 +73,19 @@ QAction* PictureTools::addAction(const QString& text, const QKeySequence& key, v
 void PictureTools::createMenuActions()
 {
     using Menu = ToolHost::Menu;
-    actions_.copy = addAction(QStringLiteral("Kopírovat obrázek"), QKeySequence(Qt::CTRL | Qt::Key_C),
+    actions_.copy = addAction(tr("Kopírovat obrázek"), QKeySequence(Qt::CTRL | Qt::Key_C),
                               &PictureTools::copyPicture);
-    actions_.save = addAction(QStringLiteral("Uložit obrázek…"), QKeySequence(Qt::CTRL | Qt::Key_S),
+    actions_.save = addAction(tr("Uložit obrázek…"), QKeySequence(Qt::CTRL | Qt::Key_S),
                               &PictureTools::savePicture);
-    actions_.projector = addAction(QStringLiteral("Promítání na celou obrazovku"), QKeySequence(Qt::Key_F11),
+    actions_.projector = addAction(tr("Promítání na celou obrazovku"), QKeySequence(Qt::Key_F11),
                                    &PictureTools::toggleProjector);
     actions_.projector->setCheckable(true);
     host_.add(actions_.copy, Menu::File);
     host_.add(actions_.save, Menu::File);
     host_.add(actions_.projector, Menu::View);
 
-    auto* colours = new QMenu(QStringLiteral("Barvy"), host_.contextMenu());
-    colours->setAccessibleName(QStringLiteral("Barvy vln"));
+    auto* colours = new QMenu(tr("Barvy"), host_.contextMenu());
+    colours->setAccessibleName(tr("Barvy vln"));
     auto* group = new QActionGroup(this);
     for (const TracePalette::Kind kind : TracePalette::kinds) {
         QAction* action = colours->addAction(TracePalette(kind).name());
@@ -98,8 +98,8 @@ void PictureTools::createMenuActions()
     host_.add(colours, Menu::View);
 
     host_.addSeparator();
-    actions_.keys = addAction(QStringLiteral("Klávesy…"), QKeySequence(Qt::Key_F1), &PictureTools::showKeys);
-    actions_.about = addAction(QStringLiteral("O programu"), {}, &PictureTools::showAbout);
+    actions_.keys = addAction(tr("Klávesy…"), QKeySequence(Qt::Key_F1), &PictureTools::showKeys);
+    actions_.about = addAction(tr("O programu"), {}, &PictureTools::showAbout);
     host_.add(actions_.keys, Menu::Help);
     host_.add(actions_.about, Menu::Help);
 }
@@ -159,7 +159,8 @@ std::vector<KeysDialog::Row> PictureTools::keyRows() const
         rows.push_back({keys.join(QStringLiteral(", ")), plainText(action)});
     }
     rows.push_back(menuBarRow());
-    rows.insert(rows.end(), controlKeys.begin(), controlKeys.end());
+    for (const auto& [keys, meaning] : controlKeys)
+        rows.push_back({tr(keys), tr(meaning)});
     return rows;
 }
 
@@ -173,7 +174,7 @@ KeysDialog::Row PictureTools::menuBarRow() const
         titles << plainText(menu);
     }
     return {letters.join(QStringLiteral(", ")),
-            QStringLiteral("Otevřít nabídku nahoře v okně: %1").arg(titles.join(QStringLiteral(", ")))};
+            tr("Otevřít nabídku nahoře v okně: %1").arg(titles.join(QStringLiteral(", ")))};
 }
 
 void PictureTools::showKeys()

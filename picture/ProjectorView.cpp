@@ -31,8 +31,8 @@ ProjectorView::ProjectorView(ToolHost& host)
     , host_(host)
     , style_(TracePalette().print())
 {
-    setWindowTitle(QStringLiteral("Promítání")); // the window system adds the program's name
-    setAccessibleName(QStringLiteral("Promítání kreslicí plochy"));
+    setWindowTitle(tr("Promítání")); // the window system adds the program's name
+    setAccessibleName(tr("Promítání kreslicí plochy"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     connect(&host_, &ToolHost::frameShown, this, &ProjectorView::redraw);

@@ -1,5 +1,7 @@
 #include "picture/TracePalette.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Blue, bluish green and vermillion after the Okabe-Ito set, which
@@ -20,10 +22,10 @@ QString TracePalette::name() const
 {
     switch (kind_) {
     case Standard: break;
-    case ColourBlind: return QStringLiteral("Pro barvoslepé (modrá, modrozelená, rumělková)");
-    case HighContrast: return QStringLiteral("Vysoký kontrast pro projektor");
+    case ColourBlind: return QCoreApplication::translate("TracePalette", "Pro barvoslepé (modrá, modrozelená, rumělková)");
+    case HighContrast: return QCoreApplication::translate("TracePalette", "Vysoký kontrast pro projektor");
     }
-    return QStringLiteral("Běžné (modrá, zelená, červená)");
+    return QCoreApplication::translate("TracePalette", "Běžné (modrá, zelená, červená)");
 }
 
 const TraceColours& TracePalette::colours() const

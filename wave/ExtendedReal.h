@@ -40,8 +40,19 @@ inline long double floor(long double v) { return std::floor(v); }
 inline long double fabs(long double v) { return std::fabs(v); }
 // To the nearest integer, ties to even (the x87's rounding mode).
 inline std::int64_t roundToInt64(long double v) { return __builtin_llrintl(v); }
-// To the nearest integer, ties away from zero.
-inline std::int64_t roundAwayToInt64(long double v) { return std::llroundl(v); }
+// To the nearest integer, ties away from zero, from the truncation and its
+// exact remainder: MinGW-w64's llroundl errs just below one half. Beyond the
+// range, the lowest value, as the x87 gives it.
+inline std::int64_t roundAwayToInt64(long double v)
+{
+    if (!(v > -0x1p63L && v < 0x1p63L))
+        return std::numeric_limits<std::int64_t>::min();
+    const auto whole = static_cast<std::int64_t>(v);
+    const long double rest = v - static_cast<long double>(whole);
+    if (rest >= 0.5L)
+        return whole == std::numeric_limits<std::int64_t>::max() ? std::numeric_limits<std::int64_t>::min() : whole + 1;
+    return whole - (rest <= -0.5L ? 1 : 0);
+}
 
 // significand 2^exponent, exactly, for constants given by their bits.
 template <typename R>

@@ -2,6 +2,7 @@
 
 #include "widgets/DialogFront.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
 
@@ -21,7 +22,8 @@ QMessageBox* FileErrorBox::open(QWidget* parent, const QString& sentence, const 
                                 const QString& accessibleName)
 {
     auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Korvalis"),
-                                sentence.arg(QDir::toNativeSeparators(path)) + QStringLiteral("\n\nDůvod: ") + asSentence(reason),
+                                sentence.arg(QDir::toNativeSeparators(path)) + QStringLiteral("\n\n")
+                                    + QCoreApplication::translate("FileErrorBox", "Důvod: %1").arg(asSentence(reason)),
                                 QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
     box->setAccessibleName(accessibleName);
@@ -41,5 +43,7 @@ void FileErrorBox::replace(QPointer<QMessageBox>& box, QWidget* parent, const QS
 
 QString FileErrorBox::notSaved(const QString& what)
 {
-    return what + QStringLiteral(" se nepodařilo uložit do souboru „%1“.");
+    // The file's name stays as %1 for the box to fill in.
+    return QCoreApplication::translate("FileErrorBox", "%1 se nepodařilo uložit do souboru „%2“.")
+        .arg(what, QStringLiteral("%1"));
 }

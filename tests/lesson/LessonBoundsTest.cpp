@@ -153,6 +153,9 @@ TEST_F(LessonBoundsTest, CraftedPicturesAreRefusedInBoundedMemory)
          "Entity XML obrázku SVG by se rozvinuly do textu delšího než 1 MB; program obrázek nečte."},
         {"an SVG using an entity 200000 times", manyUses(),
          "Entity XML obrázku SVG by se rozvinuly do textu delšího než 1 MB; program obrázek nečte."},
+        {"an SVG with a text of 20 MB",
+         "<svg><desc>" + QByteArray(20 * 1024 * 1024, 'x') + "</desc><metadata id=\"korvalis-setup\">{}</metadata></svg>",
+         "Obrázek SVG obsahuje text nebo prvek delší než 16 MB; obrázek z programu Korvalis takový není."},
         {"an SVG with a set-up of 2 MB",
          "<svg><metadata id=\"korvalis-setup\">" + QByteArray(2 * 1024 * 1024, ' ') + "</metadata></svg>", tooLarge},
     };

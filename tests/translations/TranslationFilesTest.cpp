@@ -26,7 +26,8 @@ const QSet<QString> sameInBoth = {
     QStringLiteral("Start"),       QStringLiteral("y = y1 + y2"), QStringLiteral("1, 2, 3"),
     QStringLiteral("1+2, 3"),      QStringLiteral("1+2+3"),  QStringLiteral("Korvalis"),
     QStringLiteral("PNG"),         QStringLiteral("SVG"),    QStringLiteral("%1"),
-    QStringLiteral("Ctrl+klik"),
+    QStringLiteral("Tab, Shift+Tab"), QStringLiteral("Page Up, Page Down"), QStringLiteral("Home, End"),
+    QStringLiteral("Enter"),       QStringLiteral("Esc"),    QStringLiteral("%1 Hz"),
 };
 
 // The placeholders of a text, in order of their numbers: %1 … %99 and %n.
@@ -110,7 +111,7 @@ TEST(TranslationFiles, EnglishTranslatesEveryTextAndKeepsItsPlaceholders)
         for (const QString& translation : message.translations) {
             EXPECT_FALSE(translation.isEmpty()) << where;
             if (!sameInBoth.contains(message.source))
-                EXPECT_NE(translation, message.source) << "left Czech: " << where;
+                EXPECT_NE(translation.toStdString(), message.source.toStdString()) << "left Czech: " << where;
             EXPECT_EQ(placeholders(translation), placeholders(message.source)) << where;
         }
     }

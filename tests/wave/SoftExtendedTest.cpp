@@ -216,30 +216,30 @@ TEST(SoftExtended, ArithmeticIsTheX87sBitForBit)
     }
 }
 
-// The x87 under truncation toward zero: a candidate with a wrong rounding.
-template <long double (*Operation)(long double, long double)>
-long double truncating(long double a, long double b)
+// The x87's results under truncation toward zero: a candidate with a wrong
+// rounding, worked out in one go, since switching the mode can be slow.
+std::vector<long double> truncated(long double (*operation)(long double, long double))
 {
+    std::vector<long double> results;
+    results.reserve(operands().size());
     const int mode = std::fegetround();
     std::fesetround(FE_TOWARDZERO);
-    volatile long double x = a, y = b;
-    const long double result = Operation(x, y);
+    for (const auto& [a, b] : operands())
+        results.push_back(operation(a, b));
     std::fesetround(mode);
-    return result;
+    return results;
 }
 
 TEST(SoftExtended, TheCheckerFindsARoundingThatTruncates)
 {
     const struct {
         const char* name;
-        long double (*truncated)(long double, long double);
         long double (*x87)(long double, long double);
-    } cases[] = {{"+", truncating<x87Add>, x87Add},
-                 {"-", truncating<x87Subtract>, x87Subtract},
-                 {"*", truncating<x87Multiply>, x87Multiply},
-                 {"/", truncating<x87Divide>, x87Divide}};
+    } cases[] = {{"+", x87Add}, {"-", x87Subtract}, {"*", x87Multiply}, {"/", x87Divide}};
     for (const auto& c : cases) {
-        const Report r = check(operands(), c.truncated, c.x87);
+        const std::vector<long double> results = truncated(c.x87);
+        std::size_t next = 0;
+        const Report r = check(operands(), [&](long double, long double) { return results[next++]; }, c.x87);
         EXPECT_GT(r.mismatches, r.checked / 10) << c.name;
     }
 }
@@ -314,7 +314,7 @@ TEST(SoftExtended, ConversionsAreTheX87s)
         if (std::isfinite(v) && std::fabs(v) < 0x1p63L) {
             note(static_cast<std::int64_t>(x) == static_cast<std::int64_t>(v), [&] { return "to int64 " + describe(v); });
             note(extended::roundToInt64(x) == __builtin_llrintl(v), [&] { return "llrint " + describe(v); });
-            note(extended::roundAwayToInt64(x) == std::llroundl(v), [&] { return "llround " + describe(v); });
+            note(extended::roundAwayToInt64(x) == extended::roundAwayToInt64(v), [&] { return "llround " + describe(v); });
             note(extended::truncate(x) == extended::truncate(v), [&] { return "truncate " + describe(v); });
         }
         if (std::isfinite(v) && std::fabs(v) < 0x1p31L)
@@ -352,6 +352,7 @@ TEST(SoftExtended, ConversionsBeyondTheRangeGiveTheIndefiniteInteger)
         EXPECT_EQ(static_cast<std::int64_t>(s(v)), indefinite) << describe(v);
         EXPECT_EQ(extended::roundToInt64(s(v)), indefinite) << describe(v);
         EXPECT_EQ(extended::roundAwayToInt64(s(v)), indefinite) << describe(v);
+        EXPECT_EQ(extended::roundAwayToInt64(v), indefinite) << describe(v);
         EXPECT_EQ(static_cast<std::int32_t>(s(v)), std::numeric_limits<std::int32_t>::min()) << describe(v);
     }
     EXPECT_EQ(static_cast<std::int64_t>(s(-0x1p63L)), indefinite) << "-2^63 is itself the lowest value";
