@@ -1083,9 +1083,12 @@ Save the silence anyway?</translation>
         <source>Obrázek SVG odkazuje na entitu %1 z jiného souboru; takové entity program nečte.</source>
         <translation>The SVG picture refers to the entity %1 from another file; the program reads no such entities.</translation>
     </message>
-    <message>
-        <source>Prvky obrázku SVG jsou vnořeny hlouběji než do %1 úrovní; obrázek z programu Korvalis takový není.</source>
-        <translation>The SVG picture&apos;s elements are nested deeper than %1 levels; no picture from Korvalis is like that.</translation>
+    <message numerus="yes">
+        <source>Prvky obrázku SVG jsou vnořeny hlouběji než do %n úrovní; obrázek z programu Korvalis takový není.</source>
+        <translation>
+            <numerusform>The SVG picture&apos;s elements are nested deeper than %n level; no picture from Korvalis is like that.</numerusform>
+            <numerusform>The SVG picture&apos;s elements are nested deeper than %n levels; no picture from Korvalis is like that.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
