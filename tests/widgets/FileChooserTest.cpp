@@ -237,6 +237,25 @@ TEST_P(FileChooserTest, TheErrorBoxShowsAFileNameEscapedAndCut)
     }
 }
 
+// A full-screen window of the window or of one of its tool windows (the
+// probe's projection belongs to the probe window) is the view in front; a
+// tool window is none.
+TEST(DialogFrontView, IsAFullScreenWindowOfTheWindowOrOfItsToolWindows)
+{
+    QWidget main;
+    main.resize(400, 300);
+    showActive(main);
+    EXPECT_EQ(&DialogFront::viewOf(main), &main);
+    auto* tool = new QWidget(&main, Qt::Tool);
+    tool->show();
+    EXPECT_EQ(&DialogFront::viewOf(main), &main) << "a tool window is no view";
+    auto* projection = new QWidget(tool, Qt::Window);
+    projection->showFullScreen();
+    EXPECT_EQ(&DialogFront::viewOf(main), projection);
+    projection->hide();
+    EXPECT_EQ(&DialogFront::viewOf(main), &main);
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, FileChooserTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                              return info.param ? "FromAFullScreenView" : "FromTheWindow";
