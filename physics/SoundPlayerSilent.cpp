@@ -13,6 +13,10 @@ SoundPlayer::SoundPlayer(QObject* parent)
 
 SoundPlayer::~SoundPlayer() = default;
 
+bool SoundPlayer::playsSound() { return false; }
+
+void SoundPlayer::lookAgain() { emit outputsChanged(); }
+
 QString SoundPlayer::unavailableReason() const
 {
     return tr("Tato verze programu neumí přehrávat zvuk; zvuk lze jen uložit do souboru.");
