@@ -16,8 +16,8 @@ EnvelopeRows bandRows(std::int32_t axis, extended::Real amplitude)
 
 extended::Real envelope(const WaveState& s, std::int32_t x)
 {
-    if (reflects(s) && x > s.endColumn)
-        return extended::Real(0);
+    if (reflects(s))
+        x = std::min(x, s.endColumn);
     const extended::Real a1 = s.amp1;
     const extended::Real a2 = amplitude2(s);
     const extended::Real c = extended::cos(argument1(s, x) - argument2(s, x));

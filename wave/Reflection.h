@@ -15,8 +15,9 @@ namespace wave {
 // column L: at every column x up to L
 //     y2(x) = -y1(2L - x) at a fixed end (a node at L),
 //     y2(x) = +y1(2L - x) at a free end (an antinode at L),
-// with y1 continued past L as if the string went on. Past L neither wave
-// deflects. The resulting wave is their sum, as always, so that at a fixed
+// with y1 continued past L as if the string went on. Past L, where nothing
+// is drawn, every wave keeps its deflection at L, so that no trace turns
+// there. The resulting wave is their sum, as always, so that at a fixed
 // end its deflection at L is exactly 0 and at a free end exactly twice
 // wave 1's there.
 //

@@ -4,6 +4,8 @@
 #include "wave/Reflection.h"
 #include "wave/TraceArithmetic.h"
 
+#include <algorithm>
+
 namespace wave {
 
 namespace {
@@ -46,16 +48,14 @@ extended::Real deflection1(const WaveState& s, std::int32_t x)
 {
     if (!reflects(s))
         return deflection(x, s.shift1, s.amp1, s.div1, s.phase1);
-    return x > s.endColumn ? extended::Real(0) : incident(s, x);
+    return incident(s, std::min(x, s.endColumn));
 }
 
 extended::Real deflection2(const WaveState& s, std::int32_t x)
 {
     if (!reflects(s))
         return deflection(x, s.shift2, s.amp2, s.div2, s.phase2);
-    if (x > s.endColumn)
-        return extended::Real(0);
-    const extended::Real reflected = incident(s, mirrored(s, x));
+    const extended::Real reflected = incident(s, mirrored(s, std::min(x, s.endColumn)));
     return s.reflection == fixedEnd ? -reflected : reflected;
 }
 

@@ -82,16 +82,21 @@ TEST(Reflection, ResultAtTheEndAndAlongTheStringAgreesWithTheory)
     }
 }
 
-// Past the end nothing deflects: the traces lie on their baselines.
-TEST(Reflection, NothingDeflectsPastTheEnd)
+// Past the end, where nothing is drawn, the traces keep their rows at the
+// end, so that no line turns at the edge of the shade.
+TEST(Reflection, PastTheEndTheTracesKeepTheirRowsAtTheEnd)
 {
-    WaveState s = reflected(fixedEnd);
-    s.shift1 = 1234;
-    for (std::int32_t x = end + 1; x <= lastSample; ++x) {
-        const RowsAt rows = rowsAt(s, x);
-        ASSERT_EQ(rows.one, s.axis1);
-        ASSERT_EQ(rows.two, s.axis2);
-        ASSERT_EQ(rows.result, s.axisv);
+    for (const std::int32_t kind : {fixedEnd, freeEnd}) {
+        WaveState s = reflected(kind);
+        s.shift1 = 1234;
+        const RowsAt atEnd = rowsAt(s, end);
+        EXPECT_NE(atEnd.one, s.axis1);
+        for (std::int32_t x = end + 1; x <= lastSample; ++x) {
+            const RowsAt rows = rowsAt(s, x);
+            ASSERT_EQ(rows.one, atEnd.one);
+            ASSERT_EQ(rows.two, atEnd.two);
+            ASSERT_EQ(rows.result, atEnd.result);
+        }
     }
 }
 
