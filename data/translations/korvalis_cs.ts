@@ -984,6 +984,10 @@ Shift+F10); F1 vypíše všechny klávesy.
         <source>Tato verze programu neumí přehrávat zvuk; zvuk lze jen uložit do souboru.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Zvukový server skončil, zvuk se zastavil.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SoundTool</name>

@@ -1007,6 +1007,10 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
         <source>Tato verze programu neumí přehrávat zvuk; zvuk lze jen uložit do souboru.</source>
         <translation>This version of the program cannot play sound; the sound can only be saved to a file.</translation>
     </message>
+    <message>
+        <source>Zvukový server skončil, zvuk se zastavil.</source>
+        <translation>The sound server ended; the sound stopped.</translation>
+    </message>
 </context>
 <context>
     <name>SoundTool</name>
