@@ -148,6 +148,14 @@ private:
     std::unique_ptr<QProcess> parec_;
 };
 
+// The program under test: this build's, or another that KORVALIS_E2E_PROGRAM
+// names (the Windows build under Wine, whose checks run these tests).
+QString program()
+{
+    const QString other = qEnvironmentVariable("KORVALIS_E2E_PROGRAM");
+    return other.isEmpty() ? QStringLiteral(KORVALIS_PROGRAM) : other;
+}
+
 const wave::Scenario& scenario(std::string_view name)
 {
     for (const wave::Scenario& s : wave::scenarios())
@@ -178,7 +186,7 @@ protected:
                 GTEST_SKIP() << tool << " is not installed";
         ASSERT_TRUE(sound_.start()) << "the test's sound server did not start";
         ASSERT_TRUE(xvfb_.start()) << xvfb_.failure().toStdString();
-        session_ = std::make_unique<KorvalisSession>(QStringLiteral(KORVALIS_PROGRAM), xvfb_.displayName());
+        session_ = std::make_unique<KorvalisSession>(program(), xvfb_.displayName());
         session_->setEnvironment(QStringLiteral("PULSE_SERVER"), sound_.address());
         ASSERT_TRUE(session_->start(startTimeout)) << session_->failure().toStdString();
     }
@@ -315,7 +323,7 @@ TEST(SoundWithoutServerE2eTest, TheItemIsDisabledAndNothingElseChanges)
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DISPLAY"), xvfb.displayName());
         environment.insert(QStringLiteral("PULSE_SERVER"), nowhere);
-        ChildProcess quiet(QStringLiteral(KORVALIS_PROGRAM), {}, environment);
+        ChildProcess quiet(program(), {}, environment);
         ASSERT_TRUE(quiet.start(startTimeout));
         QThread::msleep(1500);
         EXPECT_TRUE(quiet.isRunning());
@@ -323,7 +331,7 @@ TEST(SoundWithoutServerE2eTest, TheItemIsDisabledAndNothingElseChanges)
         const QByteArray errors = quiet.takeStandardError();
         EXPECT_FALSE(errors.contains("Pulse") || errors.contains("pa_")) << errors.toStdString();
     }
-    KorvalisSession session(QStringLiteral(KORVALIS_PROGRAM), xvfb.displayName());
+    KorvalisSession session(program(), xvfb.displayName());
     session.setEnvironment(QStringLiteral("PULSE_SERVER"), nowhere);
     ASSERT_TRUE(session.start(startTimeout)) << session.failure().toStdString();
     ASSERT_TRUE(session.keys({QStringLiteral("ctrl+m")})) << session.failure().toStdString();
