@@ -71,7 +71,8 @@ QString tooLarge(Kind kind)
 
 QString openFailure(const QFile& file)
 {
-    return errno != 0 ? FileError::text(errno) : file.errorString();
+    const QString system = FileError::lastReason();
+    return !system.isEmpty() ? system : file.errorString();
 }
 
 } // namespace
@@ -86,7 +87,7 @@ SetupFormat::Result LessonFile::read(const QString& path)
     if (info.isDir())
         return failure(FileError::text(EISDIR));
     QFile file(path);
-    errno = 0;
+    FileError::clear();
     if (!file.open(QIODevice::ReadOnly))
         return failure(openFailure(file));
     const Kind kind = kindOf(file.peek(512));
@@ -94,7 +95,7 @@ SetupFormat::Result LessonFile::read(const QString& path)
     if (file.size() > limit)
         return failure(tooLarge(kind));
     // A device that tells no size is read only one byte beyond the limit.
-    errno = 0;
+    FileError::clear();
     const QByteArray bytes = file.read(limit + 1);
     if (bytes.size() > limit)
         return failure(tooLarge(kind));

@@ -15,6 +15,13 @@ NumberFormat::NumberFormat()
     reload();
 }
 
+NumberFormat NumberFormat::czech()
+{
+    NumberFormat format;
+    format.decimalSeparator_ = QStringLiteral(",");
+    return format;
+}
+
 void NumberFormat::reload()
 {
     const QString separator = QLocale().decimalPoint();

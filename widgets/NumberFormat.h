@@ -4,11 +4,14 @@
 
 // The texts of the numbers the program shows: the readouts, the probe
 // window's figures and the envelope's legend. The decimal separator is the
-// default locale's when the object is made and on reload(); digits and signs
-// stay those of the C locale.
+// default locale's when the object is made and on reload(), as the main
+// window's readouts always had it, or Czech's comma for the Czech texts;
+// digits and signs stay those of the C locale.
 class NumberFormat {
 public:
     NumberFormat();
+    // With the decimal comma, whatever the locale.
+    static NumberFormat czech();
 
     void reload();
     QString decimalSeparator() const { return decimalSeparator_; }
@@ -26,8 +29,9 @@ private:
     QString decimalSeparator_;
 };
 
-// A number with a fixed count of decimals in the default locale of the moment.
+// A number with a fixed count of decimals as a Czech text writes it: with
+// the decimal comma, whatever the system's locale.
 inline QString fixedNumber(double value, int decimals)
 {
-    return NumberFormat().fixed(value, decimals);
+    return NumberFormat::czech().fixed(value, decimals);
 }
