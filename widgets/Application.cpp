@@ -1,5 +1,6 @@
 #include "widgets/BundledFonts.h"
 #include "widgets/Application.h"
+#include "widgets/ScreenFit.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -64,6 +65,8 @@ void Application::showMainForm()
 {
     if (!mainForm_)
         return;
+    if (!mainForm_->isVisible() && ScreenFit::scaleToFit(*mainForm_, mainForm_->layoutSize()))
+        mainForm_->applyOuterGeometry();
     mainForm_->show();
     mainForm_->activateWindow();
     focusFirstControl();

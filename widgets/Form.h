@@ -28,6 +28,9 @@ public:
     // window manager has framed the window, so the geometry is applied again
     // when they arrive.
     void setOuterGeometry(int left, int top, int width, int height);
+    // Fits that geometry to the screen's available area anew, as after the
+    // program's scale changed.
+    void applyOuterGeometry();
 
     // Puts the start values into the controls; the application runs it once,
     // after the form is made and before it is shown.
@@ -47,7 +50,6 @@ protected:
 private:
     QMargins frameMargins() const;
     QRect fittedOuterGeometry() const;
-    void applyOuterGeometry();
     void fitClient();
 
     QWidget* client_;
