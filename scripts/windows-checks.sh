@@ -393,6 +393,36 @@ check_msi_dialog() {
   msiexec_quietly /x "$(winepath -w "$msi")"
 }
 
+# --- Signing ------------------------------------------------------------------
+
+# The signing step with a throwaway self-signed certificate made here (its key
+# lives in the checks' folder only): the signed exe and MSI verify against
+# it, and the signed exe still runs.
+check_signing() {
+  local folder=$work/signing
+  rm -rf "$folder"
+  mkdir -p "$folder"
+  openssl req -x509 -newkey rsa:2048 -nodes -keyout "$folder/key.pem" -out "$folder/certificate.pem" -days 1 \
+    -subj "/CN=Korvalis test signing" -addext extendedKeyUsage=codeSigning >/dev/null 2>&1 &&
+    openssl pkcs12 -export -inkey "$folder/key.pem" -in "$folder/certificate.pem" -out "$folder/test.pfx" \
+      -passout pass:zkouska >/dev/null 2>&1
+  cp "$out/stage/korvalis-$version/korvalis.exe" "$folder/"
+  cp "$out/korvalis-$version-x64.msi" "$folder/korvalis.msi"
+  local status=0 file
+  KORVALIS_SIGN_PFX=$folder/test.pfx KORVALIS_SIGN_PASSWORD=zkouska \
+    bash "$root/scripts/windows-sign.sh" "$folder/korvalis.exe" "$folder/korvalis.msi" 2>"$folder/sign.log" || status=1
+  for file in korvalis.exe korvalis.msi; do
+    osslsigncode verify -CAfile "$folder/certificate.pem" -in "$folder/$file" >"$folder/verify-$file.log" 2>&1 || status=1
+  done
+  rm -f "$folder/key.pem" "$folder/test.pfx"
+  # The signed exe beside the DLLs it needs.
+  cp "$folder/korvalis.exe" "$out/stage/korvalis-$version/korvalis-signed.exe"
+  [ "$(wine "$out/stage/korvalis-$version/korvalis-signed.exe" --version 2>/dev/null | tr -d '\r')" = "korvalis $version" ] ||
+    status=1
+  rm -f "$out/stage/korvalis-$version/korvalis-signed.exe"
+  result $status "signing with a throwaway certificate: the exe and the MSI verify, the signed exe runs"
+}
+
 # --- Sound ------------------------------------------------------------------------
 
 # The Linux build's sound tests with the Windows program under Wine, whose
@@ -448,6 +478,7 @@ start_wine
 check_area_pictures
 check_zip
 check_msi
+check_signing
 check_sound
 check_tests tests/wave/wave_tests.exe
 for suite in raster/raster widgets/widgets widgets/error_box frame/frame window/window window/display \

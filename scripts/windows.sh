@@ -30,7 +30,7 @@ log() { printf '== %s\n' "$*" >&2; }
 # PulseAudio where no PipeWire runs).
 host_packages=(
   g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
-  wine wine64 gstreamer1.0-plugins-base msitools wixl unzip osslsigncode
+  wine wine64 gstreamer1.0-plugins-base msitools wixl unzip osslsigncode openssl
   cmake ninja-build ccache dpkg-dev googletest fonts-liberation librsvg2-bin
   qt6-base-dev qt6-base-private-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n python3
   xvfb xauth x11-utils xdotool imagemagick pulseaudio-utils
@@ -387,9 +387,18 @@ make_zip() {
   local stage=$out/stage/korvalis-$version
   stage_zip "$qt" "$stage" "$version"
   check_imports "$stage"
+  sign_if_asked "$stage/korvalis.exe"
   rm -f "$out/$name.zip"
   python3 "$root/scripts/windows-zip.py" write "$out/$name.zip" "$stage"
   log "$out/$name.zip: $(du -h "$out/$name.zip" | cut -f1)"
+}
+
+# With the certificate that KORVALIS_SIGN_PFX names, as README says; the
+# files stay unsigned without one.
+sign_if_asked() {
+  if [ -n "${KORVALIS_SIGN_PFX:-}" ]; then
+    bash "$root/scripts/windows-sign.sh" "$@"
+  fi
 }
 
 # --- The MSI ------------------------------------------------------------------
@@ -400,6 +409,7 @@ make_msi() {
   local msi=$out/korvalis-$version-x64.msi
   bash "$root/scripts/windows-msi.sh" "$out/stage/korvalis-$version" "$version" \
     "$out/build/data/icons/korvalis.ico" "$msi"
+  sign_if_asked "$msi"
   log "$msi: $(du -h "$msi" | cut -f1)"
 }
 
