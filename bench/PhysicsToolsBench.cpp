@@ -9,6 +9,7 @@
 #include "physics/ProbeTool.h"
 #include "physics/ProbeWindow.h"
 #include "widgets/Timer.h"
+#include "window/ToolHost.h"
 #include "window/WaveWindow.h"
 
 #include <QPainter>
@@ -52,7 +53,8 @@ void BM_ProbeWindowTick(benchmark::State& state)
     WaveWindow window(waveState);
     window.startUp();
     window.ticker()->setEnabled(false);
-    auto* tools = new PhysicsTools(window, waveState);
+    window.host().install({&ToolHost::make<PhysicsTools>});
+    auto* tools = &window.host().tool<PhysicsTools>();
     const bool fastest = state.range(1) != 0;
     wave::Setup setup = wave::startSetup;
     setup.wave1 = fastest ? wave::WaveSettings{100, 1500, 0, 60} : wave::WaveSettings{60, 100, 0, 2};

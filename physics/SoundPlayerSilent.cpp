@@ -15,7 +15,7 @@ SoundPlayer::~SoundPlayer() = default;
 
 QString SoundPlayer::unavailableReason() const
 {
-    return QStringLiteral("Tato verze programu neumí přehrávat zvuk; zvuk lze jen uložit do souboru.");
+    return tr("Tato verze programu neumí přehrávat zvuk; zvuk lze jen uložit do souboru.");
 }
 
 bool SoundPlayer::start(QString* reason)

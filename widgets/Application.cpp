@@ -2,17 +2,14 @@
 #include "widgets/Application.h"
 #include "widgets/ScreenFit.h"
 
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
-#include <QTranslator>
 #include <QtDebug>
 
 #include <stdexcept>
 
 namespace {
 
-const char* const unknownFailure = "Nastala neznámá chyba";
+const char* const unknownFailure = QT_TRANSLATE_NOOP("Application", "Nastala neznámá chyba");
 
 QString sentence(const QString& message)
 {
@@ -26,7 +23,7 @@ Application::Application(int& argc, char** argv)
 {
     setApplicationName(QStringLiteral("korvalis"));
     setApplicationDisplayName(title());
-    setDesktopFileName(QStringLiteral("cz.korvalis.Korvalis"));
+    setDesktopFileName(QStringLiteral(KORVALIS_APP_ID));
 }
 
 // Forms deleted already by their owner leave a null pointer behind.
@@ -36,24 +33,11 @@ Application::~Application()
         delete form->data();
 }
 
-void Application::initialize()
+void Application::initialize(Language::Kind language)
 {
     setQuitOnLastWindowClosed(true);
     loadBundledFonts();
-    translateQtTexts();
-}
-
-// Qt's own texts, those of the file dialog and of the buttons of message
-// boxes, in Czech as all the program's texts are, whatever the locale. Where
-// Qt's translations are not installed they stay in English.
-void Application::translateQtTexts()
-{
-    auto* translator = new QTranslator(this);
-    if (translator->load(QLocale(QLocale::Czech, QLocale::CzechRepublic), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(translator);
-    else
-        delete translator;
+    Language::apply(language);
 }
 
 QString Application::title() const
@@ -131,7 +115,7 @@ void Application::report(const std::exception& failure)
 
 void Application::reportUnknown()
 {
-    report(std::runtime_error(unknownFailure));
+    report(std::runtime_error(tr(unknownFailure).toStdString()));
 }
 
 void Application::reportTickSucceeded()

@@ -1,18 +1,35 @@
 #include "widgets/FileErrorBox.h"
 
+#include "widgets/DialogFront.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
+
+namespace {
+
+// The reason as a sentence: the system's come without a full stop.
+QString asSentence(const QString& reason)
+{
+    const bool ended = reason.endsWith(QLatin1Char('.')) || reason.endsWith(QLatin1Char('!'))
+                       || reason.endsWith(QLatin1Char('?'));
+    return ended || reason.isEmpty() ? reason : reason + QLatin1Char('.');
+}
+
+} // namespace
 
 QMessageBox* FileErrorBox::open(QWidget* parent, const QString& sentence, const QString& path, const QString& reason,
                                 const QString& accessibleName)
 {
     auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Korvalis"),
-                                sentence.arg(QDir::toNativeSeparators(path)) + QStringLiteral("\n\nDůvod: ") + reason,
+                                sentence.arg(QDir::toNativeSeparators(path)) + QStringLiteral("\n\n")
+                                    + QCoreApplication::translate("FileErrorBox", "Důvod: %1").arg(asSentence(reason)),
                                 QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
     box->setAccessibleName(accessibleName);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    box->setWindowModality(Qt::WindowModal);
+    DialogFront::show(*box, *parent);
     return box;
 }
 
@@ -26,5 +43,7 @@ void FileErrorBox::replace(QPointer<QMessageBox>& box, QWidget* parent, const QS
 
 QString FileErrorBox::notSaved(const QString& what)
 {
-    return what + QStringLiteral(" se nepodařilo uložit do souboru „%1“.");
+    // The file's name stays as %1 for the box to fill in.
+    return QCoreApplication::translate("FileErrorBox", "%1 se nepodařilo uložit do souboru „%2“.")
+        .arg(what, QStringLiteral("%1"));
 }

@@ -1,5 +1,7 @@
 #include "widgets/NumberFormat.h"
 
+#include "widgets/Language.h"
+
 #include <QChar>
 #include <QLocale>
 
@@ -15,11 +17,14 @@ NumberFormat::NumberFormat()
     reload();
 }
 
-NumberFormat NumberFormat::czech()
+NumberFormat::NumberFormat(const QString& separator)
+    : decimalSeparator_(separator)
 {
-    NumberFormat format;
-    format.decimalSeparator_ = QStringLiteral(",");
-    return format;
+}
+
+NumberFormat NumberFormat::forTexts()
+{
+    return NumberFormat(Language::textLocale().decimalPoint());
 }
 
 void NumberFormat::reload()

@@ -4,14 +4,16 @@
 
 // The texts of the numbers the program shows: the readouts, the probe
 // window's figures and the envelope's legend. The decimal separator is the
-// default locale's when the object is made and on reload(), as the main
-// window's readouts always had it, or Czech's comma for the Czech texts;
-// digits and signs stay those of the C locale.
+// default locale's when the object is made and on reload() (the main
+// window's readouts, as the system writes numbers), or that of the program's
+// language (the numbers within its texts); digits and signs stay those of
+// the C locale.
 class NumberFormat {
 public:
     NumberFormat();
-    // With the decimal comma, whatever the locale.
-    static NumberFormat czech();
+    // Numbers within the program's texts, written as its language writes
+    // them, whatever the system's locale.
+    static NumberFormat forTexts();
 
     void reload();
     QString decimalSeparator() const { return decimalSeparator_; }
@@ -24,14 +26,14 @@ public:
     QString fixed(double value, int decimals) const;
 
 private:
+    explicit NumberFormat(const QString& separator);
     QString withSeparator(QString text) const;
 
     QString decimalSeparator_;
 };
 
-// A number with a fixed count of decimals as a Czech text writes it: with
-// the decimal comma, whatever the system's locale.
+// A number with a fixed count of decimals, as the program's language writes it.
 inline QString fixedNumber(double value, int decimals)
 {
-    return NumberFormat::czech().fixed(value, decimals);
+    return NumberFormat::forTexts().fixed(value, decimals);
 }

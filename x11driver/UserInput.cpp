@@ -30,6 +30,13 @@ bool UserInput::type(const QString& text) const
     return run({QStringLiteral("type"), QStringLiteral("--delay"), keyDelayMs, text});
 }
 
+bool UserInput::keysToWindow(unsigned long window, const QStringList& names) const
+{
+    const QString id = QString::number(window);
+    return run({QStringLiteral("windowfocus"), id}) &&
+           run(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), keyDelayMs} + names);
+}
+
 bool UserInput::click(QPoint screenPoint, int times) const
 {
     return run({QStringLiteral("mousemove"), QString::number(screenPoint.x()), QString::number(screenPoint.y()),

@@ -156,14 +156,6 @@ QString program()
     return other.isEmpty() ? QStringLiteral(KORVALIS_PROGRAM) : other;
 }
 
-const wave::Scenario& scenario(std::string_view name)
-{
-    for (const wave::Scenario& s : wave::scenarios())
-        if (s.name == name)
-            return s;
-    return wave::scenarios().front();
-}
-
 wave::WaveState stateOf(const wave::Setup& setup)
 {
     wave::WaveState s{};
@@ -235,7 +227,7 @@ TEST_F(SoundE2eTest, BeatsRecordedHaveTheProbeWindowsBeatPeriod)
     ASSERT_TRUE(session().keys({QStringLiteral("ctrl+m")})) << session().failure().toStdString();
     ASSERT_TRUE(probeWindowShown(QStringLiteral("Sonda x₀ = 496 px"))) << "Ctrl+M put no probe in the middle";
     QThread::msleep(500);
-    const wave::Scenario& beats = scenario("Rázy");
+    const wave::Scenario& beats = wave::scenario(wave::ScenarioKind::Beats);
     const Wave1Locator locator(beats.setup.wave1.wavelength, 1.0);
     const auto period = static_cast<std::int32_t>(std::ceil(locator.period()));
     // Wave 1 travels 2 columns a tick and its shift is known up to a period
@@ -284,7 +276,7 @@ TEST_F(SoundE2eTest, BeatsRecordedHaveTheProbeWindowsBeatPeriod)
 TEST_F(SoundE2eTest, StandingWaveIsSilentOnANode)
 {
     ASSERT_NO_FATAL_FAILURE(chooseSetUp(2));
-    const wave::WaveState state = stateOf(scenario("Stojaté vlnění").setup);
+    const wave::WaveState state = stateOf(wave::scenario(wave::ScenarioKind::Standing).setup);
     const auto standing = wave::standingWave(state, wave::towardsEachOther);
     ASSERT_TRUE(standing);
     std::int32_t quietest = standing->nodes.at(1);

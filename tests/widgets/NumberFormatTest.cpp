@@ -76,11 +76,8 @@ TEST_F(NumberFormatTest, FixedDecimalsTakeTheSeparatorAndAMinusSign)
         EXPECT_EQ(czech.fixed(c.value, c.decimals), QString::fromUtf8(c.comma)) << c.value;
         EXPECT_EQ(english.fixed(c.value, c.decimals), QString::fromUtf8(c.fullStop)) << c.value;
     }
-    // The Czech texts' numbers: a decimal comma on an English system too.
-    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c(),
-                                  QLocale(QLocale::Czech, QLocale::Czechia)}) {
-        QLocale::setDefault(locale);
-        EXPECT_EQ(fixedNumber(-1.5, 1), QString::fromUtf8("−1,5")) << locale.name().toStdString();
-        EXPECT_EQ(NumberFormat::czech().fixed(106.283, 2), QStringLiteral("106,28")) << locale.name().toStdString();
-    }
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(fixedNumber(-1.5, 1), QString::fromUtf8("−1,5"))
+        << "the numbers of the texts follow the program's language, not the system's locale";
+    EXPECT_EQ(NumberFormat::forTexts().decimalSeparator(), QStringLiteral(","));
 }
