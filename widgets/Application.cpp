@@ -49,7 +49,8 @@ void Application::showMainForm()
 {
     if (!mainForm_)
         return;
-    if (!mainForm_->isVisible() && ScreenFit::scaleToFit(*mainForm_, mainForm_->layoutSize()))
+    const QSize client = mainForm_->layoutSize() + QSize(0, mainForm_->menuBarHeight());
+    if (!mainForm_->isVisible() && ScreenFit::scaleToFit(*mainForm_, client))
         mainForm_->applyOuterGeometry();
     mainForm_->show();
     mainForm_->activateWindow();

@@ -85,8 +85,6 @@ bool ScreenFit::scaleToFit(const QWidget& window, QSize client)
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return false;
-    if (const QLayout* layout = window.layout(); layout && layout->menuBar())
-        client.rheight() += layout->menuBar()->sizeHint().height();
     const double shrink = shrinkToFit(client, screen->availableGeometry(), screen->devicePixelRatio());
     if (shrink >= 1)
         return false;

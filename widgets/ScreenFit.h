@@ -42,8 +42,7 @@ public:
 
     // Before the first window is shown: where the main window at the
     // system's scale would not fit its screen, the whole program is drawn
-    // smaller, by shrinkToFit, on every screen. Its menu bar counts. True
-    // when the scale changed.
+    // smaller, by shrinkToFit, on every screen. True when the scale changed.
     static bool scaleToFit(const QWidget& window, QSize client);
 
     // Fits the dialog to the anchor's screen and shows it in front with the
