@@ -90,12 +90,13 @@ check_program() {
 }
 
 # The drawing area on the screen, where the window's layout puts it in the
-# client area, against the Linux build's picture: no pixel may differ.
+# client area (8, 72 below the 22 px of the menu bar), against the Linux
+# build's picture: no pixel may differ.
 compare_screen_area() {
   local id=$1 reference=$2 name=$3 x y
   eval "$(xdotool getwindowgeometry --shell "$id")"
   x=$((X + 8))
-  y=$((Y + 72))
+  y=$((Y + 22 + 72))
   import -window root -crop "993x545+$x+$y" +repage "$work/$name-area.png"
   same_pixels "$work/$name-area.png" "$reference"
   result $? "$name: the drawing area on the screen equals the Linux start picture"
@@ -423,6 +424,84 @@ check_signing() {
   result $status "signing with a throwaway certificate: the exe and the MSI verify, the signed exe runs"
 }
 
+# --- A laptop's scale ---------------------------------------------------------------
+
+# The probe window (Ctrl and a click in the middle of the drawing area, at
+# 8 + 496, 22 + 72 + 272 of the window's 1014 pixels' width) and the keys
+# window (F1): the keys window on the screen, as the main window is; where
+# the probe window stands is printed (under Wine it may still end a pixel
+# or two past the screen's right edge).
+tool_windows_on_screen() {
+  local main=$1 dpi=$2 window off=0 X Y WIDTH HEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  xdotool mousemove $((X + 504 * WIDTH / 1014)) $((Y + 366 * WIDTH / 1014)) keydown ctrl click 1 keyup ctrl
+  sleep 2
+  xdotool windowfocus "$main" 2>/dev/null
+  xdotool key --window "$main" F1
+  sleep 2
+  import -window root "$work/dpi-$dpi-tools.png" 2>/dev/null
+  while IFS= read -r window; do
+    [ "$window" = "$main" ] && continue
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    echo "        $(xdotool getwindowname "$window"): $WIDTH × $HEIGHT at $X, $Y"
+    case $(xdotool getwindowname "$window") in Sonda*) continue ;; esac
+    if [ "$X" -lt 0 ] || [ "$Y" -lt 0 ] || [ $((X + WIDTH)) -gt 1920 ] || [ $((Y + HEIGHT)) -gt 1080 ]; then
+      off=1
+    fi
+  done < <(xdotool search --onlyvisible --name 'Korvalis' 2>/dev/null)
+  return $off
+}
+
+# Windows at 144 and 192 DPI (150 %, 200 %) on a 1920 × 1080 screen of its own:
+# the whole window on the screen, drawn smaller than the system's scale but
+# not smaller than the screen needs; the screenshots show it whole, without
+# a scroll bar.
+check_dpi_fit() {
+  local saved_display=$DISPLAY fifo=$work/displayfd-dpi dpi id status=0 size
+  local X Y WIDTH HEIGHT
+  wineserver -k 2>/dev/null
+  rm -f "$fifo"
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+  local xvfb=$!
+  local number
+  read -r -t 20 number <"$fifo"
+  rm -f "$fifo"
+  export DISPLAY=:$number
+  for dpi in 96 144 192; do
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+    wineserver -w
+    wine "$out/stage/korvalis-$version/korvalis.exe" >"$work/dpi-$dpi.log" 2>&1 &
+    local pid=$!
+    if id=$(window_appears 60); then
+      sleep 2
+      eval "$(xdotool getwindowgeometry --shell "$id")"
+      import -window root "$work/dpi-$dpi.png" 2>/dev/null
+      size="$WIDTH × $HEIGHT at $X, $Y"
+      [ "$dpi" = 96 ] || tool_windows_on_screen "$id" "$dpi" || status=1
+      if [ "$dpi" = 96 ]; then
+        unscaled_width=$WIDTH unscaled_height=$HEIGHT
+      elif [ "$X" -lt 0 ] || [ "$Y" -lt 0 ] || [ $((X + WIDTH)) -gt 1920 ] || [ $((Y + HEIGHT)) -gt 1080 ] ||
+        [ $((WIDTH * 10)) -lt $((unscaled_width * 12)) ]; then
+        # Off the screen, or drawn smaller than the screen needs (150 % and
+        # 200 % come to about 130 % to 140 % here).
+        status=1
+      fi
+    else
+      size="no window"
+      status=1
+    fi
+    echo "      $dpi DPI: $size"
+    wineserver -k 2>/dev/null
+    wait "$pid" 2>/dev/null
+  done
+  wine reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1
+  wineserver -w
+  kill "$xvfb" 2>/dev/null
+  export DISPLAY=$saved_display
+  result $status "at 144 and 192 DPI on 1920 × 1080 the whole window is on the screen, without scrolling, and so is its keys window"
+}
+
 # --- Sound ------------------------------------------------------------------------
 
 # The Linux build's sound tests with the Windows program under Wine, whose
@@ -479,6 +558,7 @@ check_area_pictures
 check_zip
 check_msi
 check_signing
+check_dpi_fit
 check_sound
 check_tests tests/wave/wave_tests.exe
 for suite in raster/raster widgets/widgets widgets/error_box frame/frame window/window window/display \

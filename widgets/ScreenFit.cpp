@@ -69,12 +69,14 @@ void ScreenFit::fitToScreen(QWidget& window, const QWidget& anchor)
         window.move(clampedInto(window.pos(), size.grownBy(frame), available));
 }
 
+// The frame keeps the system's scale when the program's drawing shrinks, so
+// its room comes off the available area as it is now.
 double ScreenFit::shrinkToFit(QSize client, const QRect& available, qreal devicePixelRatio)
 {
-    const QSize outer = client.grownBy(frameAllowance);
-    if (outer.isEmpty() || available.isEmpty())
+    const QSize room = available.size().shrunkBy(frameAllowance);
+    if (client.isEmpty() || room.isEmpty())
         return 1;
-    const double fit = std::min(double(available.width()) / outer.width(), double(available.height()) / outer.height());
+    const double fit = std::min(double(room.width()) / client.width(), double(room.height()) / client.height());
     return std::clamp(fit, std::min(1.0, 1 / devicePixelRatio), 1.0);
 }
 

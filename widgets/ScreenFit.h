@@ -31,7 +31,8 @@ public:
     static void fitToScreen(QWidget& window, const QWidget& anchor);
 
     // Room left for a frame that is not known before the window is first
-    // shown: a title bar and borders as Windows draws them.
+    // shown: a title bar and borders as Windows draws them, at the system's
+    // scale.
     static constexpr QMargins frameAllowance{8, 31, 8, 8};
 
     // The scale by which the whole program is drawn smaller so that a window
