@@ -235,8 +235,23 @@ private:
         return a.exponent < b.exponent || (a.exponent == b.exponent && a.significand < b.significand);
     }
 
+    // Both operands normal, the common case, which needs none of the checks
+    // for special operands: the exponent neither 0 nor all ones, the integer
+    // bit set.
+    static constexpr bool bothNormal(SoftExtended a, SoftExtended b)
+    {
+        const auto fieldA = static_cast<std::uint32_t>(a.exponentField()) - 1;
+        const auto fieldB = static_cast<std::uint32_t>(b.exponentField()) - 1;
+        return fieldA < 0x7ffe && fieldB < 0x7ffe && ((a.significand_ & b.significand_) & soft::integerBit) != 0;
+    }
+    constexpr Parts normalParts() const { return {negative(), exponentField() - soft::bias, significand_}; }
+
     static constexpr SoftExtended add(SoftExtended a, SoftExtended b, bool subtract)
     {
+        if (bothNormal(a, b)) [[likely]] {
+            const Parts y = b.normalParts();
+            return addParts(a.normalParts(), {y.negative != subtract, y.exponent, y.significand});
+        }
         if (a.unsupported() || b.unsupported())
             return indefinite();
         if (a.isNaN() || b.isNaN())
@@ -254,8 +269,11 @@ private:
             return b;
         if (b.isZero())
             return a;
-        Parts x = a.parts();
-        Parts y = b.parts();
+        return addParts(a.parts(), b.parts());
+    }
+
+    static constexpr SoftExtended addParts(Parts x, Parts y)
+    {
         if (magnitudeBelow(x, y)) {
             const Parts t = x;
             x = y;
@@ -272,6 +290,8 @@ private:
 
     static constexpr SoftExtended multiply(SoftExtended a, SoftExtended b)
     {
+        if (bothNormal(a, b)) [[likely]]
+            return multiplyParts(a.normalParts(), b.normalParts());
         if (a.unsupported() || b.unsupported())
             return indefinite();
         if (a.isNaN() || b.isNaN())
@@ -284,10 +304,13 @@ private:
         }
         if (a.isZero() || b.isZero())
             return zero(negative);
-        const Parts x = a.parts();
-        const Parts y = b.parts();
+        return multiplyParts(a.parts(), b.parts());
+    }
+
+    static constexpr SoftExtended multiplyParts(const Parts& x, const Parts& y)
+    {
         const soft::Wide product = static_cast<soft::Wide>(x.significand) * y.significand;
-        return roundAndPack(negative, x.exponent + y.exponent + 1, product);
+        return roundAndPack(x.negative != y.negative, x.exponent + y.exponent + 1, product);
     }
 
     static constexpr SoftExtended divide(SoftExtended a, SoftExtended b)
