@@ -2,6 +2,7 @@
 
 #include "lesson/LessonTools.h"
 #include "physics/PhysicsTools.h"
+#include "physics/ReflectionTool.h"
 #include "picture/LanguageTool.h"
 #include "picture/PictureTools.h"
 
@@ -10,9 +11,11 @@ const std::vector<ToolHost::Maker>& programTools()
     static const std::vector<ToolHost::Maker> tools{
         &ToolHost::make<PictureTools>,
         &ToolHost::make<LanguageTool>,
+        &ToolHost::make<ReflectionTool>,
         &ToolHost::make<PhysicsTools>,
         [](ToolHost& host) -> QObject* {
-            return new LessonTools(host, host.tool<PictureTools>(), host.tool<PhysicsTools>());
+            return new LessonTools(host, host.tool<PictureTools>(), host.tool<PhysicsTools>(),
+                                   host.tool<ReflectionTool>());
         },
     };
     return tools;
