@@ -27,6 +27,10 @@ const std::pair<const char*, const char*> controlKeys[] = {
     {QT_TRANSLATE_NOOP("PictureTools", "klávesa nabídky, Shift+F10"), QT_TRANSLATE_NOOP("PictureTools", "Otevřít nabídku kreslicí plochy")},
     {QT_TRANSLATE_NOOP("PictureTools", "Ctrl+klepnutí do kreslicí plochy"),
      QT_TRANSLATE_NOOP("PictureTools", "Sonda: časový průběh výchylek v tomto sloupci")},
+    {QT_TRANSLATE_NOOP("PictureTools", "dlouhý stisk prstem do kreslicí plochy"),
+     QT_TRANSLATE_NOOP("PictureTools", "Otevřít nabídku kreslicí plochy")},
+    {QT_TRANSLATE_NOOP("PictureTools", "tažení prstem po čáře sondy"), QT_TRANSLATE_NOOP("PictureTools", "Posunout sondu")},
+    {QT_TRANSLATE_NOOP("PictureTools", "dlouhý stisk prstem na čáře sondy"), QT_TRANSLATE_NOOP("PictureTools", "Odebrat sondu")},
     {QT_TRANSLATE_NOOP("PictureTools", "Esc"), QT_TRANSLATE_NOOP("PictureTools", "Zavřít promítání, nabídku nebo dialog")},
 };
 
