@@ -72,8 +72,6 @@ SoundPlayer::SoundPlayer(QObject* parent)
 
 SoundPlayer::~SoundPlayer() { stop(); }
 
-bool SoundPlayer::playsSound() { return true; }
-
 // Qt Multimedia asks the system each time; there is nothing to look for.
 void SoundPlayer::lookAgain() { emit outputsChanged(); }
 

@@ -24,8 +24,6 @@ public:
     explicit SoundPlayer(QObject* parent = nullptr);
     ~SoundPlayer() override;
 
-    // Whether this build plays sound at all; without, it can only be saved.
-    static bool playsSound();
     // Why nothing can be played, in Czech; empty when an output exists.
     QString unavailableReason() const;
     // Looks for the output anew, as when the user asks for the sound, and

@@ -116,8 +116,6 @@ SoundPlayer::~SoundPlayer()
     pa_threaded_mainloop_free(output_->loop);
 }
 
-bool SoundPlayer::playsSound() { return true; }
-
 QString SoundPlayer::unavailableReason() const
 {
     const bool ready = output_->server == Output::Server::Ready && output_->sinkKnown && output_->hasSink;

@@ -13,8 +13,6 @@ SoundPlayer::SoundPlayer(QObject* parent)
 
 SoundPlayer::~SoundPlayer() = default;
 
-bool SoundPlayer::playsSound() { return false; }
-
 void SoundPlayer::lookAgain() { emit outputsChanged(); }
 
 QString SoundPlayer::unavailableReason() const

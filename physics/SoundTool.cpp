@@ -104,12 +104,12 @@ QMenu* SoundTool::choiceMenu(const QString& title, const QString& accessibleName
     return menu;
 }
 
-// Where the output may come back, the item stays enabled, so that asking
-// for the sound looks for it again; its tooltip says why there is none now.
+// The item stays enabled without an output, so that asking for the sound
+// looks for it again and, when there is none, says why over the window; its
+// tooltip says so too.
 void SoundTool::showAvailability()
 {
     const QString why = player_->unavailableReason();
-    hearAction_->setEnabled(SoundPlayer::playsSound());
     hearAction_->setToolTip(why.isEmpty() ? tr(hearTip) : why);
 }
 

@@ -24,8 +24,7 @@ class ToolHost;
 // two submenus choose what is heard and the carrier; a third item saves ten
 // seconds of it as a WAV file. Without a sound output the item's tooltip
 // says why, and asking for the sound looks for the output again and, when
-// there is still none, shows the reason over the window; a build without
-// sound disables the item.
+// there is still none, shows the reason over the window.
 class SoundTool : public QObject {
     Q_OBJECT
 public:

@@ -362,7 +362,8 @@ TEST(SoundServerLaterE2eTest, CtrlMPlaysOnceTheServerRuns)
 }
 
 // Without a sound server Ctrl+M puts no probe and plays nothing, the
-// program says nothing on its console and runs on.
+// program says nothing on its console and runs on. (The reason it shows is
+// checked with the window itself, in tests/physics.)
 TEST(SoundWithoutServerE2eTest, CtrlMPlaysNothingAndNothingElseChanges)
 {
     QTemporaryDir empty;
@@ -382,7 +383,11 @@ TEST(SoundWithoutServerE2eTest, CtrlMPlaysNothingAndNothingElseChanges)
         const QByteArray errors = quiet.takeStandardError();
         EXPECT_FALSE(errors.contains("Pulse") || errors.contains("pa_")) << errors.toStdString();
     }
-    KorvalisSession session(QStringLiteral(KORVALIS_PROGRAM), xvfb.displayName());
+    // A server of its own: the first one resets once its last client left,
+    // and may refuse a client meanwhile.
+    XvfbServer second;
+    ASSERT_TRUE(second.start()) << second.failure().toStdString();
+    KorvalisSession session(QStringLiteral(KORVALIS_PROGRAM), second.displayName());
     session.setEnvironment(QStringLiteral("PULSE_SERVER"), nowhere);
     ASSERT_TRUE(session.start(startTimeout)) << session.failure().toStdString();
     ASSERT_TRUE(session.keys({QStringLiteral("ctrl+m")})) << session.failure().toStdString();

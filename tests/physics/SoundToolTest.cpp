@@ -119,18 +119,16 @@ TEST_F(SoundItems, ItemsAreOffAtStartInTheMenuAndTheProbeWindow)
 
 // No sound output: asking for the sound looks for it again, and since there
 // is still none, the item stays off and the reason shows over the window;
-// no probe is put and no box opens. A build without sound disables the item.
+// no probe is put and no box opens. The same in a build without sound.
 TEST_F(SoundItems, WithoutASoundOutputAskingForItSaysWhyOverTheWindow)
 {
     showActive();
     QAction* hear = sound().hearAction();
-    EXPECT_EQ(hear->isEnabled(), SoundPlayer::playsSound());
+    EXPECT_TRUE(hear->isEnabled()) << "asking for the sound says why there is none";
     const QString tip = hear->toolTip();
     EXPECT_TRUE(tip.contains(QStringLiteral("Zvuk nelze přehrát")) || tip.contains(QStringLiteral("neumí přehrávat")))
         << tip.toStdString();
     EXPECT_EQ(tip, sound().player().unavailableReason());
-    if (!SoundPlayer::playsSound())
-        return;
     QTest::keyClick(window.get(), Qt::Key_M, Qt::ControlModifier);
     EXPECT_FALSE(hear->isChecked());
     EXPECT_FALSE(tools->probe().column());
