@@ -1,5 +1,6 @@
 #include "lesson/ProgramTools.h"
 
+#include "lesson/ClassroomTool.h"
 #include "lesson/LessonTools.h"
 #include "physics/PhysicsTools.h"
 #include "picture/LanguageTool.h"
@@ -10,6 +11,8 @@ const std::vector<ToolHost::Maker>& programTools()
     static const std::vector<ToolHost::Maker> tools{
         &ToolHost::make<PictureTools>,
         &ToolHost::make<LanguageTool>,
+        // Before the physics tools, whose set-ups stay fourth from the menu's end.
+        &ToolHost::make<ClassroomTool>,
         &ToolHost::make<PhysicsTools>,
         [](ToolHost& host) -> QObject* {
             return new LessonTools(host, host.tool<PictureTools>(), host.tool<PhysicsTools>());

@@ -134,11 +134,12 @@ void PictureTools::copyPicture() { copyToClipboard(printPicture(), pictureRatio(
 
 QWidget* PictureTools::dialogParent() const
 {
-    // The window in front: the projector view while it is shown, even before
-    // the window manager has made it active.
+    // The view in front: the projector's or another full-screen view of the
+    // window while one is shown, even before the window manager has made it
+    // active.
     if (projector_->isShown())
         return projector_->view();
-    return &host_.window();
+    return &DialogFront::viewOf(host_.window());
 }
 
 void PictureTools::savePicture() { saving_->open(printPicture(), pictureRatio()); }
