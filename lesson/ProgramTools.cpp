@@ -3,6 +3,7 @@
 #include "lesson/ClassroomTool.h"
 #include "lesson/LessonTools.h"
 #include "physics/PhysicsTools.h"
+#include "physics/ReflectionTool.h"
 #include "picture/LanguageTool.h"
 #include "picture/PictureTools.h"
 
@@ -13,9 +14,11 @@ const std::vector<ToolHost::Maker>& programTools()
         &ToolHost::make<LanguageTool>,
         // Before the physics tools, whose set-ups stay fourth from the menu's end.
         &ToolHost::make<ClassroomTool>,
+        &ToolHost::make<ReflectionTool>,
         &ToolHost::make<PhysicsTools>,
         [](ToolHost& host) -> QObject* {
-            return new LessonTools(host, host.tool<PictureTools>(), host.tool<PhysicsTools>());
+            return new LessonTools(host, host.tool<PictureTools>(), host.tool<PhysicsTools>(),
+                                   host.tool<ReflectionTool>());
         },
     };
     return tools;
