@@ -836,7 +836,7 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
     </message>
     <message>
         <source>Vlna 2 je teď odrazem vlny 1 na konci: má její amplitudu, vlnovou délku a rychlost. Vypněte odraz, chcete-li ji nastavit.</source>
-        <translation>Wave 2 is now the reflection of wave 1 at the end: it has wave 1's amplitude, wavelength and speed. Turn the reflection off to set it.</translation>
+        <translation>Wave 2 is now the reflection of wave 1 at the end: it has wave 1&apos;s amplitude, wavelength and speed. Turn the reflection off to set it.</translation>
     </message>
 </context>
 <context>
