@@ -2,6 +2,7 @@
 
 #include "lesson/LessonTools.h"
 #include "physics/PhysicsTools.h"
+#include "picture/AnimationTool.h"
 #include "picture/LanguageTool.h"
 #include "picture/PictureTools.h"
 
@@ -9,6 +10,7 @@ const std::vector<ToolHost::Maker>& programTools()
 {
     static const std::vector<ToolHost::Maker> tools{
         &ToolHost::make<PictureTools>,
+        [](ToolHost& host) -> QObject* { return new AnimationTool(host, host.tool<PictureTools>()); },
         &ToolHost::make<LanguageTool>,
         &ToolHost::make<PhysicsTools>,
         [](ToolHost& host) -> QObject* {
