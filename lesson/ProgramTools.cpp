@@ -2,6 +2,7 @@
 
 #include "lesson/LessonTools.h"
 #include "physics/PhysicsTools.h"
+#include "physics/ReflectionTool.h"
 #include "picture/AnimationTool.h"
 #include "picture/LanguageTool.h"
 #include "picture/PictureTools.h"
@@ -12,9 +13,11 @@ const std::vector<ToolHost::Maker>& programTools()
         &ToolHost::make<PictureTools>,
         [](ToolHost& host) -> QObject* { return new AnimationTool(host, host.tool<PictureTools>()); },
         &ToolHost::make<LanguageTool>,
+        &ToolHost::make<ReflectionTool>,
         &ToolHost::make<PhysicsTools>,
         [](ToolHost& host) -> QObject* {
-            return new LessonTools(host, host.tool<PictureTools>(), host.tool<PhysicsTools>());
+            return new LessonTools(host, host.tool<PictureTools>(), host.tool<PhysicsTools>(),
+                                   host.tool<ReflectionTool>());
         },
     };
     return tools;

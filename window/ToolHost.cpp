@@ -174,6 +174,11 @@ void ToolHost::applySetup(const wave::Setup& setup, std::int32_t shift1, std::in
     setOffsets(shift1, shift2);
 }
 
+void ToolHost::setReflection(std::int32_t kind, std::int32_t endColumn, bool fromRest)
+{
+    window_.setReflection(kind, endColumn, fromRest);
+}
+
 void ToolHost::addOverlay(const FrameOverlay* overlay) { overlays_.push_back(overlay); }
 
 bool ToolHost::hasActiveOverlay() const { return FrameOverlay::anyActive(overlays_); }

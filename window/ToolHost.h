@@ -76,6 +76,9 @@ public:
     // A set-up in place of the controls' (as a user would move them), then
     // the travel offsets: a set-up's waves start in the relation it names.
     void applySetup(const wave::Setup& setup, std::int32_t shift1 = 0, std::int32_t shift2 = 0);
+    // Reflection at an end (wave/Reflection.h): the kind, the end's column,
+    // and whether the incident wave comes in from rest, from its offset now.
+    void setReflection(std::int32_t kind, std::int32_t endColumn, bool fromRest);
 
     // The item at the end of the tool's part of the context menu and of the
     // bar's menu. A submenu is added as its menu's item.

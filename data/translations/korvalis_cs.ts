@@ -680,6 +680,37 @@ Shift+F10); F1 vypíše všechny klávesy.
     </message>
 </context>
 <context>
+    <name>ReflectionTool</name>
+    <message>
+        <source>Odraz na konci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bez odrazu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pevný konec (vlna se odráží obrácená)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volný konec (vlna se odráží neobrácená)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Od klidu: vlna 1 přichází zleva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vlna 1 vstoupí zleva do klidné struny; odraz se objeví, až čelo dojde ke konci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vlna 2 je teď odrazem vlny 1 na konci: má její amplitudu, vlnovou délku a rychlost. Vypněte odraz, chcete-li ji nastavit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RegularFile</name>
     <message>
         <source>, ale roura (FIFO)</source>

@@ -703,6 +703,37 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
     </message>
 </context>
 <context>
+    <name>ReflectionTool</name>
+    <message>
+        <source>Odraz na konci</source>
+        <translation>Reflection at an end</translation>
+    </message>
+    <message>
+        <source>Bez odrazu</source>
+        <translation>No reflection</translation>
+    </message>
+    <message>
+        <source>Pevný konec (vlna se odráží obrácená)</source>
+        <translation>Fixed end (the wave reflects upside down)</translation>
+    </message>
+    <message>
+        <source>Volný konec (vlna se odráží neobrácená)</source>
+        <translation>Free end (the wave reflects upright)</translation>
+    </message>
+    <message>
+        <source>Od klidu: vlna 1 přichází zleva</source>
+        <translation>From rest: wave 1 comes in from the left</translation>
+    </message>
+    <message>
+        <source>Vlna 1 vstoupí zleva do klidné struny; odraz se objeví, až čelo dojde ke konci</source>
+        <translation>Wave 1 enters a string at rest from the left; the reflection appears when the front reaches the end</translation>
+    </message>
+    <message>
+        <source>Vlna 2 je teď odrazem vlny 1 na konci: má její amplitudu, vlnovou délku a rychlost. Vypněte odraz, chcete-li ji nastavit.</source>
+        <translation>Wave 2 is now the reflection of wave 1 at the end: it has wave 1's amplitude, wavelength and speed. Turn the reflection off to set it.</translation>
+    </message>
+</context>
+<context>
     <name>RegularFile</name>
     <message>
         <source>, ale roura (FIFO)</source>
