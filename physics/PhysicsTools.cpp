@@ -1,5 +1,6 @@
 #include "physics/PhysicsTools.h"
 
+#include "physics/ProbeDataTool.h"
 #include "physics/ProbeTool.h"
 #include "physics/ScenarioMenu.h"
 #include "physics/SoundTool.h"
@@ -16,6 +17,7 @@ PhysicsTools::PhysicsTools(ToolHost& host)
     addEnvelope();
     addProbe();
     sound_ = new SoundTool(host_, *probe_);
+    probeData_ = new ProbeDataTool(host_, *probe_);
     scenarioMenu_ = new ScenarioMenu(host_, host_.contextMenu());
     host_.add(scenarioMenu_, ToolHost::Menu::Experiments);
 }

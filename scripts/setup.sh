@@ -15,6 +15,10 @@ packages=(
 # The sound tests start a PulseAudio server of their own. A desktop whose
 # sound server is PipeWire keeps it: PulseAudio installed beside it would
 # contend for the user's sound socket; those tests then skip.
+# The test that opens the probe's CSV file in LibreOffice needs it (about
+# 90 MB to download); it skips without it, so it is installed only on asking:
+# KORVALIS_SPREADSHEET_TEST=1 scripts/setup.sh
+[ "${KORVALIS_SPREADSHEET_TEST:-0}" = 1 ] && packages+=(libreoffice-calc-nogui unzip)
 pipewire=$(dpkg-query -W -f='${db:Status-Status}' pipewire-pulse 2>/dev/null || true)
 [ "$pipewire" = installed ] || packages+=(pulseaudio)
 

@@ -634,6 +634,84 @@ Shift+F10); F1 vypíše všechny klávesy.
     </message>
 </context>
 <context>
+    <name>ProbeCsv</name>
+    <message>
+        <source>čas [s]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vlna 1 [px]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vlna 2 [px]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>výsledná vlna [px]</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProbeDataTool</name>
+    <message>
+        <source>vlna %1: amplituda %2, vlnová délka %3, fáze %4, rychlost %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chyba při ukládání dat sondy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit data sondy…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posledních 5 s grafu sondy jako tabulka CSV pro Excel nebo LibreOffice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sonda x₀ = %1 px</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>směr: stejným směrem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>směr: proti sobě</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>odraz: pevný konec ve sloupci %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>odraz: volný konec ve sloupci %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uloženo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data sondy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit data sondy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit data sondy do souboru</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabulka CSV (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProbePlot</name>
     <message>
         <source>Časový průběh výchylek v místě sondy</source>

@@ -656,6 +656,84 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
     </message>
 </context>
 <context>
+    <name>ProbeCsv</name>
+    <message>
+        <source>čas [s]</source>
+        <translation>time [s]</translation>
+    </message>
+    <message>
+        <source>vlna 1 [px]</source>
+        <translation>wave 1 [px]</translation>
+    </message>
+    <message>
+        <source>vlna 2 [px]</source>
+        <translation>wave 2 [px]</translation>
+    </message>
+    <message>
+        <source>výsledná vlna [px]</source>
+        <translation>resulting wave [px]</translation>
+    </message>
+</context>
+<context>
+    <name>ProbeDataTool</name>
+    <message>
+        <source>vlna %1: amplituda %2, vlnová délka %3, fáze %4, rychlost %5</source>
+        <translation>wave %1: amplitude %2, wavelength %3, phase %4, speed %5</translation>
+    </message>
+    <message>
+        <source>Chyba při ukládání dat sondy</source>
+        <translation>Error saving the probe's data</translation>
+    </message>
+    <message>
+        <source>Uložit data sondy…</source>
+        <translation>Save the probe's data…</translation>
+    </message>
+    <message>
+        <source>Posledních 5 s grafu sondy jako tabulka CSV pro Excel nebo LibreOffice</source>
+        <translation>The last 5 s of the probe's plot as a CSV table for Excel or LibreOffice</translation>
+    </message>
+    <message>
+        <source>sonda x₀ = %1 px</source>
+        <translation>probe x₀ = %1 px</translation>
+    </message>
+    <message>
+        <source>směr: stejným směrem</source>
+        <translation>direction: the same way</translation>
+    </message>
+    <message>
+        <source>směr: proti sobě</source>
+        <translation>direction: towards each other</translation>
+    </message>
+    <message>
+        <source>odraz: pevný konec ve sloupci %1</source>
+        <translation>reflection: a fixed end at column %1</translation>
+    </message>
+    <message>
+        <source>odraz: volný konec ve sloupci %1</source>
+        <translation>reflection: a free end at column %1</translation>
+    </message>
+    <message>
+        <source>uloženo %1</source>
+        <translation>saved %1</translation>
+    </message>
+    <message>
+        <source>Data sondy</source>
+        <translation>The probe's data</translation>
+    </message>
+    <message>
+        <source>Uložit data sondy</source>
+        <translation>Save the probe's data</translation>
+    </message>
+    <message>
+        <source>Uložit data sondy do souboru</source>
+        <translation>Save the probe's data to a file</translation>
+    </message>
+    <message>
+        <source>Tabulka CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+</context>
+<context>
     <name>ProbePlot</name>
     <message>
         <source>Časový průběh výchylek v místě sondy</source>
