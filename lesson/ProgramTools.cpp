@@ -1,5 +1,6 @@
 #include "lesson/ProgramTools.h"
 
+#include "lesson/ClassroomTool.h"
 #include "lesson/LessonTools.h"
 #include "physics/PhysicsTools.h"
 #include "physics/ReflectionTool.h"
@@ -13,6 +14,8 @@ const std::vector<ToolHost::Maker>& programTools()
         &ToolHost::make<PictureTools>,
         [](ToolHost& host) -> QObject* { return new AnimationTool(host, host.tool<PictureTools>()); },
         &ToolHost::make<LanguageTool>,
+        // Before the physics tools, whose set-ups stay fourth from the menu's end.
+        &ToolHost::make<ClassroomTool>,
         &ToolHost::make<ReflectionTool>,
         &ToolHost::make<PhysicsTools>,
         [](ToolHost& host) -> QObject* {

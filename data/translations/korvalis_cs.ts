@@ -133,6 +133,88 @@ Licence MIT.</source>
     </message>
 </context>
 <context>
+    <name>ClassroomTool</name>
+    <message>
+        <source>Zobrazení pro tabuli</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Celá obrazovka s velkými ovládacími prvky pro interaktivní tabuli a tablet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClassroomView</name>
+    <message>
+        <source>Rychlost:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobrazení pro tabuli</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pokusy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Připravené pokusy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obálka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonda uprostřed kreslicí plochy, nebo ji odebrat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zvuk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barvy vln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barvy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ukázat nebo skrýt panely vln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zavřít zobrazení pro tabuli</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: méně</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: více</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: táhněte doleva nebo doprava</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Použití: korvalis [-h | --help | --version | --lang cs|en | [--] SOUBOR]
@@ -457,6 +539,10 @@ Shift+F10); F1 vypíše všechny klávesy.
         <source>Odebrat sondu</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Odebere sondu (také dlouhý stisk prstem na její čáře)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -619,6 +705,26 @@ Shift+F10); F1 vypíše všechny klávesy.
     </message>
     <message>
         <source>Otevřít nabídku nahoře v okně: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dlouhý stisk prstem do kreslicí plochy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tažení prstem po čáře sondy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posunout sondu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dlouhý stisk prstem na čáře sondy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odebrat sondu</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

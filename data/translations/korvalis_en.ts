@@ -136,6 +136,88 @@ MIT licence.</translation>
     </message>
 </context>
 <context>
+    <name>ClassroomTool</name>
+    <message>
+        <source>Zobrazení pro tabuli</source>
+        <translation>Classroom view</translation>
+    </message>
+    <message>
+        <source>Celá obrazovka s velkými ovládacími prvky pro interaktivní tabuli a tablet</source>
+        <translation>Full screen with large controls for an interactive board and a tablet</translation>
+    </message>
+</context>
+<context>
+    <name>ClassroomView</name>
+    <message>
+        <source>Rychlost:</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>Zobrazení pro tabuli</source>
+        <translation>Classroom view</translation>
+    </message>
+    <message>
+        <source>Pokusy</source>
+        <translation>Set-ups</translation>
+    </message>
+    <message>
+        <source>Připravené pokusy</source>
+        <translation>Ready-made set-ups</translation>
+    </message>
+    <message>
+        <source>Obálka</source>
+        <translation>Envelope</translation>
+    </message>
+    <message>
+        <source>Sonda</source>
+        <translation>Probe</translation>
+    </message>
+    <message>
+        <source>Sonda uprostřed kreslicí plochy, nebo ji odebrat</source>
+        <translation>Probe in the middle of the drawing area, or remove it</translation>
+    </message>
+    <message>
+        <source>Zvuk</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Barvy vln</source>
+        <translation>Colours of the waves</translation>
+    </message>
+    <message>
+        <source>Barvy</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>Panely</source>
+        <translation>Panels</translation>
+    </message>
+    <message>
+        <source>Ukázat nebo skrýt panely vln</source>
+        <translation>Show or hide the panels of the waves</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zavřít zobrazení pro tabuli</source>
+        <translation>Close the classroom view</translation>
+    </message>
+    <message>
+        <source>%1: méně</source>
+        <translation>%1: less</translation>
+    </message>
+    <message>
+        <source>%1: více</source>
+        <translation>%1: more</translation>
+    </message>
+    <message>
+        <source>%1: táhněte doleva nebo doprava</source>
+        <translation>%1: drag left or right</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Použití: korvalis [-h | --help | --version | --lang cs|en | [--] SOUBOR]
@@ -479,6 +561,10 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
         <source>Odebrat sondu</source>
         <translation>Remove the probe</translation>
     </message>
+    <message>
+        <source>Odebere sondu (také dlouhý stisk prstem na její čáře)</source>
+        <translation>Removes the probe (also a long press of a finger on its line)</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -642,6 +728,26 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
     <message>
         <source>Otevřít nabídku nahoře v okně: %1</source>
         <translation>Open a menu at the top of the window: %1</translation>
+    </message>
+    <message>
+        <source>dlouhý stisk prstem do kreslicí plochy</source>
+        <translation>long press of a finger on the drawing area</translation>
+    </message>
+    <message>
+        <source>tažení prstem po čáře sondy</source>
+        <translation>dragging the probe line with a finger</translation>
+    </message>
+    <message>
+        <source>Posunout sondu</source>
+        <translation>Move the probe</translation>
+    </message>
+    <message>
+        <source>dlouhý stisk prstem na čáře sondy</source>
+        <translation>long press of a finger on the probe line</translation>
+    </message>
+    <message>
+        <source>Odebrat sondu</source>
+        <translation>Remove the probe</translation>
     </message>
 </context>
 <context>
