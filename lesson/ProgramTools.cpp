@@ -4,6 +4,7 @@
 #include "lesson/LessonTools.h"
 #include "physics/PhysicsTools.h"
 #include "physics/ReflectionTool.h"
+#include "picture/AnimationTool.h"
 #include "picture/LanguageTool.h"
 #include "picture/PictureTools.h"
 
@@ -11,6 +12,7 @@ const std::vector<ToolHost::Maker>& programTools()
 {
     static const std::vector<ToolHost::Maker> tools{
         &ToolHost::make<PictureTools>,
+        [](ToolHost& host) -> QObject* { return new AnimationTool(host, host.tool<PictureTools>()); },
         &ToolHost::make<LanguageTool>,
         // Before the physics tools, whose set-ups stay fourth from the menu's end.
         &ToolHost::make<ClassroomTool>,

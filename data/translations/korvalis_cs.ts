@@ -21,6 +21,104 @@ Licence MIT.</source>
     </message>
 </context>
 <context>
+    <name>AnimationDialog</name>
+    <message>
+        <source>Uložit animaci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volby animace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Délka animace v sekundách</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setin sekundy mezi snímky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Délka (s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Snímek po (setinách s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obraz stojí: animace bude mít jeden snímek.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obraz se vrátí přesně na začátek po %1 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obraz se do 10 s přesně nevrátí; nejblíže začátku je po %1 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AnimationTool</name>
+    <message>
+        <source>Uložit animaci…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chyba při ukládání animace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit animaci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit animaci do souboru</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animace GIF (*.gif)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ukládá se animace…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Průběh ukládání animace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animace uložena</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Animace je uložena: %n snímků, %1 s, %2 kB.</source>
+        <translation>
+            <numerusform>Animace je uložena: %n snímek, %1 s, %2 kB.</numerusform>
+            <numerusform>Animace je uložena: %n snímky, %1 s, %2 kB.</numerusform>
+            <numerusform>Animace je uložena: %n snímků, %1 s, %2 kB.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Nastala neznámá chyba</source>

@@ -25,6 +25,103 @@ MIT licence.</translation>
     </message>
 </context>
 <context>
+    <name>AnimationDialog</name>
+    <message>
+        <source>Uložit animaci</source>
+        <translation>Save an animation</translation>
+    </message>
+    <message>
+        <source>Volby animace</source>
+        <translation>Animation options</translation>
+    </message>
+    <message>
+        <source>Délka animace v sekundách</source>
+        <translation>Length of the animation in seconds</translation>
+    </message>
+    <message>
+        <source>Setin sekundy mezi snímky</source>
+        <translation>Hundredths of a second between frames</translation>
+    </message>
+    <message>
+        <source>&amp;Délka (s):</source>
+        <translation>&amp;Length (s):</translation>
+    </message>
+    <message>
+        <source>&amp;Snímek po (setinách s):</source>
+        <translation>&amp;Frame every (hundredths of s):</translation>
+    </message>
+    <message>
+        <source>Uložit…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Obraz stojí: animace bude mít jeden snímek.</source>
+        <translation>The picture stands still: the animation will have one frame.</translation>
+    </message>
+    <message>
+        <source>Obraz se vrátí přesně na začátek po %1 s.</source>
+        <translation>The picture comes back exactly to its start after %1 s.</translation>
+    </message>
+    <message>
+        <source>Obraz se do 10 s přesně nevrátí; nejblíže začátku je po %1 s.</source>
+        <translation>The picture does not come back exactly within 10 s; it is nearest to its start after %1 s.</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationTool</name>
+    <message>
+        <source>Uložit animaci…</source>
+        <translation>Save an animation…</translation>
+    </message>
+    <message>
+        <source>Chyba při ukládání animace</source>
+        <translation>Error saving the animation</translation>
+    </message>
+    <message>
+        <source>Uložit animaci</source>
+        <translation>Save an animation</translation>
+    </message>
+    <message>
+        <source>Uložit animaci do souboru</source>
+        <translation>Save the animation to a file</translation>
+    </message>
+    <message>
+        <source>Animace GIF (*.gif)</source>
+        <translation>GIF animation (*.gif)</translation>
+    </message>
+    <message>
+        <source>Ukládá se animace…</source>
+        <translation>Saving the animation…</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Průběh ukládání animace</source>
+        <translation>Progress of saving the animation</translation>
+    </message>
+    <message>
+        <source>Animace</source>
+        <translation>The animation</translation>
+    </message>
+    <message>
+        <source>Animace uložena</source>
+        <translation>Animation saved</translation>
+    </message>
+    <message numerus="yes">
+        <source>Animace je uložena: %n snímků, %1 s, %2 kB.</source>
+        <translation>
+            <numerusform>The animation is saved: %n frame, %1 s, %2 kB.</numerusform>
+            <numerusform>The animation is saved: %n frames, %1 s, %2 kB.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Nastala neznámá chyba</source>
