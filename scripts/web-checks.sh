@@ -17,14 +17,20 @@ log() { printf '== %s\n' "$*" >&2; }
 log "the model's tests on WebAssembly under node"
 ctest --test-dir "$out/model" -j "$jobs" --output-on-failure --timeout 900
 
-# The Linux build's pictures of the drawing area, to compare with.
+# The Linux build's pictures of the drawing area, to compare with: from the
+# release build of scripts/test.sh where it is there, else from one of its own.
 log "the Linux build's pictures of the drawing area"
-cmake -S "$root" -B "$out/linux" -DCMAKE_BUILD_TYPE=Release -DKORVALIS_BUILD_BENCH=OFF -DKORVALIS_BUILD_TOOLS=OFF \
-  -DKORVALIS_DESKTOP_FILES=OFF >/dev/null
-nice -n 19 cmake --build "$out/linux" -j "$jobs" --target area_picture
-rm -rf "$out/linux/pictures"
-mkdir -p "$out/linux/pictures"
-QT_QPA_PLATFORM=offscreen "$out/linux/tests/area_picture/area_picture" "$out/linux/pictures" >/dev/null
+linux=$root/build
+if [ ! -f "$linux/CMakeCache.txt" ] || ! grep -q '^KORVALIS_TESTS:BOOL=ON' "$linux/CMakeCache.txt"; then
+  linux=$out/linux
+  cmake -S "$root" -B "$linux" -DCMAKE_BUILD_TYPE=Release -DKORVALIS_BUILD_BENCH=OFF -DKORVALIS_BUILD_TOOLS=OFF \
+    -DKORVALIS_DESKTOP_FILES=OFF >/dev/null
+fi
+nice -n 19 cmake --build "$linux" -j "$jobs" --target area_picture
+pictures=$out/linux-pictures
+rm -rf "$pictures"
+mkdir -p "$pictures"
+QT_QPA_PLATFORM=offscreen "$linux/tests/area_picture/area_picture" "$pictures" >/dev/null
 
 # playwright-core from the project's lock file; it never downloads a browser.
 log "playwright-core for the checks"
@@ -39,4 +45,4 @@ for _ in $(seq 50); do
 done
 
 log "the page in chromium"
-node "$root/tests/web/checks.mjs" "http://127.0.0.1:$port/index.html" "$out/linux/pictures"
+node "$root/tests/web/checks.mjs" "http://127.0.0.1:$port/index.html" "$pictures"

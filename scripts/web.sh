@@ -26,11 +26,15 @@ log() { printf '== %s\n' "$*" >&2; }
 # --- What the build needs from Debian -------------------------------------
 
 host_packages=(
-  emscripten binaryen nodejs cmake ninja-build python3 zip fonts-liberation librsvg2-bin
+  emscripten binaryen nodejs cmake ninja-build python3 zip fonts-liberation librsvg2-bin imagemagick
+  dpkg-dev libgif-dev googletest
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   libqrcodegen-dev brotli
 )
-test_packages=(chromium npm zbar-tools)
+# npm comes with Debian's nodejs as a package of its own, and inside a
+# nodejs from elsewhere.
+test_packages=(chromium zbar-tools)
+command -v npm >/dev/null || test_packages+=(npm)
 
 has_deb_src() {
   grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/
@@ -127,18 +131,22 @@ qt_key() {
 
 qt_prefix() { echo "$cache/qt-wasm-$(qt_version)-$(qt_key)"; }
 
-fetch_qt_source() {
-  local src=$cache/src deb_version
-  deb_version=$(qt_deb_version)
+# Debian's source of a package, of the version installed for Linux, unpacked
+# once into $cache/$2 (the same folders as scripts/windows.sh); prints its folder.
+fetch_source() {
+  local package=$1 src=$cache/$2 deb_version
+  deb_version=$(dpkg-query -W -f='${Version}' "$3")
   mkdir -p "$src"
   if [ "$(cat "$src/.version" 2>/dev/null)" != "$deb_version" ]; then
     rm -rf "${src:?}"/*
-    log "fetching the source of qt6-base $deb_version"
-    (cd "$src" && apt-get source -q "qt6-base=$deb_version" >&2)
+    log "fetching the source of $package $deb_version"
+    (cd "$src" && apt-get source -q "$package=$deb_version" >&2)
     echo "$deb_version" > "$src/.version"
   fi
-  find "$src" -maxdepth 1 -mindepth 1 -type d -name 'qt6-base*' | head -n1
+  find "$src" -maxdepth 1 -mindepth 1 -type d | head -n1
 }
+
+fetch_qt_source() { fetch_source qt6-base src qt6-base-dev; }
 
 build_qt() {
   local prefix
@@ -198,6 +206,33 @@ build_gtest() {
   rm -rf "$build"
 }
 
+# --- giflib for WebAssembly, from Debian's giflib source --------------------
+
+# The animations are written with giflib: a static library of the same
+# version and Debian patches as Linux's libgif-dev.
+giflib_prefix() {
+  echo "$cache/giflib-wasm-$(dpkg-query -W -f='${Version}' libgif-dev)-$(emcc_version)"
+}
+
+build_giflib() {
+  local prefix src build f
+  prefix=$(giflib_prefix)
+  [ -f "$prefix/.complete" ] && return
+  src=$(fetch_source giflib src-giflib libgif-dev)
+  build=$cache/build-giflib-wasm
+  log "building giflib for WebAssembly"
+  rm -rf "$build" "$prefix"
+  mkdir -p "$build" "$prefix/include" "$prefix/lib" "$prefix/share/giflib"
+  for f in dgif_lib egif_lib gifalloc gif_err gif_font gif_hash openbsd-reallocarray quantize; do
+    emcc -O2 -c "$src/$f.c" -I"$src" -o "$build/$f.o"
+  done
+  emar rcs "$prefix/lib/libgif.a" "$build"/*.o
+  cp "$src/gif_lib.h" "$prefix/include/"
+  cp "$src/COPYING" "$prefix/share/giflib/COPYING"
+  touch "$prefix/.complete"
+  rm -rf "$build"
+}
+
 # Node.js runs a test's .js as the Windows build's tests run under Wine.
 write_node_runner() {
   mkdir -p "$out"
@@ -229,6 +264,7 @@ build_program() {
   log "building Korvalis for WebAssembly"
   export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root} CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
   "$qt/bin/qt-cmake" -S "$root" -B "$out/build" -G Ninja \
+    -DCMAKE_PREFIX_PATH="$(giflib_prefix)" -DCMAKE_FIND_ROOT_PATH="$(giflib_prefix)" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_BUILD_TYPE=Release -DKORVALIS_TESTS=OFF -DKORVALIS_BUILD_BENCH=OFF -DKORVALIS_BUILD_TOOLS=OFF \
     -DKORVALIS_SOUND=OFF >/dev/null
@@ -287,6 +323,7 @@ install_packages "${host_packages[@]}"
 emsdk_standin
 build_qt
 build_gtest
+build_giflib
 build_model_tests
 build_program "$(qt_prefix)"
 version=$(program_version)
