@@ -1,7 +1,9 @@
 #include "lesson/ProgramTools.h"
 
 #include "lesson/LessonTools.h"
+#include "physics/MarkerTool.h"
 #include "physics/PhysicsTools.h"
+#include "physics/StopwatchTool.h"
 #include "physics/ReflectionTool.h"
 #include "picture/LanguageTool.h"
 #include "picture/PictureTools.h"
@@ -12,6 +14,8 @@ const std::vector<ToolHost::Maker>& programTools()
         &ToolHost::make<PictureTools>,
         &ToolHost::make<LanguageTool>,
         &ToolHost::make<ReflectionTool>,
+        &ToolHost::make<MarkerTool>,
+        &ToolHost::make<StopwatchTool>,
         &ToolHost::make<PhysicsTools>,
         [](ToolHost& host) -> QObject* {
             return new LessonTools(host, host.tool<PictureTools>(), host.tool<PhysicsTools>(),
