@@ -99,7 +99,8 @@ QRegion drawMovingFrame(Canvas& canvas, int frame)
 // Frame after frame of a moving picture, each repainting only its band,
 // with painting over, a partial fill, a grab of the area and the window
 // hidden and shown in between, the window's surface, from which it is put
-// on the screen, shows exactly the canvas's bitmap.
+// on the screen, shows exactly the frame drawn into a canvas of its own;
+// so does the area's bitmap, read only now and then.
 TEST(ImageTest, TheWindowShowsEveryFrameOfAMovingPicturePixelForPixel)
 {
     QWidget window;
@@ -107,6 +108,7 @@ TEST(ImageTest, TheWindowShowsEveryFrameOfAMovingPicturePixelForPixel)
     auto* image = new Image(&window);
     image->setGeometry(13, 11, 100, 80);
     Canvas& canvas = image->canvas();
+    Canvas reference(canvas.size());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QCoreApplication::processEvents();
@@ -118,14 +120,18 @@ TEST(ImageTest, TheWindowShowsEveryFrameOfAMovingPicturePixelForPixel)
             const QRegion band = drawMovingFrame(canvas, frame);
             return drawnOutsideBand ? QRegion(image->rect()) : band;
         });
+        drawMovingFrame(reference, frame);
         drawnOutsideBand = false;
         if (frame % 9 == 4) {
-            canvas.paintOver([](QPainter& painter) { painter.fillRect(QRect(60, 5, 30, 8), Qt::green); });
+            for (Canvas* c : {&canvas, &reference})
+                c->paintOver([](QPainter& painter) { painter.fillRect(QRect(60, 5, 30, 8), Qt::green); });
             drawnOutsideBand = true;
         }
         if (frame % 11 == 6) {
-            canvas.setBrushColor(Qt::red);
-            canvas.fillRect(QRect(5, 70, 20, 6));
+            for (Canvas* c : {&canvas, &reference}) {
+                c->setBrushColor(Qt::red);
+                c->fillRect(QRect(5, 70, 20, 6));
+            }
             drawnOutsideBand = true;
         }
         if (frame % 13 == 8)
@@ -137,6 +143,10 @@ TEST(ImageTest, TheWindowShowsEveryFrameOfAMovingPicturePixelForPixel)
         }
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
-        ASSERT_EQ(shownArea(window, *image), canvas.image()) << "frame " << frame;
+        ASSERT_EQ(shownArea(window, *image), reference.image()) << "frame " << frame;
+        if (frame % 7 == 3) {
+            ASSERT_EQ(canvas.image(), reference.image()) << "the bitmap at frame " << frame;
+        }
     }
+    EXPECT_EQ(canvas.image(), reference.image());
 }
