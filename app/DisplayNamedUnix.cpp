@@ -1,13 +1,11 @@
 #include "app/StartupMessages.h"
 
-#include <cstdio>
-
 // On X11 and Wayland the display comes from the environment.
-bool StartupMessages::displayNamed()
+bool StartupMessages::displayNamed(Language::Kind language)
 {
     const bool named = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
                        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (!named)
-        std::fputs(noDisplay, stderr);
+        sayNoDisplay(language);
     return named;
 }

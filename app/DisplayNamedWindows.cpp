@@ -1,7 +1,7 @@
 #include "app/StartupMessages.h"
 
 // Windows always has its desktop; no variable names it.
-bool StartupMessages::displayNamed()
+bool StartupMessages::displayNamed(Language::Kind)
 {
     return true;
 }

@@ -5,8 +5,19 @@
 
 namespace {
 
-constexpr const char* displayUnreachable = "korvalis: nelze otevřít okno, displej %s není dostupný\n";
-constexpr const char* platformFailure = "korvalis: nelze otevřít okno: %s\n";
+const char* const noDisplay = QT_TRANSLATE_NOOP(
+    "StartupMessages", "korvalis: nelze otevřít okno, není nastaven žádný displej (nastavte DISPLAY nebo WAYLAND_DISPLAY)\n");
+const char* const displayUnreachable =
+    QT_TRANSLATE_NOOP("StartupMessages", "korvalis: nelze otevřít okno, displej %1 není dostupný\n");
+const char* const platformFailure = QT_TRANSLATE_NOOP("StartupMessages", "korvalis: nelze otevřít okno: %1\n");
+
+void say(Language::Kind language, const char* text, const QString& argument = {})
+{
+    QString line = Language::translate(language, "StartupMessages", text);
+    if (!argument.isNull())
+        line = line.arg(argument);
+    std::fputs(line.toLocal8Bit().constData(), stderr);
+}
 
 // What the X11 and Wayland plugins say when their display cannot be opened,
 // and the variable that names that display.
@@ -34,8 +45,14 @@ QByteArray displayVariable(const QMessageLogContext& context, const QString& mes
 
 StartupMessages* StartupMessages::watching_ = nullptr;
 
-StartupMessages::StartupMessages()
-    : previous_(qInstallMessageHandler(handle))
+void StartupMessages::sayNoDisplay(Language::Kind language)
+{
+    say(language, noDisplay);
+}
+
+StartupMessages::StartupMessages(Language::Kind language)
+    : language_(language)
+    , previous_(qInstallMessageHandler(handle))
 {
     watching_ = this;
 }
@@ -78,14 +95,14 @@ void StartupMessages::fail(const QMessageLogContext& context, const QString& mes
     if (!displayVariable_.isEmpty()) {
         const QByteArray display = qgetenv(displayVariable_.constData());
         if (display.isEmpty())
-            std::fputs(noDisplay, stderr);
+            sayNoDisplay(language_);
         else
-            std::fprintf(stderr, displayUnreachable, display.constData());
+            say(language_, displayUnreachable, QString::fromLocal8Bit(display));
     } else {
         // Qt's own account, which names the plugins there are, without the abort of a fatal message.
         previous_(QtCriticalMsg, context, message);
         const QString reason = platformReason_.isEmpty() ? message.section(QLatin1Char('\n'), 0, 0) : platformReason_;
-        std::fprintf(stderr, platformFailure, reason.toLocal8Bit().constData());
+        say(language_, platformFailure, reason);
     }
     std::fflush(stderr);
     std::_Exit(EXIT_FAILURE);

@@ -1,6 +1,7 @@
 // The sine the traces use against the C library's sinl and the x87 FSIN
-// instruction: the time of one sine near zero and near 2 x 10^9, and over a
-// sweep of the arguments that traces meet, how many truncated deflections
+// instruction: the time of one sine near zero and near 2 x 10^9, on the x87's
+// long double and on the software type of the same format; and over a sweep
+// of the arguments that traces meet, how many truncated deflections
 // (amplitude 100) and how many last bits differ.
 #include "wave/ExtendedMath.h"
 #include "wave/Traces.h"
@@ -22,13 +23,26 @@ long double fsin(long double a)
 
 long double librarySin(long double a) { return std::sin(a); }
 
-template <long double (*Sine)(long double)>
+long double hardwareSin(long double a) { return extended::sin(a); }
+
+extended::SoftExtended softSin(extended::SoftExtended a) { return extended::sin(a); }
+
+// The traces' number as the x87's long double, bit for bit.
+long double hardwareOf(extended::Real v)
+{
+    long double h = 0;
+    std::memcpy(&h, &v, 10);
+    return h;
+}
+
+template <typename R, R (*Sine)(R)>
 void BM_Sine(benchmark::State& state)
 {
-    long double a = static_cast<long double>(state.range(0)) + 0.25L;
+    R a = R(static_cast<double>(state.range(0)) + 0.25);
+    const R step = R(0.01);
     for (auto _ : state) {
         benchmark::DoNotOptimize(Sine(a));
-        a += 0.01L;
+        a += step;
     }
 }
 
@@ -49,7 +63,7 @@ void BM_RowsUnlikeOurs(benchmark::State& state)
                     s.div1 = setting / 10.0;
                     s.phase1 = (setting % 8) / 8.0;
                     s.shift1 = static_cast<std::int32_t>(shift);
-                    const long double a = wave::argument1(s, x);
+                    const long double a = hardwareOf(wave::argument1(s, x));
                     const long double ours = extended::sin(a);
                     const long double theirs = Sine(a);
                     ++rows;
@@ -64,8 +78,9 @@ void BM_RowsUnlikeOurs(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_Sine<extended::sin>)->Arg(0)->Arg(2'000'000'000);
-BENCHMARK(BM_Sine<librarySin>)->Arg(0)->Arg(2'000'000'000);
-BENCHMARK(BM_Sine<fsin>)->Arg(0)->Arg(2'000'000'000);
+BENCHMARK(BM_Sine<long double, hardwareSin>)->Arg(0)->Arg(2'000'000'000);
+BENCHMARK(BM_Sine<extended::SoftExtended, softSin>)->Arg(0)->Arg(2'000'000'000);
+BENCHMARK(BM_Sine<long double, librarySin>)->Arg(0)->Arg(2'000'000'000);
+BENCHMARK(BM_Sine<long double, fsin>)->Arg(0)->Arg(2'000'000'000);
 BENCHMARK(BM_RowsUnlikeOurs<librarySin>)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RowsUnlikeOurs<fsin>)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -36,7 +36,7 @@ static void BM_SoundTick(benchmark::State& state)
     for (auto _ : state) {
         tick(s, sameDirection);
         column += static_cast<std::int32_t>(state.range(0));
-        generator.setTick(probeSound(s, sameDirection, column % 993, Heard::Result));
+        generator.setTick(probeSound(s, sameDirection, column % 993, Trace::Result));
         generator.render(samples);
         benchmark::DoNotOptimize(samples.data());
     }
@@ -48,6 +48,6 @@ static void BM_Recording(benchmark::State& state)
 {
     const WaveState s = beats();
     for (auto _ : state)
-        benchmark::DoNotOptimize(renderTicks(s, sameDirection, 321, Heard::Result, defaultCarrier, 1000));
+        benchmark::DoNotOptimize(renderTicks(s, sameDirection, 321, Trace::Result, defaultCarrier, 1000));
 }
 BENCHMARK(BM_Recording)->Unit(benchmark::kMillisecond);

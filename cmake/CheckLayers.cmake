@@ -2,6 +2,8 @@
 # the layers: a layer may include itself and the layers below it, never one
 # above it nor the other tool family. An include names its folder
 # ("raster/Canvas.h"); one without a folder must be a file beside the source.
+# A folder of sources that the list below does not name is a fault too, so
+# that a new layer cannot escape the check.
 # Usage: cmake -DROOT=<folder> -P CheckLayers.cmake
 cmake_policy(VERSION 3.25)
 if(NOT ROOT)
@@ -41,12 +43,61 @@ set(allowed_tests/leak ${product} tests)
 set(allowed_tests/install ${product} tests)
 set(allowed_tests/app ${product} app tests)
 set(allowed_tests/area_picture ${product} tests)
+set(allowed_tests/translations widgets tests)
+# The resources built into the program include no layer.
+set(allowed_data data)
 
-set(folders wave raster widgets frame window picture physics lesson app x11driver tools bench
+set(folders wave raster widgets frame window picture physics lesson app x11driver tools bench data
   tests/wave tests/raster tests/widgets tests/frame tests/window tests/picture tests/physics tests/lesson
-  tests/support tests/app tests/area_picture tests/e2e tests/leak tests/install)
+  tests/support tests/app tests/area_picture tests/e2e tests/leak tests/install tests/translations)
+
+# The check's own trees of deliberate faults.
+set(fixtures tests/layers)
 
 set(faults 0)
+
+# Whether a folder holds sources anywhere below it.
+function(has_sources folder result)
+  file(GLOB_RECURSE found "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
+  list(LENGTH found count)
+  if(count GREATER 0)
+    set(${result} TRUE PARENT_SCOPE)
+  else()
+    set(${result} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Every folder of sources must be in the list; below tests/ each folder of
+# its own. Build trees (the build* and out folders that git ignores, or any
+# holding a CMake cache) and hidden folders are not sources.
+file(GLOB top RELATIVE "${ROOT}" "${ROOT}/*")
+set(candidates)
+foreach(entry IN LISTS top)
+  if(NOT IS_DIRECTORY "${ROOT}/${entry}" OR entry MATCHES "^(\\.|build|out$)" OR EXISTS "${ROOT}/${entry}/CMakeCache.txt")
+    continue()
+  endif()
+  if(entry STREQUAL "tests")
+    file(GLOB below RELATIVE "${ROOT}" "${ROOT}/tests/*")
+    foreach(sub IN LISTS below)
+      if(IS_DIRECTORY "${ROOT}/${sub}")
+        list(APPEND candidates ${sub})
+      endif()
+    endforeach()
+  else()
+    list(APPEND candidates ${entry})
+  endif()
+endforeach()
+foreach(candidate IN LISTS candidates)
+  if(candidate IN_LIST folders OR candidate IN_LIST fixtures)
+    continue()
+  endif()
+  has_sources(${candidate} sources_found)
+  if(sources_found)
+    message("${candidate}: a folder of sources that is not among the layers")
+    math(EXPR faults "${faults} + 1")
+  endif()
+endforeach()
+
 foreach(folder IN LISTS folders)
   if(NOT IS_DIRECTORY "${ROOT}/${folder}")
     continue()
@@ -79,6 +130,6 @@ foreach(folder IN LISTS folders)
 endforeach()
 
 if(faults GREATER 0)
-  message(FATAL_ERROR "${faults} include(s) break the layers")
+  message(FATAL_ERROR "${faults} fault(s) in the layers")
 endif()
 message("every include keeps to the layers")

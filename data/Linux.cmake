@@ -2,6 +2,8 @@
 # a Linux desktop looks for them.
 if(TARGET korvalis)
   install(TARGETS korvalis RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # Building the program alone (scripts/start.sh) leaves a tree that installs.
+  add_dependencies(korvalis korvalis_icon_files)
 endif()
 install(FILES ${KORVALIS_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

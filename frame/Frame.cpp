@@ -81,7 +81,7 @@ void Frame::drawRows(Trace trace, std::span<const std::int32_t, wave::TraceRows:
     const bool shown = settings_.isShown(trace);
     const TraceLine& line = lines_[static_cast<std::size_t>(trace)];
     // Lines wider than the window's are drawn round, so that they have no holes where they turn.
-    canvas_.pen() = {line.width, shown ? colour(trace) : groundColour, line.width > 2};
+    canvas_.pen() = {line.width, shown ? colours_.of(trace) : groundColour, line.width > 2};
     if (shown && !line.dashes.empty()) {
         DashedLine dashed(canvas_, line.dashes);
         dashed.moveTo(0, rows[0]);
@@ -158,14 +158,4 @@ QRect Frame::band(std::int64_t top, std::int64_t bottom) const
     const std::int64_t from = std::clamp<std::int64_t>(top - 1, 0, height);
     const std::int64_t to = std::clamp<std::int64_t>(bottom + 1, 0, height);
     return QRect(0, static_cast<int>(from), canvas_.logicalSize().width(), static_cast<int>(to - from));
-}
-
-QColor Frame::colour(Trace trace) const
-{
-    switch (trace) {
-    case Trace::One: return colours_.one;
-    case Trace::Two: return colours_.two;
-    case Trace::Result: break;
-    }
-    return colours_.result;
 }

@@ -71,7 +71,6 @@ public:
 
 private:
     void drawRows(wave::Trace trace, std::span<const std::int32_t, wave::TraceRows::samples> rows);
-    QColor colour(wave::Trace trace) const;
     void readParameters(wave::Trace trace);
     QRect band(std::int64_t top, std::int64_t bottom) const;
     QRect traceBand(wave::Trace trace) const;

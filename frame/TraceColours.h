@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wave/Traces.h"
+
 #include <QColor>
 
 // The colours of trace 1, trace 2 and the resulting trace.
@@ -7,6 +9,16 @@ struct TraceColours {
     QColor one;
     QColor two;
     QColor result;
+
+    constexpr const QColor& of(wave::Trace trace) const
+    {
+        switch (trace) {
+        case wave::Trace::One: return one;
+        case wave::Trace::Two: return two;
+        case wave::Trace::Result: break;
+        }
+        return result;
+    }
 };
 
 // The colours the window starts with: blue, green and red.

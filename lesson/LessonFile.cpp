@@ -1,114 +1,128 @@
 #include "lesson/LessonFile.h"
 
+#include "lesson/PngText.h"
+#include "lesson/RegularFile.h"
+#include "lesson/SvgText.h"
 #include "widgets/FileError.h"
 #include "widgets/SavedFile.h"
 
-#include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
-#include <QImageReader>
-#include <QXmlStreamReader>
 
+#include <array>
 #include <cerrno>
+#include <string_view>
+
+using namespace std::string_view_literals;
 
 namespace {
 
-enum class Kind { Setup, Png, Svg };
+enum class Kind { Setup, Png, Svg, OtherPicture };
 
 using Result = SetupFormat::Result;
 
 Result failure(const QString& reason) { return {{}, reason}; }
 
-const QString noSetup = QStringLiteral("Obrázek neobsahuje nastavení programu Korvalis; nastavení nese jen obrázek, "
-                                       "který program uložil příkazem „Uložit obrázek…“.");
+// Every reason is a sentence; the system's come without a full stop.
+QString sentence(const QString& reason)
+{
+    return reason.endsWith(QLatin1Char('.')) ? reason : reason + QLatin1Char('.');
+}
 
-Kind kindOf(const QByteArray& start)
+QString noSetup()
+{
+    return QCoreApplication::translate("LessonFile", "Obrázek neobsahuje nastavení programu Korvalis; nastavení nese jen "
+                                       "obrázek, který program uložil příkazem „Uložit obrázek…“.");
+}
+
+struct Signature {
+    std::string_view start;
+    const char* name;
+};
+// Pictures of other formats, which carry no set-up.
+constexpr std::array<Signature, 5> otherPictures{{{"\xff\xd8\xff"sv, "JPEG"},
+                                                  {"GIF87a"sv, "GIF"},
+                                                  {"GIF89a"sv, "GIF"},
+                                                  {"II*\0"sv, "TIFF"},
+                                                  {"MM\0*"sv, "TIFF"}}};
+
+struct Start {
+    Kind kind;
+    const char* pictureName = nullptr; // of another picture's format
+};
+
+Start kindOf(const QByteArray& start)
 {
     if (start.startsWith("\x89PNG\r\n\x1a\n"))
-        return Kind::Png;
+        return {Kind::Png};
+    for (const Signature& picture : otherPictures)
+        if (start.startsWith(QByteArrayView(picture.start.data(), picture.start.size())))
+            return {Kind::OtherPicture, picture.name};
+    if (start.startsWith("RIFF") && start.mid(8, 4) == "WEBP")
+        return {Kind::OtherPicture, "WebP"};
     const QByteArray text = start.startsWith("\xef\xbb\xbf") ? start.mid(3).trimmed() : start.trimmed();
     if (text.startsWith("<"))
-        return Kind::Svg;
-    return Kind::Setup;
+        return {Kind::Svg};
+    return {Kind::Setup};
 }
 
-// Only the chunks before the picture's pixels are read: the program writes
-// its texts there.
-Result fromPng(const QByteArray& bytes)
+Result fromPicture(const PictureText& found)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "png");
-    if (!reader.canRead())
-        return failure(QStringLiteral("Soubor není platný obrázek PNG."));
-    const QString text = reader.text(QString::fromLatin1(LessonFile::pictureKey));
-    if (text.isEmpty())
-        return failure(noSetup);
-    return SetupFormat::read(text.toUtf8());
-}
-
-Result fromSvg(const QByteArray& bytes)
-{
-    QXmlStreamReader xml(bytes);
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("metadata") &&
-            xml.attributes().value(QLatin1String("id")) == QLatin1String(LessonFile::pictureKey))
-            return SetupFormat::read(xml.readElementText().toUtf8());
+    switch (found.status) {
+    case PictureText::Status::Found: return SetupFormat::read(found.text);
+    case PictureText::Status::Missing: return failure(noSetup());
+    case PictureText::Status::Refused: break;
     }
-    if (xml.hasError())
-        return failure(QStringLiteral("Soubor není platný obrázek SVG ani nastavení programu Korvalis."));
-    return failure(noSetup);
+    return failure(found.reason);
 }
 
 QString tooLarge(Kind kind)
 {
     if (kind == Kind::Setup)
-        return QStringLiteral("Soubor je větší než 1 MB, nastavení tak velké být nemůže.");
-    return QStringLiteral("Soubor je větší než 64 MB, obrázek z programu Korvalis tak velký být nemůže.");
-}
-
-QString openFailure(const QFile& file)
-{
-    return errno != 0 ? FileError::text(errno) : file.errorString();
+        return QCoreApplication::translate("LessonFile", "Soubor je větší než 1 MB, nastavení tak velké být nemůže.");
+    return QCoreApplication::translate("LessonFile", "Soubor je větší než 64 MB, obrázek z programu Korvalis tak velký být nemůže.");
 }
 
 } // namespace
 
 SetupFormat::Result LessonFile::read(const QString& path)
 {
-    // Asked first: where the system's calls leave errno alone (Windows), its
-    // reason would not be in Czech.
-    const QFileInfo info(path);
-    if (!info.exists())
-        return failure(FileError::text(ENOENT));
-    if (info.isDir())
-        return failure(FileError::text(EISDIR));
-    QFile file(path);
+    QFile file;
+    if (const QString refused = RegularFile::open(file, path); !refused.isEmpty())
+        return failure(sentence(refused));
+    const Start start = kindOf(file.peek(512));
+    if (start.kind == Kind::OtherPicture)
+        return failure(QCoreApplication::translate("LessonFile", "Soubor je obrázek %1 a ten nastavení programu Korvalis nenese; nastavení "
+                                      "nese jen obrázek PNG nebo SVG, který program uložil příkazem „Uložit "
+                                      "obrázek…“.")
+                           .arg(QLatin1String(start.pictureName)));
+    const qint64 limit = start.kind == Kind::Setup ? SetupFormat::sizeLimit : pictureLimit;
+    const qint64 size = file.size();
+    if (size > limit)
+        return failure(tooLarge(start.kind));
+    // What the file holds and a byte more, which only a file that grows
+    // while it is read has; such a file is read one byte beyond the limit
+    // at most.
     errno = 0;
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(openFailure(file));
-    const Kind kind = kindOf(file.peek(512));
-    const qint64 limit = kind == Kind::Setup ? SetupFormat::sizeLimit : pictureLimit;
-    if (file.size() > limit)
-        return failure(tooLarge(kind));
-    // A device that tells no size is read only one byte beyond the limit.
-    errno = 0;
-    const QByteArray bytes = file.read(limit + 1);
+    QByteArray bytes = file.read(size + 1);
+    if (bytes.size() > size)
+        bytes += file.read(limit + 1 - bytes.size());
     if (bytes.size() > limit)
-        return failure(tooLarge(kind));
+        return failure(tooLarge(start.kind));
     if (file.error() != QFileDevice::NoError)
-        return failure(openFailure(file));
-    switch (kind) {
-    case Kind::Png: return fromPng(bytes);
-    case Kind::Svg: return fromSvg(bytes);
-    case Kind::Setup: break;
+        return failure(sentence(errno != 0 ? FileError::text(errno) : file.errorString()));
+    switch (start.kind) {
+    case Kind::Png: return fromPicture(PngText::find(bytes, pictureKey, SetupFormat::sizeLimit));
+    case Kind::Svg:
+        return fromPicture(SvgText::find(bytes, QString::fromLatin1(pictureKey), SetupFormat::sizeLimit));
+    case Kind::Setup:
+    case Kind::OtherPicture: break;
     }
     return SetupFormat::read(bytes);
 }
 
 QString LessonFile::write(const QString& path, const LessonSetup& lesson)
 {
-    return SavedFile::write(path, SetupFormat::write(lesson));
+    const QString failure = SavedFile::write(path, SetupFormat::write(lesson));
+    return failure.isEmpty() ? failure : sentence(failure);
 }

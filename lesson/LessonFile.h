@@ -13,8 +13,9 @@ public:
     // A picture is larger than a set-up; one larger than this is not ours.
     static constexpr qint64 pictureLimit = 64 * 1024 * 1024;
 
-    // The set-up in the file, or the Czech reason why there is none. A file
-    // larger than its kind can be is refused without reading it all.
+    // The set-up in the file, or the Czech reason why there is none, a
+    // sentence. Only a regular file is opened; one larger than its kind can
+    // be is refused without reading it all.
     static SetupFormat::Result read(const QString& path);
     // Writes the set-up file whole or not at all; an empty string when it was
     // written, otherwise the system's reason.

@@ -4,22 +4,29 @@
 #include "physics/PhysicsTools.h"
 #include "physics/ProbeTool.h"
 #include "picture/PictureTools.h"
-#include "widgets/FileErrorBox.h"
-#include "widgets/ScreenFit.h"
-#include "window/WaveWindow.h"
+#include "widgets/DialogFront.h"
+#include "window/SetupModel.h"
+#include "window/ToolHost.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMenu>
 #include <QMimeData>
 #include <QUrl>
 
 namespace {
 
-const QString setupFilter = QStringLiteral("Nastavení Korvalis (*.korvalis)");
-const QString openFilters = QStringLiteral("Nastavení a obrázky Korvalis (*.korvalis *.png *.svg);;") + setupFilter +
-                            QStringLiteral(";;Obrázky (*.png *.svg);;Všechny soubory (*)");
+QString setupFilter()
+{
+    return QCoreApplication::translate("LessonTools", "Nastavení Korvalis (*.korvalis)");
+}
+
+QStringList openFilters()
+{
+    return {QCoreApplication::translate("LessonTools", "Nastavení a obrázky Korvalis (*.korvalis *.png *.svg)"), setupFilter(),
+            QCoreApplication::translate("LessonTools", "Obrázky (*.png *.svg)"), QCoreApplication::translate("LessonTools", "Všechny soubory (*)")};
+}
 
 // The one local file that a drag carries, or an empty string.
 QString droppedFile(const QMimeData* data)
@@ -32,47 +39,44 @@ QString droppedFile(const QMimeData* data)
 
 } // namespace
 
-LessonTools::LessonTools(WaveWindow& window, wave::WaveState& state, PictureTools& pictures, PhysicsTools& physics)
-    : QObject(&window)
-    , window_(window)
-    , state_(state)
+LessonTools::LessonTools(ToolHost& host, PictureTools& pictures, PhysicsTools& physics)
+    : QObject(&host.window())
+    , host_(host)
     , pictures_(pictures)
     , physics_(physics)
+    , files_(new FileChooser(
+          QStandardPaths::DocumentsLocation, [this] { return &DialogFront::viewOf(host_.window()); },
+          QCoreApplication::translate("LessonTools", "Chyba souboru s nastavením"), this))
 {
-    QMenu* menu = window_.contextMenu();
-    menu->addSeparator();
-    actions_.open = addAction(QStringLiteral("Otevřít nastavení…"), QKeySequence(Qt::CTRL | Qt::Key_O),
+    actions_.open = addAction(QCoreApplication::translate("LessonTools", "Otevřít nastavení…"), QKeySequence(Qt::CTRL | Qt::Key_O),
                               &LessonTools::showOpenDialog);
-    actions_.save = addAction(QStringLiteral("Uložit nastavení…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+    actions_.save = addAction(QCoreApplication::translate("LessonTools", "Uložit nastavení…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                               &LessonTools::showSaveDialog);
-    actions_.reset = addAction(QStringLiteral("Výchozí nastavení"), QKeySequence(Qt::CTRL | Qt::Key_R),
+    actions_.reset = addAction(QCoreApplication::translate("LessonTools", "Výchozí nastavení"), QKeySequence(Qt::CTRL | Qt::Key_R),
                                &LessonTools::startAgain);
-    actions_.reset->setToolTip(QStringLiteral("Obraz jako po spuštění programu"));
-    menu->addActions({actions_.open, actions_.save, actions_.reset});
+    actions_.reset->setToolTip(QCoreApplication::translate("LessonTools", "Obraz jako po spuštění programu"));
+    for (QAction* action : {actions_.open, actions_.save, actions_.reset})
+        host_.add(action, ToolHost::Menu::File);
     pictures_.setPictureNote([this] {
         return FramePicture::Note{QString::fromLatin1(LessonFile::pictureKey),
                                   QString::fromUtf8(SetupFormat::write(current()))};
     });
-    window_.setAcceptDrops(true);
-    window_.installEventFilter(this);
+    host_.window().setAcceptDrops(true);
+    host_.window().installEventFilter(this);
 }
 
-// The key works in the whole window, so the action is the window's too.
 QAction* LessonTools::addAction(const QString& text, const QKeySequence& key, void (LessonTools::*slot)())
 {
-    auto* action = new QAction(text, this);
-    action->setShortcut(key);
-    action->setShortcutVisibleInContextMenu(true);
-    window_.addAction(action);
+    QAction* action = host_.addKey(text, key, this);
     connect(action, &QAction::triggered, this, slot);
     return action;
 }
 
 LessonSetup LessonTools::current() const
 {
-    return {window_.setup().snapshot(),
-            state_.shift1,
-            state_.shift2,
+    return {host_.setup().snapshot(),
+            host_.state().shift1,
+            host_.state().shift2,
             pictures_.palette().kind(),
             physics_.envelopeAction()->isChecked(),
             physics_.probe().column()};
@@ -81,9 +85,7 @@ LessonSetup LessonTools::current() const
 // The controls first, as a user would set them, then what no control sets.
 void LessonTools::apply(const LessonSetup& lesson)
 {
-    window_.setup().apply(lesson.setup);
-    state_.shift1 = lesson.shift1;
-    state_.shift2 = lesson.shift2;
+    host_.applySetup(lesson.setup, lesson.shift1, lesson.shift2);
     pictures_.setPalette(lesson.palette);
     physics_.envelopeAction()->setChecked(lesson.envelope);
     if (lesson.probeColumn)
@@ -98,73 +100,45 @@ bool LessonTools::openFile(const QString& path)
 {
     const SetupFormat::Result result = LessonFile::read(path);
     if (!result.ok()) {
-        showError(QStringLiteral("Nastavení se nepodařilo otevřít ze souboru „%1“."), path, result.error);
+        showError(QCoreApplication::translate("LessonTools", "Nastavení se nepodařilo otevřít ze souboru „%1“."), path, result.error);
         return false;
     }
     apply(result.setup);
-    folder_.remember(path);
+    files_->remember(path);
     return true;
 }
 
 bool LessonTools::saveFile(const QString& path)
 {
-    const QString failure = LessonFile::write(path, current());
-    if (!failure.isEmpty()) {
-        showError(FileErrorBox::notSaved(QStringLiteral("Nastavení")), path, failure);
-        return false;
-    }
-    folder_.remember(path);
-    return true;
+    return files_->write(path, SetupFormat::write(current()), QCoreApplication::translate("LessonTools", "Nastavení"));
 }
 
 void LessonTools::showError(const QString& sentence, const QString& path, const QString& reason)
 {
-    FileErrorBox::replace(errorBox_, &window_, sentence, path, reason, QStringLiteral("Chyba souboru s nastavením"));
+    files_->showError(sentence, path, reason);
 }
 
-// One dialog at a time; it is window-modal but leaves the event loop to the
-// application, so the waves go on moving behind it.
-QFileDialog* LessonTools::newDialog(const QString& title, QFileDialog::AcceptMode mode)
-{
-    if (dialog_)
-        dialog_->close();
-    auto* dialog = new QFileDialog(&window_, title, folder());
-    dialog->setAcceptMode(mode);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowModality(Qt::WindowModal);
-    // The keys of the window work again at once, also where no window
-    // manager hands the keyboard back.
-    connect(dialog, &QDialog::finished, &window_, [this] { window_.activateWindow(); });
-    dialog_ = dialog;
-    return dialog;
-}
-
+// One dialog at a time, in front of the view shown; the waves go on moving
+// behind it.
 void LessonTools::showOpenDialog()
 {
-    QFileDialog* dialog = newDialog(QStringLiteral("Otevřít nastavení"), QFileDialog::AcceptOpen);
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setNameFilters(openFilters.split(QStringLiteral(";;")));
-    dialog->setAccessibleName(QStringLiteral("Otevřít nastavení ze souboru"));
-    connect(dialog, &QFileDialog::fileSelected, this, &LessonTools::openFile);
-    ScreenFit::showInFront(*dialog, window_);
+    files_->open({QCoreApplication::translate("LessonTools", "Otevřít nastavení"), QCoreApplication::translate("LessonTools", "Otevřít nastavení ze souboru")}, openFilters(),
+                 [this](const QString& path) { openFile(path); });
 }
 
+// The set-up is the one of the moment its file is named.
 void LessonTools::showSaveDialog()
 {
-    QFileDialog* dialog = newDialog(QStringLiteral("Uložit nastavení"), QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilters({setupFilter});
-    dialog->setDefaultSuffix(QStringLiteral("korvalis"));
-    dialog->selectFile(QStringLiteral("lekce.korvalis"));
-    dialog->setAccessibleName(QStringLiteral("Uložit nastavení do souboru"));
-    connect(dialog, &QFileDialog::fileSelected, this, &LessonTools::saveFile);
-    ScreenFit::showInFront(*dialog, window_);
+    files_->save({QCoreApplication::translate("LessonTools", "Uložit nastavení"), QCoreApplication::translate("LessonTools", "Uložit nastavení do souboru")},
+                 QStringLiteral("lekce.korvalis"), {{setupFilter(), QStringLiteral("korvalis")}},
+                 [this](const QString&) { return std::optional<QByteArray>(SetupFormat::write(current())); },
+                 QCoreApplication::translate("LessonTools", "Nastavení"));
 }
 
 // A file dragged onto the window, from a file manager, opens when dropped.
 bool LessonTools::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != &window_)
+    if (watched != &host_.window())
         return false;
     if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
         auto* drag = static_cast<QDragMoveEvent*>(event);

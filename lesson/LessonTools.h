@@ -1,8 +1,7 @@
 #pragma once
 
 #include "lesson/LessonSetup.h"
-#include "wave/WaveState.h"
-#include "widgets/LastFolder.h"
+#include "widgets/FileChooser.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -13,18 +12,18 @@
 class PhysicsTools;
 class PictureTools;
 class QAction;
-class WaveWindow;
+class ToolHost;
 
 // A lesson's set-up in files: open one (Ctrl+O, or a file dropped onto the
 // window), save one (Ctrl+Shift+S), and back to the start picture (Ctrl+R),
-// from the drawing area's context menu and as keys of the window. Every
+// from the menus and as keys of the window. Every
 // picture the program saves carries the set-up too, so a saved PNG or SVG
 // opens as its set-up. A file that cannot be opened changes nothing and gets
 // an error box that names it and says why. The tools belong to the window.
 class LessonTools : public QObject {
     Q_OBJECT
 public:
-    LessonTools(WaveWindow& window, wave::WaveState& state, PictureTools& pictures, PhysicsTools& physics);
+    LessonTools(ToolHost& host, PictureTools& pictures, PhysicsTools& physics);
 
     // The window's set-up as it stands, and one put in its place.
     LessonSetup current() const;
@@ -44,9 +43,9 @@ public:
 
     // The folder the dialogs open in: the last one a set-up was opened from
     // or saved in while the program runs, at first the user's documents.
-    QString folder() const { return folder_.path(); }
-    QFileDialog* fileDialog() const { return dialog_; }
-    QMessageBox* errorBox() const { return errorBox_; }
+    QString folder() const { return files_->folder(); }
+    QFileDialog* fileDialog() const { return files_->dialog(); }
+    QMessageBox* errorBox() const { return files_->errorBox(); }
 
 public slots:
     void showOpenDialog();
@@ -58,15 +57,11 @@ protected:
 
 private:
     QAction* addAction(const QString& text, const QKeySequence& key, void (LessonTools::*slot)());
-    QFileDialog* newDialog(const QString& title, QFileDialog::AcceptMode mode);
     void showError(const QString& sentence, const QString& path, const QString& reason);
 
-    WaveWindow& window_;
-    wave::WaveState& state_;
+    ToolHost& host_;
     PictureTools& pictures_;
     PhysicsTools& physics_;
     Actions actions_;
-    QPointer<QFileDialog> dialog_;
-    QPointer<QMessageBox> errorBox_;
-    LastFolder folder_{QStandardPaths::DocumentsLocation};
+    FileChooser* files_;
 };

@@ -5,14 +5,17 @@
 #include "widgets/TextFont.h"
 #include "wave/DrawingArea.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
+#include <QRegion>
 #include <QStaticText>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -51,6 +54,60 @@ void drawBacked(QPainter& painter, QPointF topLeft, const QStaticText& text)
     const QRectF box(topLeft, text.size());
     painter.fillRect(box.adjusted(-backingMargin, -backingMargin, backingMargin, backingMargin), groundColour);
     painter.drawStaticText(topLeft, text);
+}
+
+// The device pixels of a box of the picture under the painter that hold the
+// ground's colour, or nothing on a transparent picture; a painter that does
+// not paint on an image keeps the whole box. In device coordinates, row by
+// row in runs, as a region wants them.
+QRegion groundIn(QPainter& painter, const QRect& deviceBox)
+{
+    QPaintDevice* device = painter.device();
+    if (!device || device->devType() != QInternal::Image)
+        return deviceBox;
+    const auto* picture = static_cast<const QImage*>(device);
+    const QRect box = deviceBox & picture->rect();
+    const QRgb ground = groundColour.rgb();
+    // The window's and the projector's bitmaps are RGB32, an overlay image
+    // premultiplied ARGB32: either is read as it is stored.
+    const bool stored = picture->format() == QImage::Format_RGB32 ||
+                        picture->format() == QImage::Format_ARGB32_Premultiplied;
+    std::vector<QRect> runs;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture->constScanLine(y));
+        int start = -1;
+        for (int x = box.left(); x <= box.right() + 1; ++x) {
+            const QRgb below = x > box.right() ? 0xff000000 : stored ? line[x] : picture->pixel(x, y);
+            const bool free = x <= box.right() && (qAlpha(below) == 0 || below == ground);
+            if (free && start < 0)
+                start = x;
+            if (!free && start >= 0) {
+                runs.emplace_back(start, y, x - start, 1);
+                start = -1;
+            }
+        }
+    }
+    QRegion region;
+    region.setRects(runs.data(), static_cast<int>(runs.size()));
+    return region;
+}
+
+// A text that the traces run over: its pixels go only where the picture
+// under it shows the ground, so that it hides no trace, no axis and no
+// other mark.
+void drawUnder(QPainter& painter, QPointF topLeft, const QStaticText& text)
+{
+    const QTransform logical = painter.worldTransform();
+    const QTransform toDevice = painter.deviceTransform();
+    const QRect deviceBox = toDevice.mapRect(QRectF(topLeft, text.size())).toAlignedRect();
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1;
+    painter.save();
+    // The clip is set in device pixels, where the picture's pixels are.
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter.setClipRegion(groundIn(painter, deviceBox));
+    painter.setWorldTransform(logical);
+    painter.drawStaticText(topLeft, text);
+    painter.restore();
 }
 
 // One column of a curve: from the sample's row halfway to the rows of its
@@ -92,8 +149,8 @@ void fill(QPainter& painter, const QList<QRect>& rects)
 
 EnvelopeOverlay::EnvelopeOverlay(std::function<std::int32_t()> direction)
     : direction_(std::move(direction))
-    , nodeLetter_(QStringLiteral("U"))
-    , antinodeLetter_(QStringLiteral("K"))
+    , nodeLetter_(QCoreApplication::translate("EnvelopeOverlay", "U", "the letter of a node"))
+    , antinodeLetter_(QCoreApplication::translate("EnvelopeOverlay", "K", "the letter of an antinode"))
 {
     for (QStaticText* letter : {&nodeLetter_, &antinodeLetter_})
         letter->prepare(QTransform(), markFont());
@@ -167,18 +224,19 @@ void EnvelopeOverlay::paintMarks(QPainter& painter, const Shape& shape) const
     letter(shape.standing->antinodes, antinodeLetter_);
 }
 
-// The legend's text is laid out again only when it changes.
+// The legend stands where wave 1's crests may run; they run over it. Its text
+// is laid out again only when it changes.
 void EnvelopeOverlay::paintLegend(QPainter& painter, const Shape& shape) const
 {
     const QString text = shape.standing
-        ? QStringLiteral("Obálka stojatého vlnění: uzly U po %1 px (polovina vlnové délky), kmitny K")
+        ? QCoreApplication::translate("EnvelopeOverlay", "Obálka stojatého vlnění: uzly U po %1 px (polovina vlnové délky), kmitny K")
               .arg(fixedNumber(shape.standing->nodeDistance, 2))
-        : QStringLiteral("Obálka výsledné vlny v tomto okamžiku");
+        : QCoreApplication::translate("EnvelopeOverlay", "Obálka výsledné vlny v tomto okamžiku");
     if (legend_.text() != text) {
         legend_.setText(text);
         legend_.prepare(QTransform(), markFont());
     }
     painter.setFont(markFont());
     painter.setPen(textColour);
-    drawBacked(painter, QPointF(legendRight - legend_.size().width(), legendTop), legend_);
+    drawUnder(painter, QPointF(legendRight - legend_.size().width(), legendTop), legend_);
 }

@@ -19,7 +19,8 @@
 // and antinodes (K) marked by short ticks above it; otherwise it is the
 // envelope at this moment, which moves with the waves. A legend in the top
 // right corner says which one is shown. The letters and the legend are in the
-// window's text size, on white, so no trace runs through them.
+// window's text size; the letters stand on white, so no trace runs through
+// them, and the traces run over the legend, which hides none of their pixels.
 class EnvelopeOverlay : public FrameOverlay {
 public:
     enum class Kind { Moment, Standing };

@@ -3,47 +3,42 @@
 #include "physics/ProbeTool.h"
 #include "physics/ScenarioMenu.h"
 #include "physics/SoundTool.h"
-#include "window/WaveWindow.h"
+#include "window/SetupModel.h"
+#include "window/ToolHost.h"
 
 #include <QAction>
-#include <QMenu>
 
-PhysicsTools::PhysicsTools(WaveWindow& window, wave::WaveState& state)
-    : QObject(&window)
-    , window_(window)
-    , envelope_([&window] { return window.setup().direction(); })
+PhysicsTools::PhysicsTools(ToolHost& host)
+    : QObject(&host.window())
+    , host_(host)
+    , envelope_([&host] { return host.setup().direction(); })
 {
-    QMenu* menu = window_.contextMenu();
-    if (!menu->isEmpty())
-        menu->addSeparator();
     addEnvelope();
     addProbe();
-    sound_ = new SoundTool(window_, *probe_);
-    scenarioMenu_ = new ScenarioMenu(window_, state, menu);
-    menu->addMenu(scenarioMenu_);
+    sound_ = new SoundTool(host_, *probe_);
+    scenarioMenu_ = new ScenarioMenu(host_, host_.contextMenu());
+    host_.add(scenarioMenu_, ToolHost::Menu::Experiments);
 }
 
-// The key works in the whole window, so the action is the window's too.
 void PhysicsTools::addEnvelope()
 {
-    envelopeAction_ = window_.contextMenu()->addAction(QStringLiteral("Obálka výsledné vlny"));
+    envelopeAction_ = host_.addKey(tr("Obálka výsledné vlny"), QKeySequence(Qt::CTRL | Qt::Key_E), this);
     envelopeAction_->setCheckable(true);
-    envelopeAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    envelopeAction_->setShortcutContext(Qt::WindowShortcut);
-    envelopeAction_->setToolTip(QStringLiteral("Obálka výsledné vlny; při stojatém vlnění i uzly a kmitny"));
-    window_.addAction(envelopeAction_);
+    envelopeAction_->setToolTip(tr("Obálka výsledné vlny; při stojatém vlnění i uzly a kmitny"));
+    host_.add(envelopeAction_, ToolHost::Menu::View);
     connect(envelopeAction_, &QAction::toggled, this, [this](bool on) { envelope_.setShown(on); });
-    window_.addOverlay(&envelope_);
+    host_.addOverlay(&envelope_);
 }
 
 void PhysicsTools::addProbe()
 {
-    probe_ = new ProbeTool(window_);
-    QMenu* menu = window_.contextMenu();
-    probeHereAction_ = menu->addAction(QStringLiteral("Sonda zde"));
-    probeHereAction_->setToolTip(QStringLiteral("Časový průběh výchylek v tomto sloupci (také Ctrl+klepnutí)"));
+    probe_ = new ProbeTool(host_);
+    probeHereAction_ = new QAction(tr("Sonda zde"), this);
+    probeHereAction_->setToolTip(tr("Časový průběh výchylek v tomto sloupci (také Ctrl+klepnutí)"));
+    host_.add(probeHereAction_, ToolHost::Menu::Tools);
     connect(probeHereAction_, &QAction::triggered, probe_, [this] { probe_->place(probe_->menuColumn()); });
-    removeProbeAction_ = menu->addAction(QStringLiteral("Odebrat sondu"));
+    removeProbeAction_ = new QAction(tr("Odebrat sondu"), this);
+    host_.add(removeProbeAction_, ToolHost::Menu::Tools);
     removeProbeAction_->setEnabled(false);
     connect(removeProbeAction_, &QAction::triggered, probe_, &ProbeTool::remove);
     connect(probe_, &ProbeTool::presenceChanged, removeProbeAction_, &QAction::setEnabled);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "physics/EnvelopeOverlay.h"
-#include "wave/WaveState.h"
 
 #include <QObject>
 
@@ -9,18 +8,17 @@ class ProbeTool;
 class QAction;
 class ScenarioMenu;
 class SoundTool;
-class WaveWindow;
+class ToolHost;
 
 // The physics on the picture, added to a main window: the envelope of the
 // resulting trace (Ctrl+E), the probe with its time plot and its sound, and the
 // ready-made set-ups, all in the drawing area's context menu and all off
 // until the user turns them on. It is a child of the window and lives as
-// long as it. The state is the one the window was made with: a set-up puts
-// its travel offsets to 0.
+// long as it.
 class PhysicsTools : public QObject {
     Q_OBJECT
 public:
-    PhysicsTools(WaveWindow& window, wave::WaveState& state);
+    explicit PhysicsTools(ToolHost& host);
 
     QAction* envelopeAction() const { return envelopeAction_; }
     QAction* probeHereAction() const { return probeHereAction_; }
@@ -34,7 +32,7 @@ private:
     void addEnvelope();
     void addProbe();
 
-    WaveWindow& window_;
+    ToolHost& host_;
     EnvelopeOverlay envelope_;
     ProbeTool* probe_ = nullptr;
     SoundTool* sound_ = nullptr;

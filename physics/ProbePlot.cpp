@@ -6,6 +6,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -19,8 +20,15 @@ ProbePlot::ProbePlot(QWidget* parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setMinimumSize(200, 136);
-    setAccessibleName(QStringLiteral("Časový průběh výchylek v místě sondy"));
+    // Small enough that the probe window's texts keep their room on a small
+    // or much scaled screen.
+    setMinimumSize(200, 60);
+    setAccessibleName(tr("Časový průběh výchylek v místě sondy"));
+}
+
+QString ProbePlot::timeCaption()
+{
+    return tr("Posledních 5 s, nejnovější vpravo; svislé čáry po 1 s");
 }
 
 QSize ProbePlot::sizeHint() const { return {wave::probeTicks, wave::areaHeight / 2}; }
@@ -30,6 +38,15 @@ void ProbePlot::setData(const Data& data)
     if (data == data_)
         return;
     data_ = data;
+    canvas_.reset();
+    update();
+}
+
+void ProbePlot::setLineWidth(int width)
+{
+    if (width == lineWidth_)
+        return;
+    lineWidth_ = std::max(1, width);
     canvas_.reset();
     update();
 }
@@ -62,7 +79,8 @@ void ProbePlot::draw(Canvas& canvas) const
 {
     canvas.setBrushColor(groundColour);
     canvas.fillRect(rect());
-    canvas.pen() = {1, secondLine};
+    const int thin = std::max(1, lineWidth_ / 2);
+    canvas.pen() = {thin, secondLine};
     for (int tick = wave::probeTicks - 1; tick >= 0; tick -= static_cast<int>(wave::ticksPerSecond)) {
         canvas.moveTo(place(tick, 0).x(), 0);
         canvas.lineTo(place(tick, 0).x(), height());
@@ -73,20 +91,24 @@ void ProbePlot::draw(Canvas& canvas) const
         if (!data_.shown[i])
             continue;
         const int axis = place(0, data_.axes[i]).y();
-        canvas.pen() = {1, axisColour};
+        canvas.pen() = {thin, axisColour};
         canvas.moveTo(0, axis);
         canvas.lineTo(width(), axis);
         drawTrace(canvas, *rows[i], data_.colours[i]);
     }
 }
 
-// Lines leave out their end point, so the newest point gets one more step.
+// Only the recorded points; lines leave out their end point, so the newest
+// point gets one more step.
 void ProbePlot::drawTrace(Canvas& canvas, const std::array<std::int32_t, wave::probeTicks>& rows, QColor colour) const
 {
-    canvas.pen() = {1, colour};
-    const QPoint first = place(0, rows.front());
+    const int oldest = wave::probeTicks - std::clamp(data_.series.recorded, 0, wave::probeTicks);
+    if (oldest == wave::probeTicks)
+        return;
+    canvas.pen() = {lineWidth_, colour, lineWidth_ > 1};
+    const QPoint first = place(oldest, rows[static_cast<std::size_t>(oldest)]);
     canvas.moveTo(first.x(), first.y());
-    for (int tick = 1; tick < wave::probeTicks; ++tick) {
+    for (int tick = oldest + 1; tick < wave::probeTicks; ++tick) {
         const QPoint next = place(tick, rows[static_cast<std::size_t>(tick)]);
         canvas.lineTo(next.x(), next.y());
     }

@@ -11,7 +11,7 @@
 #include <optional>
 
 // The time plot of a probe: the rows of trace 1, trace 2 and the resulting
-// trace at the probe's column over the last ticks, oldest at the left and
+// trace at the probe's column over the last ticks recorded, oldest at the left and
 // newest at the right edge, each around its baseline as in the drawing
 // area, whose height the plot's height stands for, in the colours of the
 // main window. Hidden traces are left out; a faint line marks every second.
@@ -29,16 +29,24 @@ public:
         bool operator==(const Data& other) const
         {
             return series.one == other.series.one && series.two == other.series.two
-                && series.result == other.series.result && axes == other.axes && shown == other.shown
+                && series.result == other.series.result && series.recorded == other.series.recorded && axes == other.axes && shown == other.shown
                 && colours == other.colours;
         }
     };
 
     explicit ProbePlot(QWidget* parent = nullptr);
 
+    // What the time axis shows, for a caption under the plot.
+    static QString timeCaption();
+
     // Repaints only when something changed.
     void setData(const Data& data);
     const Data& data() const { return data_; }
+
+    // The traces' width in pixels; the axes and the second lines are half as
+    // wide. 1 unless set.
+    void setLineWidth(int width);
+    int lineWidth() const { return lineWidth_; }
 
     // The plot as it is shown, drawn now if it is stale.
     const QImage& picture();
@@ -55,5 +63,6 @@ private:
     void drawTrace(Canvas& canvas, const std::array<std::int32_t, wave::probeTicks>& rows, QColor colour) const;
 
     Data data_;
+    int lineWidth_ = 1;
     std::optional<Canvas> canvas_;
 };

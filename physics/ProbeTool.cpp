@@ -4,9 +4,10 @@
 #include "physics/ProbeWindow.h"
 #include "wave/DrawingArea.h"
 #include "widgets/Image.h"
-#include "window/WaveWindow.h"
+#include "window/ToolHost.h"
 
 #include <QContextMenuEvent>
+#include <QLayout>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
@@ -20,19 +21,22 @@ std::int32_t clampColumn(std::int32_t column) { return std::clamp(column, 0, wav
 
 } // namespace
 
-ProbeTool::ProbeTool(WaveWindow& window)
-    : QObject(&window)
-    , window_(window)
-    , area_(window.drawingArea())
-    , probeWindow_(new ProbeWindow(window))
+ProbeTool::ProbeTool(ToolHost& host)
+    : QObject(&host.window())
+    , host_(host)
+    , area_(&host.drawingArea())
+    , probeWindow_(new ProbeWindow(host))
     , menuColumn_(area_->rect().center().x())
 {
-    window_.addOverlay(&line_);
+    host_.addOverlay(&line_);
     area_->installEventFilter(this);
-    connect(window_.contextMenu(), &QMenu::aboutToShow, this, [this] {
+    connect(host_.contextMenu(), &QMenu::aboutToShow, this, [this] {
         menuColumn_ = clickedColumn_.value_or(area_->rect().center().x());
         clickedColumn_.reset();
     });
+    // From the menu bar, "here" is the middle of the area.
+    connect(host_.menu(ToolHost::Menu::Tools), &QMenu::aboutToShow, this,
+            [this] { menuColumn_ = area_->rect().center().x(); });
     connect(probeWindow_, &ProbeWindow::columnChosen, this, &ProbeTool::place);
     connect(probeWindow_, &ProbeWindow::closed, this, &ProbeTool::remove);
 }
@@ -72,12 +76,17 @@ void ProbeTool::showBesideMainWindow()
 {
     probeWindow_->refresh();
     if (!windowPlaced_) {
-        if (const QScreen* screen = window_.screen()) {
-            const QWidget* area = window_.controls().frameView;
-            const ScreenFit::Desk desk{window_.frameGeometry(), QRect(area->mapToGlobal(QPoint(0, 0)), area->size()),
-                                       screen->availableGeometry(), ScreenFit::frameMargins(window_)};
-            const ScreenFit::Wish wish{probeWindow_->sizeHint(), probeWindow_->minimumSizeHint(),
-                                       [this](int width) { return probeWindow_->heightForWidth(width); }};
+        const QWidget& window = host_.window();
+        if (const QScreen* screen = window.screen()) {
+            const QPoint origin = area_->mapToGlobal(QPoint(0, 0));
+            const QRect line(*line_.column() - grip, 0, 2 * grip + 1, area_->height());
+            const ScreenFit::Desk desk{window.frameGeometry(), area_->visibleRegion().boundingRect().translated(origin),
+                                       screen->availableGeometry(), ScreenFit::frameMargins(window),
+                                       line.translated(origin)};
+            // The plot may shrink to its minimum; the texts keep their lines.
+            const ScreenFit::Wish wish{probeWindow_->sizeHint(), probeWindow_->minimumSizeHint(), [this](int width) {
+                                           return probeWindow_->layout()->minimumHeightForWidth(width);
+                                       }};
             const QRect placed = ScreenFit::besideWindow(desk, wish);
             probeWindow_->resize(placed.size());
             probeWindow_->move(placed.topLeft() - QPoint(desk.frame.left(), desk.frame.top()));

@@ -10,7 +10,7 @@
 
 class Image;
 class ProbeWindow;
-class WaveWindow;
+class ToolHost;
 
 // The probe: a column x0 of the drawing area whose motion the probe window
 // plots. A probe command of the context menu or Ctrl+click on the area puts
@@ -22,7 +22,7 @@ public:
     // Grip of the line for dragging, in columns either side.
     static constexpr int grip = 3;
 
-    explicit ProbeTool(WaveWindow& window);
+    explicit ProbeTool(ToolHost& host);
     ~ProbeTool() override;
 
     std::optional<std::int32_t> column() const { return line_.column(); }
@@ -47,7 +47,7 @@ private:
     void showBesideMainWindow();
     void setHoverCursor(bool nearLine);
 
-    WaveWindow& window_;
+    ToolHost& host_;
     Image* const area_;
     ProbeLine line_;
     QPointer<ProbeWindow> probeWindow_;

@@ -1,14 +1,16 @@
 #include "physics/ProbeWindow.h"
 
+#include "frame/TraceNames.h"
 #include "physics/ProbeProjection.h"
 #include "wave/DrawingArea.h"
-#include "wave/ExtendedMath.h"
 #include "wave/Probe.h"
 #include "wave/Timing.h"
 #include "widgets/NumberFormat.h"
 #include "widgets/RadioGroup.h"
-#include "window/WaveWindow.h"
+#include "window/SetupModel.h"
+#include "window/ToolHost.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -23,38 +25,45 @@ using wave::Trace;
 
 namespace {
 
-QString signedNumber(std::int32_t value)
+// Tenths of a pixel with one decimal, a minus sign (U+2212) where negative.
+QString tenthsText(std::int64_t tenths)
 {
-    return value < 0 ? QChar(0x2212) + QString::number(-static_cast<std::int64_t>(value)) : QString::number(value);
+    const std::uint64_t size = tenths < 0 ? 0 - static_cast<std::uint64_t>(tenths) : static_cast<std::uint64_t>(tenths);
+    const QString digits = QString::number(size / 10) + NumberFormat::forTexts().decimalSeparator() + QString::number(size % 10);
+    return tenths < 0 ? QChar(0x2212) + digits : digits;
 }
 
 QString periodText(const wave::Period& period)
 {
-    return QStringLiteral("%1 tiku = %2 s").arg(fixedNumber(period.ticks, 2), fixedNumber(period.seconds, 3));
+    return QCoreApplication::translate("ProbeWindow", "%1 tiku = %2 s").arg(fixedNumber(period.ticks, 2), fixedNumber(period.seconds, 3));
 }
 
 QString waveLine(int wave, const wave::WaveTiming& timing)
 {
-    const QString wavelength = QStringLiteral("vlnová délka %1 px").arg(fixedNumber(timing.wavelength, 2));
+    const QString wavelength = QCoreApplication::translate("ProbeWindow", "vlnová délka %1 px").arg(fixedNumber(timing.wavelength, 2));
     if (!timing.period)
-        return QStringLiteral("Vlna %1: stojí, %2").arg(wave).arg(wavelength);
-    return QStringLiteral("Vlna %1: perioda %2, frekvence %3 Hz, %4")
+        return QCoreApplication::translate("ProbeWindow", "Vlna %1: stojí, %2").arg(wave).arg(wavelength);
+    return QCoreApplication::translate("ProbeWindow", "Vlna %1: perioda %2, frekvence %3 Hz, %4")
         .arg(wave)
         .arg(periodText(*timing.period), fixedNumber(timing.frequency, 3), wavelength);
 }
 
 } // namespace
 
-ProbeWindow::ProbeWindow(WaveWindow& window)
-    : QWidget(&window, Qt::Tool)
-    , window_(window)
+ProbeWindow::ProbeWindow(ToolHost& host)
+    : QWidget(&host.window(), Qt::Tool)
+    , host_(host)
 {
-    setAccessibleName(QStringLiteral("Okno sondy"));
+    setAccessibleName(tr("Okno sondy"));
     // The main window keeps the keyboard, so its keys go on working.
     setAttribute(Qt::WA_ShowWithoutActivating);
     createContents();
     setColumn(0);
-    connect(&window_, &WaveWindow::frameDrawn, this, [this] {
+    // The record runs from the start, so that a probe placed later shows
+    // what its column did before.
+    connect(&host_, &ToolHost::frameShown, this, [this] {
+        if (host_.state().div1 != 0 && host_.state().div2 != 0)
+            record_.add(host_.state());
         if (isVisible())
             refresh();
     });
@@ -62,25 +71,25 @@ ProbeWindow::ProbeWindow(WaveWindow& window)
 
 void ProbeWindow::createContents()
 {
-    auto* columnCaption = new QLabel(QStringLiteral("Sloupec x₀:"), this);
-    columnCaption->setAccessibleName(QStringLiteral("Popis sloupce sondy"));
+    auto* columnCaption = new QLabel(tr("Sloupec x₀:"), this);
+    columnCaption->setAccessibleName(tr("Popis sloupce sondy"));
     columnBox_ = new QSpinBox(this);
     columnBox_->setRange(0, wave::areaWidth - 1);
     columnBox_->setSuffix(QStringLiteral(" px"));
-    columnBox_->setAccessibleName(QStringLiteral("Sloupec sondy x₀"));
+    columnBox_->setAccessibleName(tr("Sloupec sondy x₀"));
     columnCaption->setBuddy(columnBox_);
     connect(columnBox_, &QSpinBox::valueChanged, this, [this](int value) { emit columnChosen(value); });
-    projectButton_ = new QPushButton(QStringLiteral("&Promítat graf"), this);
-    projectButton_->setAccessibleName(QStringLiteral("Promítat graf sondy na celou obrazovku"));
+    projectButton_ = new QPushButton(tr("&Promítat graf"), this);
+    projectButton_->setAccessibleName(tr("Promítat graf sondy na celou obrazovku"));
     connect(projectButton_, &QPushButton::clicked, this, &ProbeWindow::project);
 
     plot_ = new ProbePlot(this);
-    auto* timeCaption = new QLabel(QStringLiteral("Posledních 5 s, nejnovější vpravo; svislé čáry po 1 s"), this);
-    timeCaption->setAccessibleName(QStringLiteral("Popis časové osy"));
+    auto* timeCaption = new QLabel(ProbePlot::timeCaption(), this);
+    timeCaption->setAccessibleName(tr("Popis časové osy"));
     values_ = new QLabel(this);
-    values_->setAccessibleName(QStringLiteral("Výchylky v místě sondy"));
+    values_->setAccessibleName(tr("Výchylky v místě sondy"));
     figures_ = new QLabel(this);
-    figures_->setAccessibleName(QStringLiteral("Periody, frekvence a vlnové délky"));
+    figures_->setAccessibleName(tr("Periody, frekvence a vlnové délky"));
     for (QLabel* label : {values_, figures_})
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // The window may stand narrow beside the main window: the texts wrap.
@@ -103,7 +112,7 @@ void ProbeWindow::createContents()
 void ProbeWindow::setColumn(std::int32_t column)
 {
     column_ = column;
-    setWindowTitle(QStringLiteral("Sonda x₀ = %1 px – Korvalis").arg(column));
+    setWindowTitle(tr("Sonda x₀ = %1 px – Korvalis").arg(column));
     const QSignalBlocker quiet(columnBox_);
     columnBox_->setValue(column);
     refresh();
@@ -113,19 +122,18 @@ void ProbeWindow::setColumn(std::int32_t column)
 // (divisors of 0), and there is nothing to plot.
 void ProbeWindow::refresh()
 {
-    const wave::WaveState& state = window_.state();
+    const wave::WaveState& state = host_.state();
     if (state.div1 == 0 || state.div2 == 0)
         return;
-    const FrameSettings& settings = window_.settings();
-    const std::int32_t direction = window_.setup().direction();
-    const TraceColours& colours = window_.traceColours();
-    const ProbePlot::Data data{wave::probe(state, direction, column_),
+    const FrameSettings& settings = host_.setup();
+    const TraceColours& colours = host_.traceColours();
+    const ProbePlot::Data data{record_.series(column_),
                                {state.axis1, state.axis2, state.axisv},
                                {settings.isShown(Trace::One), settings.isShown(Trace::Two),
                                 settings.isShown(Trace::Result)},
                                {colours.one, colours.two, colours.result}};
     plot_->setData(data);
-    values_->setText(values(data));
+    values_->setText(values(wave::probeReadout(state, column_), data.shown));
     figures_->setText(figures(state));
     if (projection_ && projection_->isVisible())
         projection_->setContents(projectionTitle(), data, values_->text(), figures_->text());
@@ -133,10 +141,12 @@ void ProbeWindow::refresh()
 
 void ProbeWindow::project()
 {
-    if (!projection_)
+    if (!projection_) {
         projection_ = new ProbeProjection(*this);
+        host_.addView(*projection_);
+    }
     projection_->setContents(projectionTitle(), plot_->data(), values_->text(), figures_->text());
-    projection_->open(window_.screen());
+    projection_->open(host_.window().screen());
 }
 
 // A row of two buttons above the projection's: one turns the sound on or
@@ -147,11 +157,11 @@ void ProbeWindow::addSoundControls(QAction* hear, QMenu* heard, QMenu* carrier, 
     auto* hearButton = new QToolButton(this);
     hearButton->setDefaultAction(hear);
     hearButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    hearButton->setAccessibleName(QStringLiteral("Poslouchat sondu"));
+    hearButton->setAccessibleName(tr("Poslouchat sondu"));
     auto* choices = new QToolButton(this);
-    choices->setText(QStringLiteral("Zvuk"));
-    choices->setToolTip(QStringLiteral("Co je slyšet, výška tónu, uložení zvuku"));
-    choices->setAccessibleName(QStringLiteral("Volby zvuku sondy"));
+    choices->setText(tr("Zvuk"));
+    choices->setToolTip(tr("Co je slyšet, výška tónu, uložení zvuku"));
+    choices->setAccessibleName(tr("Volby zvuku sondy"));
     auto* menu = new QMenu(choices);
     menu->addMenu(heard);
     menu->addMenu(carrier);
@@ -170,18 +180,16 @@ QString ProbeWindow::valuesText() const { return values_->text(); }
 
 QString ProbeWindow::figuresText() const { return figures_->text(); }
 
-// The deflections of this tick, rows above the baseline, of the shown traces.
-QString ProbeWindow::values(const ProbePlot::Data& data) const
+// The deflections of this tick above the baseline, of the shown traces.
+QString ProbeWindow::values(const wave::ProbeReadout& readout, const std::array<bool, 3>& shown)
 {
-    const std::array<std::int32_t, 3> rows{data.series.one.back(), data.series.two.back(), data.series.result.back()};
-    const std::array<QString, 3> names{QStringLiteral("vlna 1"), QStringLiteral("vlna 2"),
-                                       QStringLiteral("výsledná vlna")};
+    const std::array<std::int64_t, 3> tenths{readout.one, readout.two, readout.result};
     QStringList parts;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (data.shown[i])
-            parts << QStringLiteral("%1: %2 px").arg(names[i], signedNumber(extended::wrapSub(data.axes[i], rows[i])));
-    return QStringLiteral("Výchylky: ") + (parts.isEmpty() ? QStringLiteral("žádná vlna není zobrazena")
-                                                           : parts.join(QStringLiteral(", ")));
+    for (std::size_t i = 0; i < tenths.size(); ++i)
+        if (shown[i])
+            parts << QStringLiteral("%1: %2 px")
+                         .arg(TraceNames::inSentence(static_cast<wave::Trace>(i)), tenthsText(tenths[i]));
+    return tr("Výchylky: %1").arg(parts.isEmpty() ? tr("žádná vlna není zobrazena") : parts.join(QStringLiteral(", ")));
 }
 
 QString ProbeWindow::figures(const wave::WaveState& state) const
@@ -189,11 +197,11 @@ QString ProbeWindow::figures(const wave::WaveState& state) const
     const wave::Timing timing = wave::timing(state);
     QStringList lines{waveLine(1, timing.wave1), waveLine(2, timing.wave2)};
     if (timing.beat)
-        lines << QStringLiteral("Rázy: perioda %1").arg(periodText(*timing.beat));
+        lines << tr("Rázy: perioda %1").arg(periodText(*timing.beat));
     return lines.join(QLatin1Char('\n'));
 }
 
-QString ProbeWindow::projectionTitle() const { return QStringLiteral("Sonda x₀ = %1 px").arg(column_); }
+QString ProbeWindow::projectionTitle() const { return tr("Sonda x₀ = %1 px").arg(column_); }
 
 // Without a probe there is nothing to project; a window minimised keeps it.
 void ProbeWindow::hideEvent(QHideEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "physics/ProbePlot.h"
+#include "wave/ProbeRecord.h"
 
 #include <QWidget>
 
@@ -12,21 +13,21 @@ class QMenu;
 class QLabel;
 class QPushButton;
 class QSpinBox;
-class WaveWindow;
+class ToolHost;
 
 // The probe's own window, a tool window of the main window, which stays
 // above it, and not modal; the main window's keys work in it. The time
 // plot of the three traces at the probe's column over the last 500 ticks,
 // the current deflections as numbers, and under them the period, frequency
-// and true wavelength of each wave and the beat period. Everything is
-// computed from the state and the settings after each frame of the main
-// window, so the plot follows Stop, Fw and Rev at once and a new setting
-// changes it as a whole. A spin box moves the probe from the keyboard; a
-// button shows the plot and the numbers full screen for the class.
+// and true wavelength of each wave and the beat period. The plot is what
+// the picture showed, recorded from the program's start; the numbers and
+// figures are computed from the state after each frame of the main window.
+// A spin box moves the probe from the keyboard; a button shows the plot and
+// the numbers full screen for the class.
 class ProbeWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit ProbeWindow(WaveWindow& window);
+    explicit ProbeWindow(ToolHost& host);
 
     std::int32_t column() const { return column_; }
     void setColumn(std::int32_t column);
@@ -57,16 +58,17 @@ protected:
 
 private:
     void createContents();
-    QString values(const ProbePlot::Data& data) const;
+    static QString values(const wave::ProbeReadout& readout, const std::array<bool, 3>& shown);
     QString figures(const wave::WaveState& state) const;
     QString projectionTitle() const;
 
-    WaveWindow& window_;
+    ToolHost& host_;
     std::int32_t column_ = 0;
     QSpinBox* columnBox_ = nullptr;
     QPushButton* projectButton_ = nullptr;
     ProbeProjection* projection_ = nullptr;
     ProbePlot* plot_ = nullptr;
+    wave::ProbeRecord record_;
     QLabel* values_ = nullptr;
     QLabel* figures_ = nullptr;
 };

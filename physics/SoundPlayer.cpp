@@ -10,8 +10,8 @@
 
 namespace {
 
-const QString noOutput = QStringLiteral("Zvuk nelze přehrát: počítač nemá zvukový výstup (chybí zvukový server "
-                                        "nebo zařízení).");
+const char* const noOutput = QT_TRANSLATE_NOOP("SoundPlayer", "Zvuk nelze přehrát: počítač nemá zvukový výstup (chybí "
+                                                              "zvukový server nebo zařízení).");
 
 QAudioFormat soundFormat()
 {
@@ -63,7 +63,7 @@ SoundPlayer::SoundPlayer(QObject* parent)
                 present |= device.id() == output_->deviceId;
             if (!present) {
                 stop();
-                emit lost(QStringLiteral("Zvukové zařízení zmizelo, zvuk se zastavil."));
+                emit lost(tr("Zvukové zařízení zmizelo, zvuk se zastavil."));
             }
         }
         emit outputsChanged();
@@ -72,13 +72,16 @@ SoundPlayer::SoundPlayer(QObject* parent)
 
 SoundPlayer::~SoundPlayer() { stop(); }
 
+// Qt Multimedia asks the system each time; there is nothing to look for.
+void SoundPlayer::lookAgain() { emit outputsChanged(); }
+
 QString SoundPlayer::unavailableReason() const
 {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())
-        return noOutput;
+        return tr(noOutput);
     if (!device.isFormatSupported(soundFormat()))
-        return QStringLiteral("Zvuk nelze přehrát: zvukový výstup nepřijímá zvuk o 48 kHz.");
+        return tr("Zvuk nelze přehrát: zvukový výstup nepřijímá zvuk o 48 kHz.");
     return {};
 }
 
@@ -102,7 +105,7 @@ bool SoundPlayer::start(QString* reason)
         if (state == QAudio::StoppedState && error != QAudio::NoError && error != QAudio::UnderrunError
             && output_->sink == sink) {
             stop();
-            emit lost(QStringLiteral("Zvukový výstup selhal, zvuk se zastavil."));
+            emit lost(tr("Zvukový výstup selhal, zvuk se zastavil."));
         }
     });
     stream_->restart();
@@ -111,7 +114,7 @@ bool SoundPlayer::start(QString* reason)
     if (sink->error() != QAudio::NoError) {
         stop();
         if (reason)
-            *reason = QStringLiteral("Zvukový výstup nejde otevřít.");
+            *reason = tr("Zvukový výstup nejde otevřít.");
         return false;
     }
     return true;

@@ -13,9 +13,11 @@ SoundPlayer::SoundPlayer(QObject* parent)
 
 SoundPlayer::~SoundPlayer() = default;
 
+void SoundPlayer::lookAgain() { emit outputsChanged(); }
+
 QString SoundPlayer::unavailableReason() const
 {
-    return QStringLiteral("Tato verze programu neumí přehrávat zvuk; zvuk lze jen uložit do souboru.");
+    return tr("Tato verze programu neumí přehrávat zvuk; zvuk lze jen uložit do souboru.");
 }
 
 bool SoundPlayer::start(QString* reason)

@@ -43,16 +43,6 @@ std::vector<Trace> stackingOrder(const FrameSettings& settings)
     return stack;
 }
 
-QColor traceColour(const TraceColours& colours, Trace trace)
-{
-    switch (trace) {
-    case Trace::One: return colours.one;
-    case Trace::Two: return colours.two;
-    case Trace::Result: break;
-    }
-    return colours.result;
-}
-
 QPolygonF traceRows(wave::WaveState& state, Trace trace)
 {
     QPolygonF points;
@@ -119,7 +109,7 @@ std::vector<FramePicture::VectorTrace> FramePicture::vectorTraces() const
     wave::WaveState state = snapshot_.state;
     for (const Trace trace : stackingOrder(snapshot_.settings)) {
         const auto index = static_cast<std::size_t>(trace);
-        VectorTrace line{traceRows(state, trace), traceColour(style_.colours, trace), style_.lines[index],
+        VectorTrace line{traceRows(state, trace), style_.colours.of(trace), style_.lines[index],
                          snapshot_.settings.isShown(trace), 0};
         line.axis = wave::axisRow(state, trace);
         traces.push_back(std::move(line));
@@ -129,7 +119,7 @@ std::vector<FramePicture::VectorTrace> FramePicture::vectorTraces() const
 
 QImage FramePicture::overlayImage(qreal devicePixelRatio) const
 {
-    if (std::none_of(overlays_.begin(), overlays_.end(), [](const FrameOverlay* o) { return o->isActive(); }))
+    if (!FrameOverlay::anyActive(overlays_))
         return {};
     QImage image(deviceLength(areaSize.width(), devicePixelRatio), deviceLength(areaSize.height(), devicePixelRatio),
                  QImage::Format_ARGB32_Premultiplied);

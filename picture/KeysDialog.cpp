@@ -3,19 +3,29 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
-// Qt's own key names in English, and their Czech names.
-const std::pair<const char*, const char*> czechNames[] = {
-    {"Space", "mezerník"},       {"Left", "šipka vlevo"},   {"Right", "šipka vpravo"},
-    {"Up", "šipka nahoru"},      {"Down", "šipka dolů"},    {"PgUp", "Page Up"},
-    {"PgDown", "Page Down"},     {"Return", "Enter"},       {"Esc", "Esc"},
-    {"Menu", "klávesa nabídky"}, {"Del", "Delete"},         {"Ins", "Insert"},
+// Qt's own key names, and their names in the program's texts.
+const std::pair<const char*, const char*> keyNames[] = {
+    {"Space", QT_TRANSLATE_NOOP("KeysDialog", "mezerník")},
+    {"Left", QT_TRANSLATE_NOOP("KeysDialog", "šipka vlevo")},
+    {"Right", QT_TRANSLATE_NOOP("KeysDialog", "šipka vpravo")},
+    {"Up", QT_TRANSLATE_NOOP("KeysDialog", "šipka nahoru")},
+    {"Down", QT_TRANSLATE_NOOP("KeysDialog", "šipka dolů")},
+    {"PgUp", "Page Up"},
+    {"PgDown", "Page Down"},
+    {"Return", "Enter"},
+    {"Esc", "Esc"},
+    {"Menu", QT_TRANSLATE_NOOP("KeysDialog", "klávesa nabídky")},
+    {"Del", "Delete"},
+    {"Ins", "Insert"},
 };
 
 } // namespace
@@ -24,10 +34,10 @@ KeysDialog::KeysDialog(QWidget* parent, const std::vector<Row>& rows)
     : QDialog(parent)
     , table_(new QTableWidget(static_cast<int>(rows.size()), 2, this))
 {
-    setWindowTitle(QStringLiteral("Klávesy"));
-    setAccessibleName(QStringLiteral("Klávesy programu"));
-    table_->setAccessibleName(QStringLiteral("Seznam kláves a jejich významu"));
-    table_->setHorizontalHeaderLabels({QStringLiteral("Klávesa"), QStringLiteral("Co udělá")});
+    setWindowTitle(tr("Klávesy"));
+    setAccessibleName(tr("Klávesy programu"));
+    table_->setAccessibleName(tr("Seznam kláves a jejich významu"));
+    table_->setHorizontalHeaderLabels({tr("Klávesa"), tr("Co udělá")});
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->verticalHeader()->hide();
@@ -36,19 +46,34 @@ KeysDialog::KeysDialog(QWidget* parent, const std::vector<Row>& rows)
         table_->setItem(row, 1, new QTableWidgetItem(rows[static_cast<std::size_t>(row)].meaning));
     }
     table_->resizeColumnsToContents();
-    table_->horizontalHeader()->setStretchLastSection(true);
+    keysWidth_ = table_->columnWidth(0);
+    const int width = table_->horizontalHeader()->length() + 40;
+    table_->setWordWrap(true);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    // Once the header has laid out all its sections.
+    connect(table_->horizontalHeader(), &QHeaderView::sectionResized, table_, &QTableWidget::resizeRowsToContents,
+            Qt::QueuedConnection);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* close = buttons->button(QDialogButtonBox::Close);
-    close->setText(QStringLiteral("Zavřít"));
-    close->setAccessibleName(QStringLiteral("Zavřít seznam kláves"));
+    close->setText(tr("Zavřít"));
+    close->setAccessibleName(tr("Zavřít seznam kláves"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(table_);
     layout->addWidget(buttons);
-    const int width = table_->horizontalHeader()->length() + 40;
     resize(std::max(width, 520), fullHeight(*layout, *buttons));
+}
+
+// The keys take at most two fifths of the width, so that what they do
+// keeps the rest on a narrow or much scaled screen; a text too long for
+// its column wraps onto more lines.
+void KeysDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    table_->setColumnWidth(0, std::min(keysWidth_, event->size().width() * 2 / 5));
 }
 
 // The height at which every row shows without scrolling.
@@ -66,9 +91,9 @@ QString KeysDialog::keyName(const QKeySequence& key)
     for (int i = 0; i < key.count(); ++i) {
         QStringList parts = QKeySequence(key[i]).toString(QKeySequence::PortableText).split(QLatin1Char('+'));
         for (QString& part : parts)
-            for (const auto& [english, czech] : czechNames)
-                if (part == QLatin1String(english))
-                    part = QString::fromUtf8(czech);
+            for (const auto& [qtName, name] : keyNames)
+                if (part == QLatin1String(qtName))
+                    part = tr(name);
         names << parts.join(QLatin1Char('+'));
     }
     return names.join(QStringLiteral(", "));

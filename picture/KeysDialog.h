@@ -27,8 +27,12 @@ public:
     // "Ctrl+šipka vpravo", "F11".
     static QString keyName(const QKeySequence& key);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     int fullHeight(const QLayout& layout, const QWidget& buttons) const;
 
     QTableWidget* table_;
+    int keysWidth_ = 0; // the keys' column at the width of its longest text
 };

@@ -4,6 +4,7 @@
 #include "picture/SvgPicture.h"
 #include "widgets/SavedFile.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QImageWriter>
 
@@ -11,7 +12,7 @@ namespace {
 
 const QString description = QStringLiteral("Description");
 
-const QString noMemory = QStringLiteral("nedostatek paměti pro obrázek");
+const char* const noMemory = QT_TRANSLATE_NOOP("PictureFile", "nedostatek paměti pro obrázek");
 
 // The file's contents are made in memory and written in one piece: the file
 // then reports why a write failed, where an encoder would only see it fail.
@@ -50,7 +51,7 @@ QString PictureFile::suffix(Format format)
 
 QString PictureFile::title()
 {
-    return QStringLiteral("Korvalis: skládání dvou vln");
+    return QCoreApplication::translate("PictureFile", "Korvalis: skládání dvou vln");
 }
 
 QString PictureFile::software()
@@ -58,12 +59,21 @@ QString PictureFile::software()
     return QStringLiteral("Korvalis " KORVALIS_VERSION);
 }
 
-QString PictureFile::save(const QString& path, const FramePicture& picture, qreal devicePixelRatio)
+std::optional<QByteArray> PictureFile::contents(const QString& path, const FramePicture& picture,
+                                                qreal devicePixelRatio)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     const bool encoded = formatOf(path) == Svg ? encodeSvg(buffer, picture) : encodePng(buffer, picture, devicePixelRatio);
     if (!encoded)
-        return noMemory;
-    return SavedFile::write(path, buffer.data());
+        return std::nullopt;
+    return buffer.data();
+}
+
+QString PictureFile::save(const QString& path, const FramePicture& picture, qreal devicePixelRatio)
+{
+    const std::optional<QByteArray> bytes = contents(path, picture, devicePixelRatio);
+    if (!bytes)
+        return QCoreApplication::translate("PictureFile", noMemory);
+    return SavedFile::write(path, *bytes);
 }

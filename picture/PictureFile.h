@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 class FramePicture;
 
@@ -16,6 +19,10 @@ public:
     static Format formatOf(const QString& path);
     static QString suffix(Format format);
 
+    // The file's bytes for the picture in the format of the name; none when
+    // there was not the memory to encode it.
+    static std::optional<QByteArray> contents(const QString& path, const FramePicture& picture,
+                                              qreal devicePixelRatio);
     // Writes the picture; an empty string when it was saved, otherwise the
     // system's reason why not.
     static QString save(const QString& path, const FramePicture& picture, qreal devicePixelRatio);

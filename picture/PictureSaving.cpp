@@ -1,25 +1,25 @@
 #include "picture/PictureSaving.h"
 
 #include "picture/PictureFile.h"
-#include "widgets/FileErrorBox.h"
-#include "widgets/ScreenFit.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
-#include <QFileInfo>
 
 #include <memory>
 
 namespace {
 
-const QString pngFilter = QStringLiteral("Obrázek PNG (*.png)");
-const QString svgFilter = QStringLiteral("Kresba SVG (*.svg)");
+QString what()
+{
+    return QCoreApplication::translate("PictureSaving", "Obrázek");
+}
 
 } // namespace
 
 PictureSaving::PictureSaving(std::function<QWidget*()> front, QObject* parent)
     : QObject(parent)
-    , front_(std::move(front))
+    , chooser_(new FileChooser(QStandardPaths::PicturesLocation, std::move(front),
+                               QCoreApplication::translate("PictureSaving", "Chyba při ukládání obrázku"), this))
 {
 }
 
@@ -30,56 +30,21 @@ QString PictureSaving::defaultFileName()
 }
 
 // The picture is the one on the screen when the user asked to save it; the
-// dialog is window-modal but leaves the event loop to the application, so the
-// waves go on moving behind it.
+// waves go on moving behind the dialog.
 void PictureSaving::open(const FramePicture& picture, qreal devicePixelRatio)
 {
-    if (dialog_) {
-        dialog_->raise();
-        dialog_->activateWindow();
-        return;
-    }
     auto chosen = std::make_shared<FramePicture>(picture);
-    auto* dialog =
-        new QFileDialog(front_(), QStringLiteral("Uložit obrázek"), QDir(folder()).filePath(defaultFileName()));
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilters({pngFilter, svgFilter});
-    dialog->selectNameFilter(pngFilter);
-    dialog->setDefaultSuffix(PictureFile::suffix(PictureFile::Png));
-    dialog->setAccessibleName(QStringLiteral("Uložit obrázek do souboru"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QFileDialog::filterSelected, this, &PictureSaving::suggestSuffix);
-    connect(dialog, &QFileDialog::fileSelected, this, [this, chosen, devicePixelRatio](const QString& path) {
-        if (write(path, *chosen, devicePixelRatio))
-            folder_.remember(path);
-    });
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog_ = dialog;
-    ScreenFit::showInFront(*dialog, *front_());
-}
-
-// Choosing the other type changes the suffix of the name in the dialog, and
-// the suffix a name without one is given.
-void PictureSaving::suggestSuffix(const QString& nameFilter)
-{
-    const QString suffix = PictureFile::suffix(nameFilter == svgFilter ? PictureFile::Svg : PictureFile::Png);
-    dialog_->setDefaultSuffix(suffix);
-    const QStringList chosen = dialog_->selectedFiles();
-    if (chosen.size() != 1)
-        return;
-    const QFileInfo file(chosen.front());
-    const QString current = file.suffix().toLower();
-    if (current == QStringLiteral("png") || current == QStringLiteral("svg"))
-        dialog_->selectFile(file.completeBaseName() + QLatin1Char('.') + suffix);
+    chooser_->save({QCoreApplication::translate("PictureSaving", "Uložit obrázek"), QCoreApplication::translate("PictureSaving", "Uložit obrázek do souboru")},
+                   defaultFileName(),
+                   {{QCoreApplication::translate("PictureSaving", "Obrázek PNG (*.png)"), PictureFile::suffix(PictureFile::Png)},
+                    {QStringLiteral("Kresba SVG (*.svg)"), PictureFile::suffix(PictureFile::Svg)}},
+                   [chosen, devicePixelRatio](const QString& path) {
+                       return PictureFile::contents(path, *chosen, devicePixelRatio);
+                   },
+                   what());
 }
 
 bool PictureSaving::write(const QString& path, const FramePicture& picture, qreal devicePixelRatio)
 {
-    const QString failure = PictureFile::save(path, picture, devicePixelRatio);
-    if (failure.isEmpty())
-        return true;
-    FileErrorBox::replace(errorBox_, front_(), FileErrorBox::notSaved(QStringLiteral("Obrázek")), path, failure,
-                          QStringLiteral("Chyba při ukládání obrázku"));
-    return false;
+    return chooser_->write(path, PictureFile::contents(path, picture, devicePixelRatio), what());
 }

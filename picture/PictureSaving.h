@@ -1,22 +1,21 @@
 #pragma once
 
 #include "picture/FramePicture.h"
-#include "widgets/LastFolder.h"
+#include "widgets/FileChooser.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
 
-// Saving the picture to a file: the save dialog with its dated name and its
-// folder, and the error box of a save that failed.
+// Saving the picture to a file through the file chooser: the save dialog with
+// its dated name, PNG or SVG, and the error box of a save that failed.
 class PictureSaving : public QObject {
     Q_OBJECT
 public:
-    // front gives the window that the dialog and the error box belong to.
+    // front gives the view that the dialog and the error box belong to.
     PictureSaving(std::function<QWidget*()> front, QObject* parent);
 
     // Opens the dialog for the picture as it is now, written at the given
@@ -28,17 +27,12 @@ public:
 
     // The folder the dialog opens in: the last one a picture was saved in
     // while the program runs, at first the user's pictures folder.
-    QString folder() const { return folder_.path(); }
+    QString folder() const { return chooser_->folder(); }
     static QString defaultFileName();
 
-    QFileDialog* dialog() const { return dialog_; }
-    QMessageBox* errorBox() const { return errorBox_; }
+    QFileDialog* dialog() const { return chooser_->dialog(); }
+    QMessageBox* errorBox() const { return chooser_->errorBox(); }
 
 private:
-    void suggestSuffix(const QString& nameFilter);
-
-    std::function<QWidget*()> front_;
-    QPointer<QFileDialog> dialog_;
-    QPointer<QMessageBox> errorBox_;
-    LastFolder folder_{QStandardPaths::PicturesLocation};
+    FileChooser* chooser_;
 };

@@ -1,14 +1,19 @@
 #include "picture/PictureSnapshot.h"
 
+#include "frame/TraceNames.h"
 #include "window/GroupItems.h"
 #include "wave/Parameters.h"
-#include "window/WaveWindow.h"
+#include "widgets/NumberFormat.h"
+#include "window/SetupModel.h"
+#include "window/ToolHost.h"
+
+#include <QCoreApplication>
 
 namespace {
 
 QString waveText(int wave, const wave::WaveSettings& bars, const QString& phase)
 {
-    return QStringLiteral("Vlna %1: amplituda %2, vlnová délka %3, fáze %4, rychlost %5")
+    return QCoreApplication::translate("PictureSnapshot", "Vlna %1: amplituda %2, vlnová délka %3, fáze %4, rychlost %5")
         .arg(wave)
         .arg(bars.amplitude)
         .arg(bars.wavelength)
@@ -18,19 +23,19 @@ QString waveText(int wave, const wave::WaveSettings& bars, const QString& phase)
 
 } // namespace
 
-PictureSnapshot PictureSnapshot::of(const WaveWindow& window)
+PictureSnapshot PictureSnapshot::of(const ToolHost& host)
 {
     PictureSnapshot snapshot;
-    const SetupModel& setup = window.setup();
+    const SetupModel& setup = host.setup();
     snapshot.settings = FixedSettings(setup.snapshot());
-    snapshot.state = window.state();
+    snapshot.state = host.state();
     const wave::WaveSettings& one = snapshot.settings.one;
     const wave::WaveSettings& two = snapshot.settings.two;
     wave::params1(snapshot.state, one.amplitude, one.wavelength, one.phase);
     wave::params2(snapshot.state, two.amplitude, two.wavelength, two.phase);
 
-    snapshot.phase1 = window.numberFormat().decimal(snapshot.state.phase1);
-    snapshot.phase2 = window.numberFormat().decimal(snapshot.state.phase2);
+    snapshot.phase1 = host.numberFormat().decimal(snapshot.state.phase1);
+    snapshot.phase2 = host.numberFormat().decimal(snapshot.state.phase2);
     snapshot.direction = groupItems::at(groupItems::direction(), setup.direction());
     snapshot.baselines = groupItems::at(groupItems::baselines(), setup.baselines());
     return snapshot;
@@ -39,16 +44,15 @@ PictureSnapshot PictureSnapshot::of(const WaveWindow& window)
 QStringList PictureSnapshot::settingsParts() const
 {
     QStringList shown;
-    const struct {
-        wave::Trace trace;
-        const char* name;
-    } traces[] = {{wave::Trace::One, "vlna 1"}, {wave::Trace::Two, "vlna 2"}, {wave::Trace::Result, "výsledná vlna"}};
-    for (const auto& trace : traces)
-        if (settings.isShown(trace.trace))
-            shown << QString::fromUtf8(trace.name);
+    for (const wave::Trace trace : {wave::Trace::One, wave::Trace::Two, wave::Trace::Result})
+        if (settings.isShown(trace))
+            shown << TraceNames::inSentence(trace);
     return {waveText(1, settings.one, phase1), waveText(2, settings.two, phase2),
-            QStringLiteral("směr: ") + direction, QStringLiteral("sloučit vlny: ") + baselines,
-            QStringLiteral("zobrazeno: ") + (shown.isEmpty() ? QStringLiteral("nic") : shown.join(QStringLiteral(", ")))};
+            QCoreApplication::translate("PictureSnapshot", "směr: %1").arg(direction),
+            QCoreApplication::translate("PictureSnapshot", "sloučit vlny: %1").arg(baselines),
+            QCoreApplication::translate("PictureSnapshot", "zobrazeno: %1")
+                .arg(shown.isEmpty() ? QCoreApplication::translate("PictureSnapshot", "nic")
+                                     : shown.join(QStringLiteral(", ")))};
 }
 
 QString PictureSnapshot::settingsLine() const

@@ -8,14 +8,14 @@
 
 #include <cstdint>
 
-class WaveWindow;
+class ToolHost;
 
 // What a picture of the window is drawn from, taken at one moment: a copy of
 // the state with both waves' parameters refreshed from the bars, the bars' and
 // boxes' settings, and the rest as the window shows it. Pictures are drawn
 // from the copy, so the window's own state is never touched.
 struct PictureSnapshot {
-    static PictureSnapshot of(const WaveWindow& window);
+    static PictureSnapshot of(const ToolHost& host);
 
     // The settings in one line: for each wave the amplitude, the wavelength
     // setting, the phase as its readout shows it and the speed; then the

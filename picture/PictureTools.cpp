@@ -3,31 +3,31 @@
 #include "widgets/Image.h"
 #include "picture/PictureCopy.h"
 #include "picture/PictureSnapshot.h"
-#include "widgets/ScreenFit.h"
-#include "window/WaveWindow.h"
+#include "widgets/DialogFront.h"
+#include "window/ToolHost.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
-#include <QShortcut>
+#include <QMenuBar>
 
 namespace {
 
 // The keys of the controls themselves, which the window leaves to them, and
 // the keys of the menu and the projector view that are not actions.
-const std::vector<KeysDialog::Row> controlKeys{
-    {QStringLiteral("Tab, Shift+Tab"), QStringLiteral("Další nebo předchozí ovládací prvek")},
-    {QStringLiteral("šipka vlevo, šipka vpravo, šipka nahoru, šipka dolů"),
-     QStringLiteral("Posuvník: o 1 doleva (šipka vlevo, nahoru) nebo doprava (šipka vpravo, dolů); "
+const std::pair<const char*, const char*> controlKeys[] = {
+    {QT_TRANSLATE_NOOP("PictureTools", "Tab, Shift+Tab"), QT_TRANSLATE_NOOP("PictureTools", "Další nebo předchozí ovládací prvek")},
+    {QT_TRANSLATE_NOOP("PictureTools", "šipka vlevo, šipka vpravo, šipka nahoru, šipka dolů"),
+     QT_TRANSLATE_NOOP("PictureTools", "Posuvník: o 1 doleva (šipka vlevo, nahoru) nebo doprava (šipka vpravo, dolů); "
                     "skupina voleb: jiná volba")},
-    {QStringLiteral("Page Up, Page Down"), QStringLiteral("Posuvník: o 1 doleva nebo doprava")},
-    {QStringLiteral("Home, End"), QStringLiteral("Posuvník: na nejmenší nebo největší hodnotu")},
-    {QStringLiteral("mezerník"), QStringLiteral("Zaškrtávací pole: zaškrtne nebo zruší; tlačítko: stiskne")},
-    {QStringLiteral("Enter"), QStringLiteral("Tlačítko: stiskne")},
-    {QStringLiteral("klávesa nabídky, Shift+F10"), QStringLiteral("Otevřít nabídku kreslicí plochy")},
-    {QStringLiteral("Ctrl+klepnutí do kreslicí plochy"),
-     QStringLiteral("Sonda: časový průběh výchylek v tomto sloupci")},
-    {QStringLiteral("Esc"), QStringLiteral("Zavřít promítání, nabídku nebo dialog")},
+    {QT_TRANSLATE_NOOP("PictureTools", "Page Up, Page Down"), QT_TRANSLATE_NOOP("PictureTools", "Posuvník: o 1 doleva nebo doprava")},
+    {QT_TRANSLATE_NOOP("PictureTools", "Home, End"), QT_TRANSLATE_NOOP("PictureTools", "Posuvník: na nejmenší nebo největší hodnotu")},
+    {QT_TRANSLATE_NOOP("PictureTools", "mezerník"), QT_TRANSLATE_NOOP("PictureTools", "Zaškrtávací pole: zaškrtne nebo zruší; tlačítko: stiskne")},
+    {QT_TRANSLATE_NOOP("PictureTools", "Enter"), QT_TRANSLATE_NOOP("PictureTools", "Tlačítko: stiskne")},
+    {QT_TRANSLATE_NOOP("PictureTools", "klávesa nabídky, Shift+F10"), QT_TRANSLATE_NOOP("PictureTools", "Otevřít nabídku kreslicí plochy")},
+    {QT_TRANSLATE_NOOP("PictureTools", "Ctrl+klepnutí do kreslicí plochy"),
+     QT_TRANSLATE_NOOP("PictureTools", "Sonda: časový průběh výchylek v tomto sloupci")},
+    {QT_TRANSLATE_NOOP("PictureTools", "Esc"), QT_TRANSLATE_NOOP("PictureTools", "Zavřít promítání, nabídku nebo dialog")},
 };
 
 QString plainText(const QAction* action)
@@ -51,47 +51,41 @@ void collectKeyed(const QList<QAction*>& actions, std::vector<const QAction*>& k
 
 } // namespace
 
-PictureTools::PictureTools(WaveWindow& window)
-    : QObject(&window)
-    , window_(window)
+PictureTools::PictureTools(ToolHost& host)
+    : QObject(&host.window())
+    , host_(host)
 {
     saving_ = new PictureSaving([this] { return dialogParent(); }, this);
     createMenuActions();
-    createWindowKeys();
-    projector_ = new ProjectorControl(window_, *actions_.projector, this);
+    projector_ = new ProjectorControl(host_, *actions_.projector, this);
     projector_->setStyle(palette_.print());
-    projector_->setKeys(keyActions_);
 }
 
 PictureTools::~PictureTools() = default;
 
 QAction* PictureTools::addAction(const QString& text, const QKeySequence& key, void (PictureTools::*slot)())
 {
-    auto* action = new QAction(text, this);
-    if (!key.isEmpty()) {
-        action->setShortcut(key);
-        action->setShortcutVisibleInContextMenu(true);
-        keyActions_.push_back(action);
-        window_.addAction(action);
-    }
+    QAction* action = key.isEmpty() ? new QAction(text, this) : host_.addKey(text, key, this);
     connect(action, &QAction::triggered, this, slot);
     return action;
 }
 
 void PictureTools::createMenuActions()
 {
-    QMenu* menu = window_.contextMenu();
-    actions_.copy = addAction(QStringLiteral("Kopírovat obrázek"), QKeySequence(Qt::CTRL | Qt::Key_C),
+    using Menu = ToolHost::Menu;
+    actions_.copy = addAction(tr("Kopírovat obrázek"), QKeySequence(Qt::CTRL | Qt::Key_C),
                               &PictureTools::copyPicture);
-    actions_.save = addAction(QStringLiteral("Uložit obrázek…"), QKeySequence(Qt::CTRL | Qt::Key_S),
+    actions_.save = addAction(tr("Uložit obrázek…"), QKeySequence(Qt::CTRL | Qt::Key_S),
                               &PictureTools::savePicture);
-    actions_.projector = addAction(QStringLiteral("Promítání na celou obrazovku"), QKeySequence(Qt::Key_F11),
+    actions_.projector = addAction(tr("Promítání na celou obrazovku"), QKeySequence(Qt::Key_F11),
                                    &PictureTools::toggleProjector);
     actions_.projector->setCheckable(true);
-    menu->addActions({actions_.copy, actions_.save, actions_.projector});
+    host_.add(actions_.copy, Menu::File);
+    host_.add(actions_.save, Menu::File);
+    host_.add(actions_.projector, Menu::View);
 
-    QMenu* colours = menu->addMenu(QStringLiteral("Barvy"));
-    colours->setAccessibleName(QStringLiteral("Barvy vln"));
+    auto* colours = new QMenu(tr("Barvy"), host_.contextMenu());
+    colours->setAccessibleName(tr("Barvy vln"));
     auto* group = new QActionGroup(this);
     for (const TracePalette::Kind kind : TracePalette::kinds) {
         QAction* action = colours->addAction(TracePalette(kind).name());
@@ -101,58 +95,26 @@ void PictureTools::createMenuActions()
         connect(action, &QAction::triggered, this, [this, kind] { setPalette(kind); });
         actions_.palettes[static_cast<std::size_t>(kind)] = action;
     }
+    host_.add(colours, Menu::View);
 
-    menu->addSeparator();
-    actions_.keys = addAction(QStringLiteral("Klávesy…"), QKeySequence(Qt::Key_F1), &PictureTools::showKeys);
-    actions_.about = addAction(QStringLiteral("O programu"), {}, &PictureTools::showAbout);
-    menu->addActions({actions_.keys, actions_.about});
-}
-
-// A key of the window that does what its control does.
-QAction* PictureTools::addKey(const QString& text, const QKeySequence& key, std::function<void()> act)
-{
-    auto* action = new QAction(text, this);
-    action->setShortcut(key);
-    keyActions_.push_back(action);
-    window_.addAction(action);
-    connect(action, &QAction::triggered, this, std::move(act));
-    return action;
-}
-
-void PictureTools::createWindowKeys()
-{
-    SetupModel& setup = window_.setup();
-    const auto toggle = [&setup](wave::Trace trace) {
-        return [&setup, trace] { setup.setShown(trace, !setup.isShown(trace)); };
-    };
-    actions_.stopStart = addKey(QStringLiteral("Zastavit nebo spustit pohyb vln"),
-                                QKeySequence(Qt::CTRL | Qt::Key_Space),
-                                [&setup] { setup.setRunning(!setup.isRunning()); });
-    actions_.stepForward = addKey(QStringLiteral("Krok vpřed"), QKeySequence(Qt::CTRL | Qt::Key_Right),
-                                  [this] { window_.stepForward(); });
-    actions_.stepBack =
-        addKey(QStringLiteral("Krok zpět"), QKeySequence(Qt::CTRL | Qt::Key_Left), [this] { window_.stepBack(); });
-    actions_.showTrace = {
-        addKey(QStringLiteral("Zobrazit nebo skrýt vlnu 1"), QKeySequence(Qt::CTRL | Qt::Key_1),
-               toggle(wave::Trace::One)),
-        addKey(QStringLiteral("Zobrazit nebo skrýt vlnu 2"), QKeySequence(Qt::CTRL | Qt::Key_2),
-               toggle(wave::Trace::Two)),
-        addKey(QStringLiteral("Zobrazit nebo skrýt výslednou vlnu"), QKeySequence(Qt::CTRL | Qt::Key_3),
-               toggle(wave::Trace::Result)),
-    };
+    host_.addSeparator();
+    actions_.keys = addAction(tr("Klávesy…"), QKeySequence(Qt::Key_F1), &PictureTools::showKeys);
+    actions_.about = addAction(tr("O programu"), {}, &PictureTools::showAbout);
+    host_.add(actions_.keys, Menu::Help);
+    host_.add(actions_.about, Menu::Help);
 }
 
 void PictureTools::setPalette(TracePalette::Kind kind)
 {
     palette_ = TracePalette(kind);
     actions_.palettes[static_cast<std::size_t>(kind)]->setChecked(true);
-    window_.setTraceColours(palette_.colours());
+    host_.setTraceColours(palette_.colours());
     projector_->setStyle(palette_.print());
 }
 
 FramePicture PictureTools::printPicture() const
 {
-    FramePicture picture(PictureSnapshot::of(window_), palette_.print(), window_.overlays());
+    FramePicture picture(PictureSnapshot::of(host_), palette_.print(), host_.overlays());
     if (pictureNote_)
         picture.setNote(pictureNote_());
     return picture;
@@ -161,20 +123,18 @@ FramePicture PictureTools::printPicture() const
 // Copies and saved pictures have the pixels of the window's drawing area.
 qreal PictureTools::pictureRatio() const
 {
-    return window_.drawingArea()->canvas().devicePixelRatio();
+    return host_.drawingArea().canvas().devicePixelRatio();
 }
 
 void PictureTools::copyPicture() { copyToClipboard(printPicture(), pictureRatio()); }
 
-// The window in front: the projector view while it is shown, even before
-// the window manager has made it active.
 QWidget* PictureTools::dialogParent() const
 {
     // The window in front: the projector view while it is shown, even before
     // the window manager has made it active.
     if (projector_->isShown())
         return projector_->view();
-    return &window_;
+    return &host_.window();
 }
 
 void PictureTools::savePicture() { saving_->open(printPicture(), pictureRatio()); }
@@ -189,8 +149,8 @@ void PictureTools::toggleProjector() { projector_->toggle(); }
 std::vector<KeysDialog::Row> PictureTools::keyRows() const
 {
     std::vector<const QAction*> keyed;
-    collectKeyed(window_.actions(), keyed);
-    collectKeyed(window_.contextMenu()->actions(), keyed);
+    collectKeyed(host_.window().actions(), keyed);
+    collectKeyed(host_.contextMenu()->actions(), keyed);
     std::vector<KeysDialog::Row> rows;
     for (const QAction* action : keyed) {
         QStringList keys;
@@ -198,8 +158,23 @@ std::vector<KeysDialog::Row> PictureTools::keyRows() const
             keys << KeysDialog::keyName(key);
         rows.push_back({keys.join(QStringLiteral(", ")), plainText(action)});
     }
-    rows.insert(rows.end(), controlKeys.begin(), controlKeys.end());
+    rows.push_back(menuBarRow());
+    for (const auto& [keys, meaning] : controlKeys)
+        rows.push_back({tr(keys), tr(meaning)});
     return rows;
+}
+
+// Alt and a menu's underlined letter open that menu of the bar.
+KeysDialog::Row PictureTools::menuBarRow() const
+{
+    QStringList letters;
+    QStringList titles;
+    for (const QAction* menu : host_.menuBar()->actions()) {
+        letters << KeysDialog::keyName(QKeySequence::mnemonic(menu->text()));
+        titles << plainText(menu);
+    }
+    return {letters.join(QStringLiteral(", ")),
+            tr("Otevřít nabídku nahoře v okně: %1").arg(titles.join(QStringLiteral(", ")))};
 }
 
 void PictureTools::showKeys()
@@ -209,7 +184,7 @@ void PictureTools::showKeys()
     auto* dialog = new KeysDialog(dialogParent(), keyRows());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     keysDialog_ = dialog;
-    ScreenFit::showInFront(*dialog, window_);
+    DialogFront::show(*dialog, *dialogParent());
 }
 
 void PictureTools::showAbout() { about_.show(dialogParent()); }

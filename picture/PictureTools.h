@@ -16,20 +16,18 @@
 #include <vector>
 
 class QAction;
-class WaveWindow;
+class ToolHost;
 
-// The menu and the keys of the ways the picture leaves the main window, and
-// keys for the whole window. Through the drawing area's context menu and its
-// keys: copy the picture with its settings, save it as PNG or SVG
-// (PictureSaving), a projector view (ProjectorControl), a choice of colours,
-// a list of the keys and a word about the program (AboutBox). Window-wide
-// keys stop and start the waves, step them and show or hide each trace, as
-// their controls do. The keys work in the main window and in the projector
-// view. The tools belong to the window and go with it.
+// The menu and the keys of the ways the picture leaves the main window.
+// Through the menus and their keys: copy the picture with its settings, save
+// it as PNG or SVG (PictureSaving), a projector view (ProjectorControl), a
+// choice of colours, a list of the keys and a word about the program
+// (AboutBox). The keys work in the main window and in the projector view.
+// The tools belong to the window and go with it.
 class PictureTools : public QObject {
     Q_OBJECT
 public:
-    explicit PictureTools(WaveWindow& window);
+    explicit PictureTools(ToolHost& host);
     ~PictureTools() override;
 
     struct Actions {
@@ -39,10 +37,6 @@ public:
         std::array<QAction*, 3> palettes{};
         QAction* keys = nullptr;
         QAction* about = nullptr;
-        QAction* stopStart = nullptr;
-        QAction* stepForward = nullptr;
-        QAction* stepBack = nullptr;
-        std::array<QAction*, 3> showTrace{};
     };
     const Actions& actions() const { return actions_; }
 
@@ -80,17 +74,15 @@ public slots:
 
 private:
     void createMenuActions();
-    void createWindowKeys();
     QAction* addAction(const QString& text, const QKeySequence& key, void (PictureTools::*slot)());
-    QAction* addKey(const QString& text, const QKeySequence& key, std::function<void()> act);
+    KeysDialog::Row menuBarRow() const;
     QWidget* dialogParent() const;
     void showInFront(QDialog& dialog) const;
     qreal pictureRatio() const;
 
-    WaveWindow& window_;
+    ToolHost& host_;
     TracePalette palette_;
     Actions actions_;
-    std::vector<QAction*> keyActions_;
     PictureSaving* saving_ = nullptr;
     ProjectorControl* projector_ = nullptr;
     AboutBox about_;

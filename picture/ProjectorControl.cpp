@@ -1,12 +1,12 @@
 #include "picture/ProjectorControl.h"
 
-#include "window/WaveWindow.h"
+#include "window/ToolHost.h"
 
 #include <QAction>
 
-ProjectorControl::ProjectorControl(WaveWindow& window, QAction& toggleAction, QObject* parent)
+ProjectorControl::ProjectorControl(ToolHost& host, QAction& toggleAction, QObject* parent)
     : QObject(parent)
-    , window_(window)
+    , host_(host)
     , action_(toggleAction)
 {
 }
@@ -25,11 +25,15 @@ void ProjectorControl::toggle()
         return;
     }
     if (!view_) {
-        view_ = new ProjectorView(window_);
+        view_ = new ProjectorView(host_);
         view_->setStyle(style_);
-        for (QAction* key : keys_)
-            view_->addAction(key);
-        connect(view_, &ProjectorView::closed, this, [this] { action_.setChecked(false); });
+        host_.addView(*view_);
+        // The keyboard goes back to the window, also where no window manager
+        // would hand it on.
+        connect(view_, &ProjectorView::closed, this, [this] {
+            action_.setChecked(false);
+            host_.window().activateWindow();
+        });
     }
     action_.setChecked(true);
     view_->open();

@@ -5,11 +5,10 @@
 #include "picture/FramePicture.h"
 #include "picture/PictureSnapshot.h"
 #include "widgets/ScreenFit.h"
-#include "window/WaveWindow.h"
+#include "window/ToolHost.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -17,7 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 namespace {
 
@@ -28,23 +26,23 @@ constexpr double bandPerHeight = 2 * 1.5 / 30;
 
 } // namespace
 
-ProjectorView::ProjectorView(WaveWindow& window)
-    : QWidget(&window, Qt::Window)
-    , window_(window)
+ProjectorView::ProjectorView(ToolHost& host)
+    : QWidget(&host.window(), Qt::Window)
+    , host_(host)
     , style_(TracePalette().print())
 {
-    setWindowTitle(QStringLiteral("Promítání")); // the window system adds the program's name
-    setAccessibleName(QStringLiteral("Promítání kreslicí plochy"));
+    setWindowTitle(tr("Promítání")); // the window system adds the program's name
+    setAccessibleName(tr("Promítání kreslicí plochy"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    connect(&window_, &WaveWindow::frameDrawn, this, &ProjectorView::redraw);
+    connect(&host_, &ToolHost::frameShown, this, &ProjectorView::redraw);
 }
 
 ProjectorView::~ProjectorView() = default;
 
 void ProjectorView::open()
 {
-    ScreenFit::showFullScreenOn(*this, window_.screen(), screenFollower_);
+    ScreenFit::showFullScreenOn(*this, host_.window().screen(), screenFollower_);
     redraw();
 }
 
@@ -80,43 +78,30 @@ void ProjectorView::prepareCanvas()
     }
 }
 
+// The frame is drawn again unless the view shows one drawn from the same
+// inputs with no overlay over it; the settings band follows its own text.
 void ProjectorView::redraw()
 {
     if (!isVisible())
         return;
     prepareCanvas();
-    const PictureSnapshot snapshot = PictureSnapshot::of(window_);
-    if (showsAlready(snapshot))
-        return;
-    FramePicture(snapshot, style_, window_.overlays()).draw(*canvas_, &deflections_);
-    drawn_ = snapshot;
+    const PictureSnapshot snapshot = PictureSnapshot::of(host_);
+    const FrameInputs inputs = FrameInputs::of(snapshot.state, snapshot.settings);
+    const bool overlaid = host_.hasActiveOverlay();
+    const bool changed = overlaid || drawn_ != inputs;
+    if (changed) {
+        FramePicture(snapshot, style_, host_.overlays()).draw(*canvas_, &deflections_);
+        drawn_ = overlaid ? std::nullopt : std::optional(inputs);
+    }
     const QStringList parts = snapshot.settingsParts();
     const QStringList lines{parts.mid(0, bandLines).join(QStringLiteral("; ")),
                             parts.mid(bandLines).join(QStringLiteral("; "))};
-    if (lines == lines_) {
+    if (lines != lines_) {
+        lines_ = lines;
+        update();
+    } else if (changed) {
         update(currentLayout().picture);
-        return;
     }
-    lines_ = lines;
-    update();
-}
-
-// The same state and settings give the same rows and so the same frame; an
-// overlay may draw from anything, so with one active every frame is drawn.
-bool ProjectorView::showsAlready(const PictureSnapshot& snapshot) const
-{
-    for (const FrameOverlay* overlay : window_.overlays())
-        if (overlay->isActive())
-            return false;
-    if (!drawn_)
-        return false;
-    const auto fields = [](const PictureSnapshot& p) {
-        const wave::WaveState& s = p.state;
-        return std::tie(s.div1, s.div2, s.amp1, s.amp2, s.phase1, s.phase2, s.axis1, s.axis2, s.axisv, s.shift1,
-                        s.shift2, p.settings.one.speed, p.settings.two.speed, p.settings.shown, p.direction,
-                        p.baselines);
-    };
-    return fields(*drawn_) == fields(snapshot);
 }
 
 // A new size is a new layout: the frame is drawn anew at its scale and the
@@ -171,9 +156,7 @@ void ProjectorView::hideEvent(QHideEvent* event)
 
 void ProjectorView::openMenu(QPoint at)
 {
-    QMenu* menu = window_.contextMenu();
-    if (!menu->isEmpty())
-        menu->popup(mapToGlobal(at));
+    host_.openContextMenu(*this, at);
 }
 
 void ProjectorView::contextMenuEvent(QContextMenuEvent* event)

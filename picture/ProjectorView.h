@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/FrameInputs.h"
 #include "raster/Canvas.h"
 #include "wave/DeflectionCache.h"
 #include "picture/PictureSnapshot.h"
@@ -12,7 +13,7 @@
 #include <memory>
 #include <optional>
 
-class WaveWindow;
+class ToolHost;
 
 // The drawing area alone, full screen on the main window's screen, for a
 // projector: the frame scaled to fill the screen with its aspect kept, silver
@@ -24,7 +25,7 @@ class WaveWindow;
 class ProjectorView : public QWidget {
     Q_OBJECT
 public:
-    explicit ProjectorView(WaveWindow& window);
+    explicit ProjectorView(ToolHost& host);
     ~ProjectorView() override;
 
     // Shows the view full screen on the screen the main window is on.
@@ -63,11 +64,10 @@ private:
     void prepareCanvas();
     void openMenu(QPoint at);
 
-    bool showsAlready(const PictureSnapshot& snapshot) const;
-
-    WaveWindow& window_;
+    ToolHost& host_;
     TraceStyle style_;
-    std::optional<PictureSnapshot> drawn_;
+    // What the canvas's frame was drawn from, while nothing was drawn over it.
+    std::optional<FrameInputs> drawn_;
     std::unique_ptr<Canvas> canvas_;
     wave::DeflectionCache deflections_;
     QStringList lines_;

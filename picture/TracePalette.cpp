@@ -1,5 +1,7 @@
 #include "picture/TracePalette.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Blue, bluish green and vermillion after the Okabe-Ito set, which
@@ -20,10 +22,10 @@ QString TracePalette::name() const
 {
     switch (kind_) {
     case Standard: break;
-    case ColourBlind: return QStringLiteral("Pro barvoslepé (modrá, modrozelená, rumělková)");
-    case HighContrast: return QStringLiteral("Vysoký kontrast pro projektor");
+    case ColourBlind: return QCoreApplication::translate("TracePalette", "Pro barvoslepé (modrá, modrozelená, rumělková)");
+    case HighContrast: return QCoreApplication::translate("TracePalette", "Vysoký kontrast pro projektor");
     }
-    return QStringLiteral("Běžné (modrá, zelená, červená)");
+    return QCoreApplication::translate("TracePalette", "Běžné (modrá, zelená, červená)");
 }
 
 const TraceColours& TracePalette::colours() const
@@ -42,7 +44,10 @@ TraceStyle TracePalette::screen() const
 }
 
 // Wave 1 in long dashes and wave 2 in short ones, so that the traces differ
-// even where colours do not; the sum stays solid.
+// even where colours do not, as on a grey print, where the high-contrast
+// navy and red are both near black; the sum stays solid. The high-contrast
+// traces are thicker, and their dashes longer for it: a wide line's round
+// start reaches into the gap before it.
 TraceStyle TracePalette::print() const
 {
     TraceLines lines;
@@ -55,6 +60,8 @@ TraceStyle TracePalette::print() const
     case HighContrast:
         for (TraceLine& line : lines)
             line.width = thickWidth;
+        lines[0].dashes = {16, 8};
+        lines[1].dashes = {6, 8};
         break;
     }
     return {colours(), lines};

@@ -16,8 +16,11 @@ struct TraceStyle {
 // own; the colour-blind one stays apart for protanopes and deuteranopes, and
 // the high-contrast one is for projectors and grey prints. The main window
 // changes only the traces' colours; a picture that leaves it, in the
-// projector, on the clipboard or in a file, also tells the traces apart by
-// dashes or makes them thicker. The ground and the axes never change.
+// projector, on the clipboard or in a file, in either of the other two also
+// draws waves 1 and 2 in dashes of two lengths, so that every trace stays
+// apart on a grey print, and in the high-contrast one thicker. The standard
+// palette prints as the window shows it. The ground and the axes never
+// change.
 class TracePalette {
 public:
     enum Kind { Standard, ColourBlind, HighContrast };

@@ -3,6 +3,8 @@
 #include "raster/RoundLine.h"
 #include "raster/StepLine.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -13,7 +15,7 @@ namespace {
 
 using std::int64_t;
 
-const char* const noImage = "Nedostatek paměti pro obrázek kreslicí plochy";
+const char* const noImage = QT_TRANSLATE_NOOP("Canvas", "Nedostatek paměti pro obrázek kreslicí plochy");
 
 // Lines kept at most before they are drawn, so that drawing that is never
 // read back holds no more than this.
@@ -84,7 +86,7 @@ void Canvas::setOnChanged(std::function<void()> onChanged)
 void Canvas::requireImage() const
 {
     if (image_.isNull())
-        throw std::runtime_error(noImage);
+        throw std::runtime_error(QCoreApplication::translate("Canvas", noImage).toStdString());
 }
 
 void Canvas::changed() const

@@ -2,9 +2,9 @@
 
 #include "raster/PixelRounding.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 RoundPen::RoundPen(double radius)
     : radius_(radius)
@@ -64,7 +64,10 @@ namespace {
 
 std::uint64_t mix(std::uint64_t hash, double part)
 {
-    return (hash ^ std::bit_cast<std::uint64_t>(part + 0.0)) * 0x9e3779b97f4a7c15ULL; // -0 as 0
+    const double value = part + 0.0; // -0 as 0
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return (hash ^ bits) * 0x9e3779b97f4a7c15ULL;
 }
 
 } // namespace

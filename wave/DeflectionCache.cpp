@@ -1,10 +1,10 @@
 #include "wave/DeflectionCache.h"
 
+#include "wave/BitsOf.h"
 #include "wave/ExtendedMath.h"
 #include "wave/Traces.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace wave {
 
@@ -12,7 +12,7 @@ namespace {
 
 // Parameters compare by their bits: a divisor or phase that differs in any
 // bit (even -0 against 0) makes the wave work out all its deflections anew.
-bool sameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+bool sameBits(double a, double b) { return extended::bitsOf(a) == extended::bitsOf(b); }
 
 template <typename Array>
 void moveLeft(Array& values, std::size_t by)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "wave/DrawingArea.h"
+#include "wave/ExtendedReal.h"
 #include "wave/WaveState.h"
 
 #include <array>
@@ -22,7 +23,7 @@ class DeflectionCache {
 public:
     static constexpr std::size_t samples = lastSample + 1;
     struct Deflections {
-        std::span<const long double, samples> values;
+        std::span<const extended::Real, samples> values;
         std::span<const std::int32_t, samples> truncated;
     };
 
@@ -36,7 +37,7 @@ private:
         double div = 0;
         double phase = 0;
         std::int32_t shift = 0;
-        std::array<long double, samples> values{};
+        std::array<extended::Real, samples> values{};
         std::array<std::int32_t, samples> truncated{};
     };
     static Deflections update(Wave& wave, std::int32_t shift, std::int32_t amplitude, double div, double phase);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "wave/ExtendedReal.h"
 #include "wave/WaveState.h"
 
 #include <cstdint>
@@ -20,10 +21,10 @@ struct EnvelopeRows {
     std::int32_t lower; // axis + trunc(amplitude)
 };
 
-EnvelopeRows bandRows(std::int32_t axis, long double amplitude);
+EnvelopeRows bandRows(std::int32_t axis, extended::Real amplitude);
 
 // E(x) in pixel rows, from the arguments exactly as the rows use them.
-long double envelope(const WaveState& s, std::int32_t x);
+extended::Real envelope(const WaveState& s, std::int32_t x);
 
 // The band of E(x) around axisv: rowv(s, x) lies within it, give or take a
 // row where the sum meets the envelope to the last bits.

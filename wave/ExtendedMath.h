@@ -1,97 +1,119 @@
 #pragma once
 
+#include "wave/ExtendedReal.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <limits>
-
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "Korvalis needs long double in the x87 80-bit extended format");
+#include <type_traits>
 
 namespace extended {
 
-// 2*pi rounded to the nearest 64-bit-significand value.
-inline constexpr long double twoPi = 6.283185307179586476925286766559005768L;
+// The functions below are written once for both kinds of the x87 format, so
+// that the hardware's and the software's results can be set side by side.
+template <typename R>
+using IfExtended = std::enable_if_t<isExtended<R>, R>;
+
+// 2*pi rounded to the nearest 64-bit-significand value, and pi.
+template <typename R>
+inline constexpr R twoPiOf = scaled<R>(0xc90fdaa22168c235, -61);
+template <typename R>
+inline constexpr R piOf = scaled<R>(0xc90fdaa22168c235, -62);
+inline constexpr Real twoPi = twoPiOf<Real>;
+inline constexpr Real pi = piOf<Real>;
 
 namespace detail {
 
 // pi/2 in pieces of at most 32 significant bits, then a 64-bit tail: k times
 // each of the first three is exact for |k| < 2^31, so the reduction keeps
 // about 150 bits of pi/2.
-inline constexpr long double halfPi1 = 0xc90fdaa2p-31L;
-inline constexpr long double halfPi2 = 0x85a308d3p-65L;
-inline constexpr long double halfPi3 = 0x98cc5170p-100L;
-inline constexpr long double halfPi4 = 0xdc1cd129024e088ap-167L;
-inline constexpr long double twoOverPi = 0xa2f9836e4e44152ap-64L;
-// Adding it rounds a value below 2^62 to an integer, left in the low bits.
-inline constexpr long double roundingShift = 0x1.8p63L;
+template <typename R>
+struct Reduction {
+    static constexpr R halfPi1 = scaled<R>(0xc90fdaa2, -31);
+    static constexpr R halfPi2 = scaled<R>(0x85a308d3, -65);
+    static constexpr R halfPi3 = scaled<R>(0x98cc5170, -100);
+    static constexpr R halfPi4 = scaled<R>(0xdc1cd129024e088a, -167);
+    static constexpr R twoOverPi = scaled<R>(0xa2f9836e4e44152a, -64);
+    // Adding it rounds a value below 2^62 to an integer, left in the low bits.
+    static constexpr R roundingShift = scaled<R>(3, 62);
+};
 
-constexpr long double inverseFactorial(int n)
+template <typename R>
+constexpr R inverseFactorial(int n)
 {
-    long double f = 1.0L;
+    R f = 1;
     for (int i = 2; i <= n; ++i)
         f *= i;
-    return 1.0L / f;
+    return R(1) / f;
 }
 
 // Coefficients of the Taylor series from the highest power down to first,
 // (-1)^(n/2) / n! for n = last, last - 2, ..., first.
-template <int first, int last>
-constexpr std::array<long double, (last - first) / 2 + 1> taylor()
+template <typename R, int first, int last>
+constexpr std::array<R, (last - first) / 2 + 1> taylor()
 {
-    std::array<long double, (last - first) / 2 + 1> c{};
+    std::array<R, (last - first) / 2 + 1> c{};
     for (int n = last, i = 0; n >= first; n -= 2, ++i)
-        c[static_cast<std::size_t>(i)] = (n / 2) % 2 ? -inverseFactorial(n) : inverseFactorial(n);
+        c[static_cast<std::size_t>(i)] = (n / 2) % 2 ? -inverseFactorial<R>(n) : inverseFactorial<R>(n);
     return c;
 }
 
 // Taylor polynomials of sin and cos on [-pi/4, pi/4]; the first omitted
 // terms are below 2^-70.
-inline constexpr auto sinCoefficients = taylor<3, 21>();
-inline constexpr auto cosCoefficients = taylor<2, 22>();
+template <typename R>
+struct Polynomials {
+    static constexpr auto sinCoefficients = taylor<R, 3, 21>();
+    static constexpr auto cosCoefficients = taylor<R, 2, 22>();
+};
 
-template <std::size_t n>
-inline long double horner(const std::array<long double, n>& c, long double x)
+template <typename R, std::size_t n>
+inline R horner(const std::array<R, n>& c, R x)
 {
-    long double p = c[0];
+    R p = c[0];
     for (std::size_t i = 1; i < n; ++i)
         p = p * x + c[i];
     return p;
 }
 
-inline long double sinPoly(long double r)
+template <typename R>
+inline R sinPoly(R r)
 {
-    const long double r2 = r * r;
-    return r + r * r2 * horner(sinCoefficients, r2);
+    const R r2 = r * r;
+    return r + r * r2 * horner(Polynomials<R>::sinCoefficients, r2);
 }
 
-inline long double cosPoly(long double r)
+template <typename R>
+inline R cosPoly(R r)
 {
-    const long double r2 = r * r;
-    return 1.0L + r2 * horner(cosCoefficients, r2);
+    const R r2 = r * r;
+    return R(1) + r2 * horner(Polynomials<R>::cosCoefficients, r2);
 }
 
 // a reduced by the nearest multiple k of pi/2: the remainder r and k's low
 // two bits, the quadrant.
+template <typename R>
 struct Reduced {
-    long double r;
+    R r;
     std::uint64_t quadrant;
 };
 
-inline Reduced reduce(long double a)
+template <typename R>
+inline Reduced<R> reduce(R a)
 {
-    const long double shifted = a * twoOverPi + roundingShift;
-    const long double k = shifted - roundingShift;
-    const long double r = (((a - k * halfPi1) - k * halfPi2) - k * halfPi3) - k * halfPi4;
-    // k's low bits are those of the x87 significand, stored first on x86.
+    using C = Reduction<R>;
+    const R shifted = a * C::twoOverPi + C::roundingShift;
+    const R k = shifted - C::roundingShift;
+    const R r = (((a - k * C::halfPi1) - k * C::halfPi2) - k * C::halfPi3) - k * C::halfPi4;
+    // k's low bits are those of the x87 significand, stored first.
     std::uint64_t significand;
     std::memcpy(&significand, &shifted, sizeof significand);
     return {r, significand & 3};
 }
 
 // sin(q * pi/2 + r) from the polynomials of r.
-inline long double sinInQuadrant(long double r, std::uint64_t q)
+template <typename R>
+inline R sinInQuadrant(R r, std::uint64_t q)
 {
     switch (q & 3) {
     case 0: return sinPoly(r);
@@ -107,17 +129,19 @@ inline long double sinInQuadrant(long double r, std::uint64_t q)
 // multiple k of pi/2, then the quadrant picks sin or cos of the remainder.
 // For the arguments a trace meets (|a| below 2^31) it is accurate to a few
 // units in the last place, and faster than both sinl and the x87 FSIN.
-inline long double sin(long double a)
+template <typename R>
+inline IfExtended<R> sin(R a)
 {
-    const detail::Reduced x = detail::reduce(a);
+    const detail::Reduced<R> x = detail::reduce(a);
     return detail::sinInQuadrant(x.r, x.quadrant);
 }
 
 // Cosine with the same reduction and accuracy: cos a = sin(a + pi/2), one
 // quadrant further on.
-inline long double cos(long double a)
+template <typename R>
+inline IfExtended<R> cos(R a)
 {
-    const detail::Reduced x = detail::reduce(a);
+    const detail::Reduced<R> x = detail::reduce(a);
     return detail::sinInQuadrant(x.r, x.quadrant + 1);
 }
 
@@ -125,16 +149,18 @@ inline long double cos(long double a)
 // The integer nearest v, rounded in the x87's own mode, is moved one toward
 // zero where it lies beyond v: a conversion toward zero would switch the
 // rounding mode twice, which costs more than the rest of a row.
-inline std::int32_t truncate(long double v)
+template <typename R>
+inline std::enable_if_t<isExtended<R>, std::int32_t> truncate(R v)
 {
-    if (!(v > -0x1p62L && v < 0x1p62L))
+    constexpr R limit = scaled<R>(1, 62);
+    if (!(v > -limit && v < limit))
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::int64_t>(v)));
-    const long long nearest = __builtin_llrintl(v);
-    const long double back = static_cast<long double>(nearest);
+    const std::int64_t nearest = roundToInt64(v);
+    const R back = nearest;
     // Without branches: the sign of a deflection changes every few columns.
     const bool positive = v >= 0;
-    const auto down = static_cast<long long>(positive & (back > v));
-    const auto up = static_cast<long long>(!positive & (back < v));
+    const auto down = static_cast<std::int64_t>(positive & (back > v));
+    const auto up = static_cast<std::int64_t>(!positive & (back < v));
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(nearest - down + up)));
 }
 

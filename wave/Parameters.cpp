@@ -6,8 +6,8 @@ namespace wave {
 
 double radianDivisor(std::int32_t wavelength)
 {
-    const long double quotient = static_cast<long double>(wavelength) / extended::twoPi;
-    return static_cast<double>(quotient + 1.0L);
+    const extended::Real quotient = extended::Real(wavelength) / extended::twoPi;
+    return static_cast<double>(quotient + 1);
 }
 
 void params1(WaveState& s, std::int32_t amplitude, std::int32_t wavelength, std::int32_t phase)

@@ -1,7 +1,9 @@
 #include "wave/Probe.h"
 
+#include "wave/ExtendedMath.h"
 #include "wave/Motion.h"
 #include "wave/Traces.h"
+
 
 namespace wave {
 
@@ -17,6 +19,14 @@ ProbeSeries probe(const WaveState& s, std::int32_t direction, std::int32_t x0)
         Rev(back, direction);
     }
     return series;
+}
+
+ProbeReadout probeReadout(const WaveState& s, std::int32_t x0)
+{
+    const auto tenths = [](extended::Real deflection) { return extended::roundAwayToInt64(deflection * 10); };
+    const std::int64_t one = tenths(deflection(x0, s.shift1, s.amp1, s.div1, s.phase1));
+    const std::int64_t two = tenths(deflection(x0, s.shift2, s.amp2, s.div2, s.phase2));
+    return {one, two, one + two};
 }
 
 } // namespace wave

@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <complex>
-#include <numbers>
 
 namespace wave {
 
@@ -15,9 +14,9 @@ namespace {
 
 // theta in [0, 2 pi), reduced in extended precision from an argument that
 // may be as large as 2^31 / div.
-double reduced(long double angle)
+double reduced(extended::Real angle)
 {
-    long double r = std::fmod(angle, extended::twoPi);
+    extended::Real r = extended::fmod(angle, extended::twoPi);
     if (r < 0)
         r += extended::twoPi;
     return static_cast<double>(r);
@@ -26,26 +25,26 @@ double reduced(long double angle)
 // travel: how the offset moves per running tick (speed, or minus speed for
 // wave 2 against wave 1). The argument (x + shift) / div grows with a
 // growing offset.
-Tone toneOf(std::int32_t amplitude, long double argument, double frequency, std::int32_t travel, bool running)
+Tone toneOf(std::int32_t amplitude, extended::Real argument, double frequency, std::int32_t travel, bool running)
 {
     if (!running || travel == 0 || amplitude == 0)
         return {};
-    const long double theta = travel > 0 ? argument : std::numbers::pi_v<long double> - argument;
+    const extended::Real theta = travel > 0 ? argument : extended::pi - argument;
     return {static_cast<double>(amplitude), reduced(theta), std::fabs(frequency)};
 }
 
 } // namespace
 
-SoundTick probeSound(const WaveState& s, std::int32_t direction, std::int32_t x0, Heard heard, std::int32_t carrier)
+SoundTick probeSound(const WaveState& s, std::int32_t direction, std::int32_t x0, Trace heard, std::int32_t carrier)
 {
     const Timing t = timing(s);
     const bool running = s.running != 0;
     const std::int32_t travel2 = direction == sameDirection ? s.speed2 : -s.speed2;
     SoundTick tick;
     tick.carrier = carrier;
-    if (heard != Heard::Two)
+    if (heard != Trace::Two)
         tick.tones[0] = toneOf(s.amp1, argument1(s, x0), t.wave1.frequency, s.speed1, running);
-    if (heard != Heard::One)
+    if (heard != Trace::One)
         tick.tones[1] = toneOf(s.amp2, argument2(s, x0), t.wave2.frequency, travel2, running);
     return tick;
 }

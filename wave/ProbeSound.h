@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wave/Timing.h"
+#include "wave/Traces.h"
 #include "wave/WaveState.h"
 
 #include <array>
@@ -20,10 +22,9 @@ namespace wave {
 // nothing.
 
 inline constexpr std::int32_t soundRate = 48000; // samples per second
-inline constexpr std::int32_t samplesPerTick = 480; // one tick of the window's timer
-
-// Which traces are heard.
-enum class Heard { Result, One, Two };
+// One tick of the window's timer.
+inline constexpr std::int32_t samplesPerTick = soundRate / 1000 * tickMilliseconds;
+static_assert(soundRate % 1000 == 0, "a tick holds a whole number of samples");
 
 // Carrier frequencies in Hz that the user chooses from.
 inline constexpr std::array<std::int32_t, 5> carriers{220, 330, 440, 660, 880};
@@ -44,8 +45,9 @@ struct SoundTick {
     std::int32_t carrier = defaultCarrier;
 };
 
-// The tones that the state gives at column x0 under this direction index.
-SoundTick probeSound(const WaveState& s, std::int32_t direction, std::int32_t x0, Heard heard,
+// The tones that the state gives at column x0 under this direction index,
+// of the heard trace: one wave's tone alone, or both for the resulting trace.
+SoundTick probeSound(const WaveState& s, std::int32_t direction, std::int32_t x0, Trace heard,
                      std::int32_t carrier = defaultCarrier);
 
 // |A1 e^(i theta1) + A2 e^(i theta2)|: the loudness of a tick in pixel rows.

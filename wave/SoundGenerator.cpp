@@ -101,7 +101,7 @@ void SoundGenerator::render(std::span<float> out)
     }
 }
 
-std::vector<float> renderTicks(WaveState s, std::int32_t direction, std::int32_t x0, Heard heard,
+std::vector<float> renderTicks(WaveState s, std::int32_t direction, std::int32_t x0, Trace heard,
                                std::int32_t carrier, std::int32_t ticks)
 {
     SoundGenerator generator;

@@ -59,7 +59,7 @@ private:
 
 // The sound of ticks that follow the state as the window's timer moves it,
 // from the state as it is: what would be heard over the next ticks.
-std::vector<float> renderTicks(WaveState s, std::int32_t direction, std::int32_t x0, Heard heard,
+std::vector<float> renderTicks(WaveState s, std::int32_t direction, std::int32_t x0, Trace heard,
                                std::int32_t carrier, std::int32_t ticks);
 
 } // namespace wave

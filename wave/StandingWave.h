@@ -1,6 +1,7 @@
 #pragma once
 
 #include "wave/Envelope.h"
+#include "wave/ExtendedReal.h"
 #include "wave/WaveState.h"
 
 #include <cstdint>
@@ -37,7 +38,7 @@ std::optional<StandingWave> standingWave(const WaveState& s, std::int32_t direct
 
 // Es(x) in pixel rows and its band around axisv; meaningful while
 // standingWave gives a value.
-long double standingEnvelope(const WaveState& s, std::int32_t x);
+extended::Real standingEnvelope(const WaveState& s, std::int32_t x);
 EnvelopeRows standingEnvelopeRows(const WaveState& s, std::int32_t x);
 
 } // namespace wave

@@ -1,44 +1,43 @@
 #include "wave/Traces.h"
 
 #include "wave/ExtendedMath.h"
+#include "wave/TraceArithmetic.h"
 
 namespace wave {
 
 namespace {
 
-// (x + shift) / div + phase, every step rounded to extended precision.
-long double argument(std::int32_t x, std::int32_t shift, double div, double phase)
+extended::Real argument(std::int32_t x, std::int32_t shift, double div, double phase)
 {
-    const long double s = extended::wrapAdd(x, shift);
-    return s / static_cast<long double>(div) + static_cast<long double>(phase);
+    return argumentIn<extended::Real>(x, shift, div, phase);
 }
 
-long double deflection1(const WaveState& s, std::int32_t x)
+extended::Real deflection1(const WaveState& s, std::int32_t x)
 {
     return deflection(x, s.shift1, s.amp1, s.div1, s.phase1);
 }
 
-long double deflection2(const WaveState& s, std::int32_t x)
+extended::Real deflection2(const WaveState& s, std::int32_t x)
 {
     return deflection(x, s.shift2, s.amp2, s.div2, s.phase2);
 }
 
 } // namespace
 
-long double deflection(std::int32_t x, std::int32_t shift, std::int32_t amplitude, double div, double phase)
+extended::Real deflection(std::int32_t x, std::int32_t shift, std::int32_t amplitude, double div, double phase)
 {
-    return extended::sin(argument(x, shift, div, phase)) * static_cast<long double>(amplitude);
+    return deflectionIn<extended::Real>(x, shift, amplitude, div, phase);
 }
 
 // Rows grow downwards: a deflection, truncated toward zero, lies above the axis.
-std::int32_t rowOf(std::int32_t axis, long double deflection)
+std::int32_t rowOf(std::int32_t axis, extended::Real deflection)
 {
     return extended::wrapSub(axis, extended::truncate(deflection));
 }
 
-long double argument1(const WaveState& s, std::int32_t x) { return argument(x, s.shift1, s.div1, s.phase1); }
+extended::Real argument1(const WaveState& s, std::int32_t x) { return argument(x, s.shift1, s.div1, s.phase1); }
 
-long double argument2(const WaveState& s, std::int32_t x) { return argument(x, s.shift2, s.div2, s.phase2); }
+extended::Real argument2(const WaveState& s, std::int32_t x) { return argument(x, s.shift2, s.div2, s.phase2); }
 
 std::int32_t row1(const WaveState& s, std::int32_t x)
 {
@@ -59,8 +58,8 @@ std::int32_t rowv(const WaveState& s, std::int32_t x)
 
 RowsAt rowsAt(const WaveState& s, std::int32_t x)
 {
-    const long double p1 = deflection1(s, x);
-    const long double p2 = deflection2(s, x);
+    const extended::Real p1 = deflection1(s, x);
+    const extended::Real p2 = deflection2(s, x);
     return {rowOf(s.axis1, p1), rowOf(s.axis2, p2), rowOf(s.axisv, p1 + p2)};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "wave/DrawingArea.h"
+#include "wave/ExtendedReal.h"
 #include "wave/WaveState.h"
 
 #include <cstdint>
@@ -14,14 +15,14 @@ enum class Trace { One, Two, Result };
 // The argument of the sine of wave 1 (2) at column x, in radians:
 // (x + shift) / div + phase, with x + shift wrapping as 32-bit integers, in
 // extended precision exactly as the rows use it.
-long double argument1(const WaveState& s, std::int32_t x);
-long double argument2(const WaveState& s, std::int32_t x);
+extended::Real argument1(const WaveState& s, std::int32_t x);
+extended::Real argument2(const WaveState& s, std::int32_t x);
 
 // The deflection of a wave at column x: sin(argument) * amplitude, in
 // extended precision, before it is truncated to a row.
-long double deflection(std::int32_t x, std::int32_t shift, std::int32_t amplitude, double div, double phase);
+extended::Real deflection(std::int32_t x, std::int32_t shift, std::int32_t amplitude, double div, double phase);
 // The row of a deflection from the given axis.
-std::int32_t rowOf(std::int32_t axis, long double deflection);
+std::int32_t rowOf(std::int32_t axis, extended::Real deflection);
 
 std::int32_t row1(const WaveState& s, std::int32_t x);
 std::int32_t row2(const WaveState& s, std::int32_t x);

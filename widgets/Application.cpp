@@ -1,17 +1,16 @@
 #include "widgets/BundledFonts.h"
 #include "widgets/Application.h"
 
-#include <QLibraryInfo>
-#include <QLocale>
+#include "widgets/DialogFront.h"
+
 #include <QMessageBox>
-#include <QTranslator>
 #include <QtDebug>
 
 #include <stdexcept>
 
 namespace {
 
-const char* const unknownFailure = "Nastala neznámá chyba";
+const char* const unknownFailure = QT_TRANSLATE_NOOP("Application", "Nastala neznámá chyba");
 
 QString sentence(const QString& message)
 {
@@ -25,7 +24,7 @@ Application::Application(int& argc, char** argv)
 {
     setApplicationName(QStringLiteral("korvalis"));
     setApplicationDisplayName(title());
-    setDesktopFileName(QStringLiteral("cz.korvalis.Korvalis"));
+    setDesktopFileName(QStringLiteral(KORVALIS_APP_ID));
 }
 
 // Forms deleted already by their owner leave a null pointer behind.
@@ -35,24 +34,11 @@ Application::~Application()
         delete form->data();
 }
 
-void Application::initialize()
+void Application::initialize(Language::Kind language)
 {
     setQuitOnLastWindowClosed(true);
     loadBundledFonts();
-    translateQtTexts();
-}
-
-// Qt's own texts, those of the file dialog and of the buttons of message
-// boxes, in Czech as all the program's texts are, whatever the locale. Where
-// Qt's translations are not installed they stay in English.
-void Application::translateQtTexts()
-{
-    auto* translator = new QTranslator(this);
-    if (translator->load(QLocale(QLocale::Czech, QLocale::CzechRepublic), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(translator);
-    else
-        delete translator;
+    Language::apply(language);
 }
 
 QString Application::title() const
@@ -104,13 +90,18 @@ void Application::handleException(const std::exception& failure)
     const QString message = sentence(QString::fromUtf8(failure.what()));
     if (errorBox() || message == lastMessage_)
         return;
-    auto* box = new QMessageBox(QMessageBox::Critical, title(), message, QMessageBox::Ok, mainForm_);
+    // In front of the view shown, the projector's too.
+    QWidget* view = mainForm_ ? &DialogFront::viewOf(*mainForm_) : nullptr;
+    auto* box = new QMessageBox(QMessageBox::Critical, title(), message, QMessageBox::Ok, view);
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
     errorBox_ = box;
     lastMessage_ = message;
-    box->show();
+    if (view)
+        DialogFront::show(*box, *view);
+    else
+        box->show();
 }
 
 void Application::tickSucceeded()
@@ -128,7 +119,7 @@ void Application::report(const std::exception& failure)
 
 void Application::reportUnknown()
 {
-    report(std::runtime_error(unknownFailure));
+    report(std::runtime_error(tr(unknownFailure).toStdString()));
 }
 
 void Application::reportTickSucceeded()
@@ -139,6 +130,7 @@ void Application::reportTickSucceeded()
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
+    keyRepeats_.see(event);
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& failure) {

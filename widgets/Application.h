@@ -1,6 +1,8 @@
 #pragma once
 
 #include "widgets/Form.h"
+#include "widgets/KeyRepeats.h"
+#include "widgets/Language.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -21,8 +23,8 @@ public:
     ~Application() override;
 
     // Quits when the last window closes, loads the fonts that travel with the
-    // program, and gives Qt's own texts in Czech.
-    void initialize();
+    // program, and gives the program's and Qt's own texts in the language.
+    void initialize(Language::Kind language = Language::Kind::Czech);
 
     // Makes the form (its constructor lays it out and connects its controls),
     // runs its start-up, and makes the first form the main one.
@@ -62,10 +64,10 @@ public:
 
 private:
     void focusFirstControl();
-    void translateQtTexts();
 
     std::vector<QPointer<Form>> forms_;
     QPointer<Form> mainForm_;
     QPointer<QMessageBox> errorBox_;
     QString lastMessage_;
+    KeyRepeats keyRepeats_;
 };

@@ -1,5 +1,6 @@
 #include "widgets/FileError.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <cerrno>
@@ -7,31 +8,35 @@
 
 namespace {
 
-const std::pair<int, const char*> czechTexts[] = {
-    {ENOSPC, "Na zařízení není volné místo"},
+const std::pair<int, const char*> reasons[] = {
+    {ENOSPC, QT_TRANSLATE_NOOP("FileError", "Na zařízení není volné místo")},
 #ifdef EDQUOT
-    {EDQUOT, "Byla překročena disková kvóta"},
+    {EDQUOT, QT_TRANSLATE_NOOP("FileError", "Byla překročena disková kvóta")},
 #endif
-    {EFBIG, "Soubor je příliš velký"},
-    {EACCES, "Přístup odepřen"},
-    {EPERM, "Operace není povolena"},
-    {EROFS, "Systém souborů je jen pro čtení"},
-    {ENOENT, "Soubor nebo složka neexistuje"},
-    {ENOTDIR, "Část cesty není složka"},
-    {EISDIR, "Je to složka"},
-    {ENAMETOOLONG, "Název souboru je příliš dlouhý"},
-    {EIO, "Chyba vstupu nebo výstupu"},
-    {EMFILE, "Příliš mnoho otevřených souborů"},
-    {ENFILE, "Příliš mnoho otevřených souborů v systému"},
-    {ENOMEM, "Nedostatek paměti"},
+    {EFBIG, QT_TRANSLATE_NOOP("FileError", "Soubor je příliš velký")},
+    {EACCES, QT_TRANSLATE_NOOP("FileError", "Přístup odepřen")},
+    {EPERM, QT_TRANSLATE_NOOP("FileError", "Operace není povolena")},
+    {EROFS, QT_TRANSLATE_NOOP("FileError", "Systém souborů je jen pro čtení")},
+    {ENOENT, QT_TRANSLATE_NOOP("FileError", "Soubor nebo složka neexistuje")},
+    {ENOTDIR, QT_TRANSLATE_NOOP("FileError", "Část cesty není složka")},
+    {EISDIR, QT_TRANSLATE_NOOP("FileError", "Je to složka")},
+    {ENAMETOOLONG, QT_TRANSLATE_NOOP("FileError", "Název souboru je příliš dlouhý")},
+#ifdef ELOOP
+    {ELOOP, QT_TRANSLATE_NOOP("FileError",
+                              "Symbolické odkazy v cestě k souboru vedou v kruhu nebo jsou příliš dlouhým řetězem")},
+#endif
+    {EIO, QT_TRANSLATE_NOOP("FileError", "Chyba vstupu nebo výstupu")},
+    {EMFILE, QT_TRANSLATE_NOOP("FileError", "Příliš mnoho otevřených souborů")},
+    {ENFILE, QT_TRANSLATE_NOOP("FileError", "Příliš mnoho otevřených souborů v systému")},
+    {ENOMEM, QT_TRANSLATE_NOOP("FileError", "Nedostatek paměti")},
 };
 
 } // namespace
 
 QString FileError::text(int errorNumber)
 {
-    for (const auto& [number, czech] : czechTexts)
+    for (const auto& [number, reason] : reasons)
         if (number == errorNumber)
-            return QString::fromUtf8(czech);
+            return QCoreApplication::translate("FileError", reason);
     return qt_error_string(errorNumber);
 }

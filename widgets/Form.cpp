@@ -72,6 +72,37 @@ void Form::setOuterGeometry(int left, int top, int width, int height)
     applyOuterGeometry();
 }
 
+void Form::setMenuBar(QWidget* bar, int height)
+{
+    menuBar_ = bar;
+    menuBarHeight_ = height;
+    bar->setParent(this);
+    bar->setGeometry(0, 0, width(), height);
+    setViewportMargins(0, height, 0, 0);
+    // The scroll area lays its vertical scroll bar from its top edge, beside
+    // the bar; it is kept below it.
+    verticalScrollBar()->parentWidget()->installEventFilter(this);
+    bar->show();
+    if (outerGeometry_.isValid())
+        applyOuterGeometry();
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    if (menuBar_)
+        menuBar_->setGeometry(0, 0, width(), menuBarHeight_);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* scrollBar = verticalScrollBar()->parentWidget();
+    const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    if (watched == scrollBar && moved && scrollBar->y() < menuBarHeight_)
+        scrollBar->setGeometry(scrollBar->geometry().adjusted(0, menuBarHeight_ - scrollBar->y(), 0, 0));
+    return QScrollArea::eventFilter(watched, event);
+}
+
 QMargins Form::frameMargins() const
 {
     const QWindow* window = windowHandle();
@@ -86,9 +117,10 @@ QRect Form::fittedOuterGeometry() const
     if (!target)
         target = screen();
     if (!target)
-        return outerGeometry_;
+        return outerGeometry_.adjusted(0, 0, 0, menuBarHeight_);
     const QRect available = target->availableGeometry();
-    QRect fitted(outerGeometry_.topLeft(), outerGeometry_.size().boundedTo(available.size()));
+    const QSize wanted = outerGeometry_.size() + QSize(0, menuBarHeight_);
+    QRect fitted(outerGeometry_.topLeft(), wanted.boundedTo(available.size()));
     fitted.moveLeft(std::clamp(fitted.left(), available.left(), available.right() + 1 - fitted.width()));
     fitted.moveTop(std::clamp(fitted.top(), available.top(), available.bottom() + 1 - fitted.height()));
     return fitted;

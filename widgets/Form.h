@@ -29,6 +29,12 @@ public:
     // when they arrive.
     void setOuterGeometry(int left, int top, int width, int height);
 
+    // A bar of the given height above the client area, across the window's
+    // width (a menu bar): the window grows by its height, and the client
+    // area, its controls and their places stay as they are below it.
+    void setMenuBar(QWidget* bar, int height);
+    int menuBarHeight() const { return menuBarHeight_; }
+
     // Puts the start values into the controls; the application runs it once,
     // after the form is made and before it is shown.
     virtual void startUp() {}
@@ -42,6 +48,8 @@ public:
 protected:
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -51,6 +59,8 @@ private:
     void fitClient();
 
     QWidget* client_;
+    QWidget* menuBar_ = nullptr;
+    int menuBarHeight_ = 0;
     QSize layoutSize_;
     QRect outerGeometry_;
     bool outerGeometryPending_ = false;

@@ -1,5 +1,7 @@
 #include "widgets/NumberFormat.h"
 
+#include "widgets/Language.h"
+
 #include <QChar>
 #include <QLocale>
 
@@ -13,6 +15,16 @@ constexpr char16_t minusSign = 0x2212;
 NumberFormat::NumberFormat()
 {
     reload();
+}
+
+NumberFormat::NumberFormat(const QString& separator)
+    : decimalSeparator_(separator)
+{
+}
+
+NumberFormat NumberFormat::forTexts()
+{
+    return NumberFormat(Language::textLocale().decimalPoint());
 }
 
 void NumberFormat::reload()

@@ -4,11 +4,16 @@
 
 // The texts of the numbers the program shows: the readouts, the probe
 // window's figures and the envelope's legend. The decimal separator is the
-// default locale's when the object is made and on reload(); digits and signs
-// stay those of the C locale.
+// default locale's when the object is made and on reload() (the main
+// window's readouts, as the system writes numbers), or that of the program's
+// language (the numbers within its texts); digits and signs stay those of
+// the C locale.
 class NumberFormat {
 public:
     NumberFormat();
+    // Numbers within the program's texts, written as its language writes
+    // them, whatever the system's locale.
+    static NumberFormat forTexts();
 
     void reload();
     QString decimalSeparator() const { return decimalSeparator_; }
@@ -21,13 +26,14 @@ public:
     QString fixed(double value, int decimals) const;
 
 private:
+    explicit NumberFormat(const QString& separator);
     QString withSeparator(QString text) const;
 
     QString decimalSeparator_;
 };
 
-// A number with a fixed count of decimals in the default locale of the moment.
+// A number with a fixed count of decimals, as the program's language writes it.
 inline QString fixedNumber(double value, int decimals)
 {
-    return NumberFormat().fixed(value, decimals);
+    return NumberFormat::forTexts().fixed(value, decimals);
 }

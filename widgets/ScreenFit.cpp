@@ -110,7 +110,63 @@ QRect ScreenFit::besideWindow(const Desk& desk, const Wish& wish)
         if (best.isNull() || qint64{size.width()} * size.height() > qint64{best.width()} * best.height())
             best = placed.marginsRemoved(desk.frame);
     }
-    return best.isNull() ? fallback(desk, wish) : best;
+    if (!best.isNull())
+        return best;
+    const QRect over = overDrawing(desk, wish);
+    return over.isNull() ? fallback(desk, wish) : over;
+}
+
+// At a corner of the drawing area's part that shows, at the size that the
+// part allows: right or left of the part to keep where it fits there, else
+// at the corner that hides the least of it; none when even the smallest size
+// does not fit over the drawing area.
+QRect ScreenFit::overDrawing(const Desk& desk, const Wish& wish)
+{
+    const QRect shown = desk.drawing & desk.available;
+    if (shown.isEmpty())
+        return {};
+    const std::array<QRect, 3> spaces{
+        desk.keep.isEmpty() ? QRect() : QRect(QPoint(desk.keep.right() + 1, shown.top()), shown.bottomRight()) & shown,
+        desk.keep.isEmpty() ? QRect() : QRect(shown.topLeft(), QPoint(desk.keep.left() - 1, shown.bottom())) & shown,
+        shown,
+    };
+    QRect best;
+    qint64 bestCost = 0;
+    for (const QRect& space : spaces) {
+        if (space.isEmpty())
+            continue;
+        const QSize size = sizeIn(space.size().shrunkBy(desk.frame), wish);
+        const QSize frame = size.grownBy(desk.frame);
+        if (frame.width() > space.width() || frame.height() > space.height())
+            continue;
+        const int right = space.right() + 1 - frame.width();
+        const int bottom = space.bottom() + 1 - frame.height();
+        for (const QPoint at : {QPoint(right, space.top()), space.topLeft(), QPoint(right, bottom),
+                                QPoint(space.left(), bottom)}) {
+            const QRect placed(at, frame);
+            const qint64 cost = areaOf(QRegion(desk.keep) & placed);
+            if (best.isNull() || cost < bestCost) {
+                best = placed;
+                bestCost = cost;
+            }
+        }
+    }
+    return best.isNull() ? best : best.marginsRemoved(desk.frame);
+}
+
+// The narrowest size from the minimum on whose height fits the room, since
+// contents that wrap grow shorter as they widen; the room's width when none
+// fits.
+QSize ScreenFit::smallestIn(QSize room, const Wish& wish)
+{
+    const auto heightAt = [&wish](int width) {
+        return std::max(wish.minimum.height(), wish.heightForWidth ? wish.heightForWidth(width) : 0);
+    };
+    int width = std::min(wish.minimum.width(), room.width());
+    const int step = std::max(1, room.width() / 32);
+    while (heightAt(width) > room.height() && width < room.width())
+        width = std::min(room.width(), width + step);
+    return QSize(width, heightAt(width)).boundedTo(room);
 }
 
 // Over the main window after all, at its smallest: at a corner of the
@@ -119,8 +175,7 @@ QRect ScreenFit::besideWindow(const Desk& desk, const Wish& wish)
 QRect ScreenFit::fallback(const Desk& desk, const Wish& wish)
 {
     const QRect& free = desk.available;
-    const QSize room = free.size().shrunkBy(desk.frame);
-    const QSize size = sizeIn(wish.minimum.boundedTo(room), wish).boundedTo(room);
+    const QSize size = smallestIn(free.size().shrunkBy(desk.frame), wish);
     const QSize frame = size.grownBy(desk.frame);
     const QRegion controls = QRegion(desk.main) - desk.drawing;
     const QRect& main = desk.main;

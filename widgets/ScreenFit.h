@@ -42,13 +42,15 @@ public:
     static void showFullScreenOn(QWidget& window, QScreen* screen, QMetaObject::Connection& follower);
 
     // The inputs of placing a tool window beside a main window, in screen
-    // coordinates: the main window's frame, its drawing area, and the
-    // available area of its screen.
+    // coordinates: the main window's frame, the part of its drawing area that
+    // shows, the available area of its screen, and a part of the drawing
+    // area best left in sight (none when empty).
     struct Desk {
         QRect main;
         QRect drawing;
         QRect available;
         QMargins frame;
+        QRect keep;
     };
     struct Wish {
         QSize wanted;
@@ -57,11 +59,15 @@ public:
         std::function<int(int)> heightForWidth;
     };
     // The window's geometry without its frame: beside or below the main
-    // window where its minimum fits there, else inside the available area
-    // where it covers none of the controls and the least of the drawing area.
+    // window where its minimum fits there, else over the drawing area at a
+    // corner, clear of the part to keep where it can be, where it fits
+    // there, else inside the available area where it covers the fewest
+    // controls and the least of the drawing area.
     static QRect besideWindow(const Desk& desk, const Wish& wish);
 
 private:
     static QSize sizeIn(QSize space, const Wish& wish);
+    static QSize smallestIn(QSize room, const Wish& wish);
+    static QRect overDrawing(const Desk& desk, const Wish& wish);
     static QRect fallback(const Desk& desk, const Wish& wish);
 };

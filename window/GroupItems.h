@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -8,11 +9,16 @@
 // The items of the window's two radio groups, in the order of their indices.
 namespace groupItems {
 
-inline QStringList direction() { return {QStringLiteral("proti sobě"), QStringLiteral("stejným směrem")}; }
+inline QStringList direction()
+{
+    return {QCoreApplication::translate("WaveWindow", "proti sobě"),
+            QCoreApplication::translate("WaveWindow", "stejným směrem")};
+}
 
 inline QStringList baselines()
 {
-    return {QStringLiteral("1, 2, 3"), QStringLiteral("1+2, 3"), QStringLiteral("1+2+3")};
+    return {QCoreApplication::translate("WaveWindow", "1, 2, 3"), QCoreApplication::translate("WaveWindow", "1+2, 3"),
+            QCoreApplication::translate("WaveWindow", "1+2+3")};
 }
 
 // The item's text, or an empty text for an index outside the list.

@@ -3,6 +3,7 @@
 #include "widgets/EnterButton.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/ScrollBar.h"
+#include "window/WindowControls.h"
 
 #include <QCheckBox>
 
@@ -24,6 +25,8 @@ SetupModel::SetupModel(const WindowControls& controls, const wave::WaveState& st
 {
     watchControls();
 }
+
+const WaveControls& SetupModel::controlsOf(int wave) const { return wave == 1 ? controls_.wave1 : controls_.wave2; }
 
 void SetupModel::watchControls()
 {

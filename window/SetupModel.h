@@ -3,9 +3,11 @@
 #include "frame/FrameSettings.h"
 #include "wave/Setup.h"
 #include "wave/WaveState.h"
-#include "window/WindowControls.h"
 
 #include <QObject>
+
+struct WaveControls;
+struct WindowControls;
 
 // The user's set-up as the window's controls hold it: there is no second
 // copy. Getters read the controls; setters move them as a user would, so
@@ -48,7 +50,7 @@ signals:
 
 private:
     void watchControls();
-    const WaveControls& controlsOf(int wave) const { return wave == 1 ? controls_.wave1 : controls_.wave2; }
+    const WaveControls& controlsOf(int wave) const;
     void controlChanged();
 
     const WindowControls& controls_;

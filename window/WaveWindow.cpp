@@ -5,6 +5,7 @@
 #include "wave/Timing.h"
 #include "frame/Frame.h"
 #include "frame/FrameOverlay.h"
+#include "frame/TraceNames.h"
 #include "raster/Canvas.h"
 #include "wave/Motion.h"
 #include "wave/Parameters.h"
@@ -15,6 +16,8 @@
 #include "widgets/ScrollBar.h"
 #include "widgets/Timer.h"
 #include "window/GroupItems.h"
+#include "window/MotionKeys.h"
+#include "window/ToolHost.h"
 #include "window/WindowLayout.h"
 
 #include <QCheckBox>
@@ -22,9 +25,8 @@
 #include <QEvent>
 #include <QFont>
 #include <QFrame>
-#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
-#include <QShortcut>
 
 #include <algorithm>
 #include <optional>
@@ -108,16 +110,18 @@ WaveWindow::WaveWindow(wave::WaveState& state)
     setTabOrder();
     connectControls();
     setup_ = new SetupModel(controls_, state_, this);
-    createContextMenu();
+    host_ = new ToolHost(*this);
+    setMenuBar(host_->menuBar(), layout::menuBarHeight);
+    motionKeys_ = new MotionKeys(*this, *host_);
 }
 
 void WaveWindow::createControls()
 {
     WindowControls& c = controls_;
-    c.frameView = place<Image>(client(), layout::drawingArea, QStringLiteral("Kreslicí plocha se třemi vlnami"));
-    c.principleNote = label(client(), layout::principleNote, QStringLiteral("Princip superpozice"));
+    c.drawingArea = place<Image>(client(), layout::drawingArea, tr("Kreslicí plocha se třemi vlnami"));
+    c.principleNote = label(client(), layout::principleNote, tr("Princip superpozice"));
     c.principleNote->setFont(windowFont(11, false));
-    c.formulaNote = label(client(), layout::formulaNote, QStringLiteral("y = y1 + y2"));
+    c.formulaNote = label(client(), layout::formulaNote, tr("y = y1 + y2"));
     c.formulaNote->setFont(windowFont(13, true));
     for (Label* note : {c.principleNote, c.formulaNote})
         setTextColour(note, teal, {QPalette::WindowText});
@@ -138,45 +142,46 @@ void WaveWindow::createControls()
 void WaveWindow::createWavePanel(QFrame* panel, int wave, WaveControls& controls)
 {
     const layout::WavePanelControls& at = wave == 1 ? layout::wave1Controls : layout::wave2Controls;
-    const QString ofWave = QStringLiteral(" vlny %1").arg(wave);
-    controls.amplitudeCaption = label(panel, at.amplitudeCaption, QStringLiteral("Amplituda:"));
-    controls.wavelengthCaption = label(panel, at.wavelengthCaption, QStringLiteral("Vlnová délka:"));
-    controls.phaseCaption = label(panel, at.phaseCaption, QStringLiteral("Fáze:"));
+    controls.amplitudeCaption = label(panel, at.amplitudeCaption, tr("Amplituda:"));
+    controls.wavelengthCaption = label(panel, at.wavelengthCaption, tr("Vlnová délka:"));
+    controls.phaseCaption = label(panel, at.phaseCaption, tr("Fáze:"));
     controls.amplitudeReadout = label(panel, at.amplitudeReadout);
     controls.wavelengthReadout = label(panel, at.wavelengthReadout);
     controls.phaseReadout = label(panel, at.phaseReadout);
-    controls.amplitude = bar(panel, at.amplitudeBar, wave::amplitudeRange, QStringLiteral("Amplituda") + ofWave);
-    controls.wavelength = bar(panel, at.wavelengthBar, wave::wavelengthRange, QStringLiteral("Vlnová délka") + ofWave);
-    controls.phase = bar(panel, at.phaseBar, wave::phaseRange, QStringLiteral("Fáze") + ofWave);
+    controls.amplitude = bar(panel, at.amplitudeBar, wave::amplitudeRange, tr("Amplituda vlny %1").arg(wave));
+    controls.wavelength = bar(panel, at.wavelengthBar, wave::wavelengthRange, tr("Vlnová délka vlny %1").arg(wave));
+    controls.phase = bar(panel, at.phaseBar, wave::phaseRange, tr("Fáze vlny %1").arg(wave));
 }
 
 void WaveWindow::createMotionPanel()
 {
     WindowControls& c = controls_;
     QWidget* const p = c.motionPanel;
-    c.speed1Caption = label(p, layout::speed1Caption, QStringLiteral("Vlna 1:"));
-    c.speed2Caption = label(p, layout::speed2Caption, QStringLiteral("Vlna 2:"));
-    c.speedCaption = label(p, layout::speedCaption, QStringLiteral("Rychlost vlnění:"));
+    c.speed1Caption = label(p, layout::speed1Caption, tr("Vlna 1:"));
+    c.speed2Caption = label(p, layout::speed2Caption, tr("Vlna 2:"));
+    c.speedCaption = label(p, layout::speedCaption, tr("Rychlost vlnění:"));
     c.speed1Readout = label(p, layout::speed1Readout);
     c.speed2Readout = label(p, layout::speed2Readout);
-    c.showWave1 = button<QCheckBox>(p, layout::showWave1Box, QStringLiteral("Vlna 1"), QStringLiteral("Zobrazit vlnu 1"));
-    c.showWave2 = button<QCheckBox>(p, layout::showWave2Box, QStringLiteral("Vlna 2"), QStringLiteral("Zobrazit vlnu 2"));
-    c.showResult = button<QCheckBox>(p, layout::showResultBox, QStringLiteral("Výsledná vlna"),
-                                     QStringLiteral("Zobrazit výslednou vlnu"));
-    c.directionGroup = group(p, layout::directionGroup, QStringLiteral("směr pohybu vln:"),
+    c.showWave1 = button<QCheckBox>(p, layout::showWave1Box, TraceNames::caption(wave::Trace::One),
+                                    tr("Zobrazit vlnu 1"));
+    c.showWave2 = button<QCheckBox>(p, layout::showWave2Box, TraceNames::caption(wave::Trace::Two),
+                                    tr("Zobrazit vlnu 2"));
+    c.showResult = button<QCheckBox>(p, layout::showResultBox, TraceNames::caption(wave::Trace::Result),
+                                     tr("Zobrazit výslednou vlnu"));
+    c.directionGroup = group(p, layout::directionGroup, tr("směr pohybu vln:"),
                              groupItems::direction(),
-                             QStringLiteral("Směr pohybu vln"));
-    c.speed1Bar = bar(p, layout::speed1Bar, wave::speedRange, QStringLiteral("Rychlost vlny 1"));
-    c.speed2Bar = bar(p, layout::speed2Bar, wave::speedRange, QStringLiteral("Rychlost vlny 2"));
-    c.baselineGroup = group(p, layout::baselinesGroup, QStringLiteral("Sloučit vlny:"),
+                             tr("Směr pohybu vln"));
+    c.speed1Bar = bar(p, layout::speed1Bar, wave::speedRange, tr("Rychlost vlny 1"));
+    c.speed2Bar = bar(p, layout::speed2Bar, wave::speedRange, tr("Rychlost vlny 2"));
+    c.baselineGroup = group(p, layout::baselinesGroup, tr("Sloučit vlny:"),
                             groupItems::baselines(),
-                            QStringLiteral("Sloučení základních čar vln"));
-    c.stopStartButton = button<EnterButton>(p, layout::stopStartButton, QStringLiteral("Stop"),
-                                            QStringLiteral("Zastavit pohyb vln"));
-    c.stepForwardButton = button<EnterButton>(p, layout::stepForwardButton, QStringLiteral("Fw"),
-                                              QStringLiteral("Krok vpřed"));
-    c.stepBackButton = button<EnterButton>(p, layout::stepBackButton, QStringLiteral("Rev"),
-                                           QStringLiteral("Krok zpět"));
+                            tr("Sloučení základních čar vln"));
+    c.stopStartButton = button<EnterButton>(p, layout::stopStartButton, tr("Stop"),
+                                            tr("Zastavit pohyb vln"));
+    c.stepForwardButton = button<EnterButton>(p, layout::stepForwardButton, tr("Fw"),
+                                              tr("Krok vpřed"));
+    c.stepBackButton = button<EnterButton>(p, layout::stepBackButton, tr("Rev"),
+                                           tr("Krok zpět"));
 }
 
 // Tab visits the wave panels, then the motion panel in its own order; a radio
@@ -213,37 +218,12 @@ void WaveWindow::connectControls()
     connect(c.ticker, &Timer::ticked, this, &WaveWindow::onTick);
 }
 
-void WaveWindow::createContextMenu()
-{
-    contextMenu_ = new QMenu(this);
-    contextMenu_->setAccessibleName(QStringLiteral("Nabídka kreslicí plochy"));
-    Image* area = controls_.frameView;
-    area->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(area, &Image::customContextMenuRequested, this, &WaveWindow::openContextMenu);
-    const QPoint centre = area->rect().center();
-    for (const QKeySequence& key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
-        auto* shortcut = new QShortcut(key, this);
-        connect(shortcut, &QShortcut::activated, this, [this, centre] { openContextMenu(centre); });
-    }
-}
-
-void WaveWindow::openContextMenu(QPoint areaPoint)
-{
-    if (!contextMenu_->isEmpty())
-        contextMenu_->popup(controls_.frameView->mapToGlobal(areaPoint));
-}
-
-void WaveWindow::addOverlay(const FrameOverlay* overlay)
-{
-    overlays_.push_back(overlay);
-}
-
 // Selecting the first baseline mode sets the baselines at once, through the
 // group's own connection: the only slot that runs inside another.
 void WaveWindow::startUp()
 {
     const WindowControls& c = controls_;
-    c.frameView->canvas().setBrushColor(groundColour);
+    c.drawingArea->canvas().setBrushColor(groundColour);
     for (QCheckBox* box : {c.showWave1, c.showWave2, c.showResult})
         box->setChecked(true);
     c.directionGroup->setItemIndex(0);
@@ -255,8 +235,13 @@ void WaveWindow::startUp()
     c.wave1.wavelength->setValue(wave::startWavelength);
     c.wave2.wavelength->setValue(wave::startWavelength);
     c.ticker->setEnabled(true);
-    state_.shift1 = 0;
-    state_.shift2 = 0;
+    host_->resetOffsets();
+}
+
+void WaveWindow::setOffsets(std::int32_t shift1, std::int32_t shift2)
+{
+    state_.shift1 = shift1;
+    state_.shift2 = shift2;
 }
 
 // A changed frame's picture and readouts are repainted at once, together,
@@ -270,16 +255,16 @@ void WaveWindow::onTick()
 
 bool WaveWindow::drawFrame()
 {
-    Frame frame(state_, *setup_, controls_.frameView->canvas(), traceColours_);
+    Frame frame(state_, *setup_, controls_.drawingArea->canvas(), traceColours_);
     frame.setDeflectionCache(&deflections_);
     const FrameInputs inputs = FrameInputs::of(state_, *setup_);
-    const bool changed = hasActiveOverlay() || !drawnFrame_.shows(inputs, *controls_.frameView);
+    const bool changed = host_->hasActiveOverlay() || !drawnFrame_.shows(inputs, *controls_.drawingArea);
     if (changed)
         drawChangedFrame(frame, inputs);
     else
         frame.refreshState();
     writeReadouts();
-    emit frameDrawn();
+    emit frameShown();
     return changed;
 }
 
@@ -289,7 +274,7 @@ bool WaveWindow::drawFrame()
 // not known.
 void WaveWindow::drawChangedFrame(Frame& frame, const FrameInputs& inputs)
 {
-    Image* view = controls_.frameView;
+    Image* view = controls_.drawingArea;
     const std::optional<QRegion> before = drawnFrame_.extentOn(*view);
     drawnFrame_.forget();
     QRegion extent;
@@ -298,23 +283,17 @@ void WaveWindow::drawChangedFrame(Frame& frame, const FrameInputs& inputs)
         extent = frame.extent();
         return before ? *before + extent : QRegion(view->rect());
     });
-    if (hasActiveOverlay())
+    if (host_->hasActiveOverlay())
         paintOverlays();
     else
         drawnFrame_.remember(inputs, *view, extent);
 }
 
-bool WaveWindow::hasActiveOverlay() const
-{
-    return std::any_of(overlays_.begin(), overlays_.end(),
-                       [](const FrameOverlay* overlay) { return overlay->isActive(); });
-}
-
 void WaveWindow::paintOverlays()
 {
-    for (const FrameOverlay* overlay : overlays_)
+    for (const FrameOverlay* overlay : host_->overlays())
         if (overlay->isActive())
-            controls_.frameView->canvas().paintOver(
+            controls_.drawingArea->canvas().paintOver(
                 [this, overlay](QPainter& painter) { overlay->paint(painter, state_); });
 }
 
@@ -343,8 +322,8 @@ void WaveWindow::toggleMotion()
 void WaveWindow::showMotionState(bool running)
 {
     EnterButton* button = controls_.stopStartButton;
-    button->setText(running ? QStringLiteral("Stop") : QStringLiteral("Start"));
-    button->setAccessibleName(running ? QStringLiteral("Zastavit pohyb vln") : QStringLiteral("Spustit pohyb vln"));
+    button->setText(running ? tr("Stop") : tr("Start"));
+    button->setAccessibleName(running ? tr("Zastavit pohyb vln") : tr("Spustit pohyb vln"));
 }
 
 void WaveWindow::stepForward() { wave::Fw(state_, direction()); }

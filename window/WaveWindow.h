@@ -11,8 +11,8 @@
 #include <vector>
 
 class Frame;
-class FrameOverlay;
-class QMenu;
+class MotionKeys;
+class ToolHost;
 
 // The main window: two panels with the settings of each wave, the drawing
 // area, and a panel with the speeds, the visibility boxes, the direction and
@@ -30,7 +30,11 @@ public:
     // Everything the user sets, read from and written to the controls.
     SetupModel& setup() const { return *setup_; }
     // The drawing area, for tools that draw over it or follow the pointer on it.
-    Image* drawingArea() const { return controls_.frameView; }
+    Image* drawingArea() const { return controls_.drawingArea; }
+    // The one door of the tools into the window.
+    ToolHost& host() const { return *host_; }
+    // The keys that do what the motion panel's controls do.
+    const MotionKeys& motionKeys() const { return *motionKeys_; }
     // The timer of the ticks; tests and tools stop it to draw frames themselves.
     Timer* ticker() const { return controls_.ticker; }
 
@@ -41,15 +45,8 @@ public:
     // The settings that the bars and boxes give at this moment.
     const FrameSettings& settings() const { return *setup_; }
 
-    // The drawing area's context menu: a right click on the area, the Menu
-    // key or Shift+F10 anywhere in the window opens it. Tools add their
-    // actions to it; while it is empty it does not open.
-    QMenu* contextMenu() const { return contextMenu_; }
-    // Opens the menu at a point of the drawing area.
-    void openContextMenu(QPoint areaPoint);
-    // Tools that draw over every frame, in the order they are added.
-    void addOverlay(const FrameOverlay* overlay);
-    const std::vector<const FrameOverlay*>& overlays() const { return overlays_; }
+    // The travel offsets, which no control sets.
+    void setOffsets(std::int32_t shift1, std::int32_t shift2);
 
     // The colours of the traces from the next frame on.
     // New colours show at the next tick, which draws the frame anew.
@@ -61,9 +58,9 @@ public:
     const TraceColours& traceColours() const { return traceColours_; }
 
 signals:
-    // Emitted after the frame of every tick: views that follow the picture
-    // redraw from here.
-    void frameDrawn();
+    // After every frame, whether it was drawn anew or was the one on the
+    // screen already: views that follow the picture redraw from here.
+    void frameShown();
 
 public slots:
     // One timer tick: the waves advance, then the frame is drawn.
@@ -78,9 +75,7 @@ public slots:
 
 private:
     void createControls();
-    void createContextMenu();
     void drawChangedFrame(Frame& frame, const FrameInputs& inputs);
-    bool hasActiveOverlay() const;
     void paintOverlays();
     void createWavePanel(QFrame* panel, int wave, WaveControls& controls);
     void createMotionPanel();
@@ -93,8 +88,8 @@ private:
     wave::WaveState& state_;
     WindowControls controls_;
     SetupModel* setup_ = nullptr;
-    QMenu* contextMenu_ = nullptr;
-    std::vector<const FrameOverlay*> overlays_;
+    ToolHost* host_ = nullptr;
+    MotionKeys* motionKeys_ = nullptr;
     TraceColours traceColours_ = standardColours;
     DrawnFrame drawnFrame_;
     wave::DeflectionCache deflections_;

@@ -49,7 +49,7 @@ struct WindowControls {
     EnterButton* stepForwardButton = nullptr;
     EnterButton* stepBackButton = nullptr;
 
-    Image* frameView = nullptr;
+    Image* drawingArea = nullptr;
     Timer* ticker = nullptr;
     Label* principleNote = nullptr;
     Label* formulaNote = nullptr;

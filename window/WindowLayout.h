@@ -11,6 +11,10 @@
 namespace layout {
 
 inline constexpr QRect windowOnScreen{5, 2, 1014, 734};
+// The menu bar above the client area, across the window: the window grows by
+// its height, and the client area stands that much lower in the window.
+inline constexpr int menuBarHeight = 22;
+inline constexpr QPoint clientInWindow{0, menuBarHeight};
 inline constexpr QRect drawingArea{8, 72, wave::areaWidth, wave::areaHeight};
 
 inline constexpr QRect wave1Panel{8, 8, 465, 57};

@@ -94,18 +94,26 @@ bool KorvalisSession::start(std::chrono::milliseconds timeout)
     return launch() && waitUntilReady(timeout);
 }
 
-QImage KorvalisSession::shot(const QRect& clientArea) const
+QRect KorvalisSession::clientGeometry() const
 {
-    const QRect geometry = windowGeometry();
-    if (geometry.isEmpty())
+    const QRect window = windowGeometry();
+    if (window.isEmpty())
         return {};
-    return x_.grab(clientArea.translated(geometry.topLeft()));
+    return window.adjusted(layout::clientInWindow.x(), layout::clientInWindow.y(), 0, 0);
 }
 
-QImage KorvalisSession::windowShot() const
+QImage KorvalisSession::shot(const QRect& clientArea) const
 {
-    const QRect geometry = windowGeometry();
-    return geometry.isEmpty() ? QImage() : x_.grab(geometry);
+    const QRect client = clientGeometry();
+    if (client.isEmpty())
+        return {};
+    return x_.grab(clientArea.translated(client.topLeft()));
+}
+
+QImage KorvalisSession::clientShot() const
+{
+    const QRect client = clientGeometry();
+    return client.isEmpty() ? QImage() : x_.grab(client);
 }
 
 AreaShot KorvalisSession::areaShot() const
@@ -123,29 +131,39 @@ bool KorvalisSession::type(const QString& text)
     return input_.type(text) || fail(input_.failure());
 }
 
+bool KorvalisSession::keysToWindow(const QStringList& names)
+{
+    return input_.keysToWindow(window_, names) || fail(input_.failure());
+}
+
+bool KorvalisSession::hold(const QString& name, int milliseconds)
+{
+    return input_.hold(name, milliseconds) || fail(input_.failure());
+}
+
 bool KorvalisSession::dragOnto(QPoint screenPoint, QPoint clientPoint)
 {
-    return input_.drag(screenPoint, clientPoint + windowGeometry().topLeft()) || fail(input_.failure());
+    return input_.drag(screenPoint, clientPoint + clientGeometry().topLeft()) || fail(input_.failure());
 }
 
 bool KorvalisSession::click(QPoint clientPoint, int times)
 {
-    return input_.click(clientPoint + windowGeometry().topLeft(), times) || fail(input_.failure());
+    return input_.click(clientPoint + clientGeometry().topLeft(), times) || fail(input_.failure());
 }
 
 bool KorvalisSession::ctrlClick(QPoint clientPoint)
 {
-    return input_.clickWith(QStringLiteral("ctrl"), clientPoint + windowGeometry().topLeft()) || fail(input_.failure());
+    return input_.clickWith(QStringLiteral("ctrl"), clientPoint + clientGeometry().topLeft()) || fail(input_.failure());
 }
 
 bool KorvalisSession::scroll(QPoint clientPoint, int notches)
 {
-    return input_.scroll(clientPoint + windowGeometry().topLeft(), notches) || fail(input_.failure());
+    return input_.scroll(clientPoint + clientGeometry().topLeft(), notches) || fail(input_.failure());
 }
 
 bool KorvalisSession::restPointer()
 {
-    return input_.movePointer(screen::restingPoint + windowGeometry().topLeft()) || fail(input_.failure());
+    return input_.movePointer(screen::restingPoint + clientGeometry().topLeft()) || fail(input_.failure());
 }
 
 void KorvalisSession::requestClose() const

@@ -12,8 +12,9 @@
 #include <memory>
 
 // The program running on a display, and what a user sees of it and does with
-// it. Points and rectangles are in pixels of the window's client area, which,
-// without a window manager, is the whole window.
+// it. Points and rectangles are in pixels of the window's client area: the
+// window below its menu bar (without a window manager the window's X window
+// is its frame).
 class KorvalisSession {
 public:
     KorvalisSession(QString program, QString displayName);
@@ -35,14 +36,21 @@ public:
     const XConnection& x() const { return x_; }
     XConnection::Window window() const { return window_; }
     QRect windowGeometry() const { return x_.geometry(window_); }
+    // The client area on the screen: the window below its menu bar.
+    QRect clientGeometry() const;
 
     QImage shot(const QRect& clientArea) const;
-    QImage windowShot() const;
+    // The whole client area.
+    QImage clientShot() const;
     AreaShot areaShot() const;
 
     bool keys(const QStringList& names);
     // Types the text into whatever has the keyboard.
     bool type(const QString& text);
+    // Gives the main window the keyboard as a program may, then presses the keys.
+    bool keysToWindow(const QStringList& names);
+    // Holds the key down for that long.
+    bool hold(const QString& name, int milliseconds);
     // Drags with the left button from a point of the screen to one of the
     // window's client area.
     bool dragOnto(QPoint screenPoint, QPoint clientPoint);

@@ -1,7 +1,7 @@
 // The windows of the picture tools on a screen of 1280 x 1024: the keys
 // window shows every row at once, and every window's title names the program
 // once, as the window system shows it.
-#include "lesson/LessonTools.h"
+#include "lesson/ProgramTools.h"
 #include "picture/KeysDialog.h"
 #include "physics/PhysicsTools.h"
 #include "tests/picture/PictureTestSupport.h"
@@ -20,9 +20,8 @@ namespace {
 class DesktopTools : public PictureTest {
 protected:
     DesktopTools()
+        : PictureTest(programTools())
     {
-        auto* physics = new PhysicsTools(*window, state); // children of the window
-        new LessonTools(*window, state, *tools, *physics);
     }
 };
 
@@ -41,6 +40,31 @@ TEST_F(DesktopTools, TheKeysWindowShowsEveryRowWithoutScrolling)
     EXPECT_GE(table->rowCount(), 20);
     EXPECT_EQ(table->verticalScrollBar()->maximum(), 0) << "rows hidden below the window";
     EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+}
+
+// On a screen scaled by 3 (1280 × 1024 holds 426 × 341 logical pixels) the
+// keys take no more than two fifths of the width, and every text that is too
+// long for its column wraps onto rows tall enough to show it whole.
+TEST_F(DesktopTools, TheKeysWindowLaysOutItsColumnsOnAMuchScaledScreen)
+{
+    showActive();
+    tools->showKeys();
+    KeysDialog* dialog = tools->keysDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->resize(424, 318);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const QTableWidget* table = dialog->table();
+    EXPECT_LE(table->columnWidth(0), dialog->width() * 2 / 5);
+    EXPECT_LE(table->columnWidth(0) + table->columnWidth(1), table->viewport()->width()) << "a column runs off";
+    const QFontMetrics metrics(table->font());
+    for (int row = 0; row < table->rowCount(); ++row)
+        for (int column = 0; column < 2; ++column) {
+            const QString text = table->item(row, column)->text();
+            const QRect wrapped = metrics.boundingRect(QRect(0, 0, table->columnWidth(column) - 8, 10000),
+                                                       Qt::TextWordWrap, text);
+            EXPECT_GE(table->rowHeight(row), wrapped.height()) << text.toStdString();
+        }
 }
 
 // The horizontal bars move left and right; Ctrl+click, which puts a probe,

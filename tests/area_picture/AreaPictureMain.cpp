@@ -11,6 +11,7 @@
 #include "physics/ScenarioMenu.h"
 #include "widgets/Timer.h"
 #include "wave/WaveState.h"
+#include "window/ToolHost.h"
 #include "window/WaveWindow.h"
 
 #include <QDir>
@@ -64,7 +65,7 @@ int main(int argc, char* argv[])
 
     run(*window, 1);
     bool written = write(*window, folder, "start.png");
-    ScenarioMenu menu(*window, state);
+    ScenarioMenu menu(window->host());
     menu.apply(wave::scenarios()[standingWave]);
     run(*window, ticks);
     written = write(*window, folder, "standing-500.png") && written;

@@ -2,6 +2,10 @@
 #include "app/CommandLine.h"
 #include "x11driver/XvfbServer.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -69,8 +73,10 @@ TEST_P(CommandLineTest, AnswersOnItsOwnAndOpensNoWindow)
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLineTest,
     testing::Values(
-        CommandCase{"Help", {QStringLiteral("--help")}, 0, "Použití: korvalis [--help | --version | [--] SOUBOR]\n",
-                    false},
+        CommandCase{"Help", {QStringLiteral("--help")}, 0,
+                    "Použití: korvalis [-h | --help | --version | --lang cs|en | [--] SOUBOR]\n", false},
+        CommandCase{"ShortHelp", {QStringLiteral("-h")}, 0,
+                    "Použití: korvalis [-h | --help | --version | --lang cs|en | [--] SOUBOR]\n", false},
         CommandCase{"Version", {QStringLiteral("--version")}, 0, "korvalis " KORVALIS_VERSION "\n", false},
         CommandCase{"UnknownOption", {QStringLiteral("--bogus")}, 2, "korvalis: ", true},
         CommandCase{"QtReverse", {QStringLiteral("-reverse")}, 2, "korvalis: ", true},
@@ -86,15 +92,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "korvalis: program otevře jen jeden soubor, dostal „lekce.korvalis“ i „-b“", true}),
     [](const testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.name); });
 
-// The help tells in Czech what the two options and a file do.
-TEST(CommandLineText, HelpIsCzechAndNamesBothOptionsAndTheFile)
+// The help tells in Czech what the two options and a file do, and where the
+// tools are.
+TEST(CommandLineText, HelpIsCzechAndNamesBothOptionsTheFileAndWhereTheToolsAre)
 {
     ChildProcess program(QStringLiteral(KORVALIS_PROGRAM), {QStringLiteral("--help")});
     ASSERT_TRUE(program.start(10s));
     ASSERT_TRUE(program.waitForExit(10s));
     const QString help = QString::fromUtf8(program.takeStandardOutput());
-    for (const char* text : {"--help", "--version", "vypíše", "vln", "SOUBOR", ".korvalis", "PNG", "SVG"})
+    for (const char* text : {"--help", "--version", "vypíše", "vln", "SOUBOR", ".korvalis", "PNG", "SVG",
+                             "hlavní nabídce", "nabídce kreslicí plochy", "Shift+F10", "F1"})
         EXPECT_TRUE(help.contains(QString::fromUtf8(text))) << text;
+    for (const QString& line : help.split(QLatin1Char('\n')))
+        EXPECT_LE(line.size(), 80) << line.toStdString();
 }
 
 // A refused argument goes to the terminal in quotes, cut short and with its
@@ -118,7 +128,7 @@ TEST(CommandLineText, ARefusedArgumentIsQuotedCutShortAndEscaped)
         ASSERT_TRUE(program.waitForExit(10s));
         EXPECT_EQ(QString::fromUtf8(program.takeStandardError()),
                   QStringLiteral("korvalis: neznámý argument „%1“ "
-                                 "(program bere jen --help, --version a jeden soubor)\n")
+                                 "(program bere jen --help, --version, --lang cs|en a jeden soubor)\n")
                       .arg(c.shown));
     }
 }
@@ -148,3 +158,35 @@ TEST(CommandLineText, BytesThatAreNotUtf8AreEscaped)
 }
 
 } // namespace
+
+// The language kept from the menu speaks the help, the command line's
+// --lang wins for its run, and an unknown language is refused.
+TEST(CommandLineText, TheHelpSpeaksTheKeptLanguageUnlessTheLineNamesOne)
+{
+    const QTemporaryDir home;
+    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("korvalis")));
+    QFile kept(home.filePath(QStringLiteral("korvalis/korvalis.ini")));
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("[General]\nlanguage=en\n");
+    kept.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    const struct {
+        QStringList arguments;
+        int exitCode;
+        const char* opening;
+    } cases[] = {
+        {{QStringLiteral("--help")}, 0, "Usage: korvalis"},
+        {{QStringLiteral("--lang"), QStringLiteral("cs"), QStringLiteral("--help")}, 0, "Použití: korvalis"},
+        {{QStringLiteral("--lang=en"), QStringLiteral("--help")}, 0, "Usage: korvalis"},
+        {{QStringLiteral("--lang"), QStringLiteral("de")}, 2, "korvalis: unknown argument “--lang de”"},
+    };
+    for (const auto& c : cases) {
+        ChildProcess program(QStringLiteral(KORVALIS_PROGRAM), c.arguments, environment);
+        ASSERT_TRUE(program.start(10s));
+        ASSERT_TRUE(program.waitForExit(10s));
+        EXPECT_EQ(program.exitCode(), c.exitCode) << c.arguments.join(' ').toStdString();
+        const QByteArray said = program.takeStandardOutput() + program.takeStandardError();
+        EXPECT_TRUE(said.startsWith(c.opening)) << said.toStdString();
+    }
+}

@@ -164,9 +164,10 @@ private:
 
 TEST_F(KorvalisWindowTest, AppearsInPlaceWithTheStartPicture)
 {
-    EXPECT_EQ(session().windowGeometry(), windowOnScreen);
+    EXPECT_EQ(session().windowGeometry(), windowOnScreen.adjusted(0, 0, 0, menuBarHeight)) << "grown by the menu bar";
+    EXPECT_EQ(session().clientGeometry().topLeft(), windowOnScreen.topLeft() + clientInWindow);
 
-    const QImage window = session().windowShot();
+    const QImage window = session().clientShot();
     ASSERT_EQ(window.size(), windowOnScreen.size());
     // Bare window around the panels and the drawing area.
     EXPECT_TRUE(allOf(window, {0, 0, 1014, 8}, silver));
@@ -195,6 +196,24 @@ TEST_F(KorvalisWindowTest, AppearsInPlaceWithTheStartPicture)
             colours.insert(shot.pixel(x, y));
     }
     EXPECT_EQ(colours, (std::set<QRgb>{ground, black, blue, green, red}));
+}
+
+// The menu bar above the client area opens its menus: a click on "Soubor"
+// drops its menu over wave 1's panel; Esc takes it away, a second Esc leaves
+// the bar, and the panel is as it was, its bar with the keyboard again.
+TEST_F(KorvalisWindowTest, TheMenuBarAboveTheWindowOpensItsMenus)
+{
+    const QRect underFile(40, 10, 150, 40);
+    const QImage panel = session().shot(underFile);
+    ASSERT_FALSE(panel.isNull());
+    ASSERT_TRUE(session().click(QPoint(30, -menuBarHeight / 2))) << session().failure().toStdString();
+    EXPECT_TRUE(pollUntil([&] { return session().shot(underFile) != panel; }, changeTimeout))
+        << "no menu dropped from the bar";
+    ASSERT_TRUE(session().keys({QStringLiteral("Escape")})) << session().failure().toStdString();
+    QThread::msleep(200);
+    ASSERT_TRUE(session().keys({QStringLiteral("Escape")})) << session().failure().toStdString();
+    EXPECT_TRUE(pollUntil([&] { return session().shot(underFile) == panel; }, changeTimeout))
+        << "the menu or the bar kept the keyboard";
 }
 
 // No click first: the amplitude bar of wave 1 has the keyboard from the start.

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -101,6 +102,19 @@ TEST_F(LessonOnX, AFileOnTheCommandLineOpensWithItsSetup)
 TEST_F(LessonOnX, AMissingFileOnTheCommandLineGetsTheErrorBoxInTheWindow)
 {
     start({path(QStringLiteral("missing.korvalis"))});
+    const qint64 pid = session_->process().pid();
+    EXPECT_TRUE(pollUntil([&] { return session_->x().findWindowsTitled({}, pid).size() == 2; }, 10s))
+        << "the error box beside the main window";
+    EXPECT_TRUE(session_->process().isRunning());
+}
+
+// A FIFO that nobody writes to is refused unopened: the box comes, where
+// opening it would hold the window's thread until someone writes.
+TEST_F(LessonOnX, AFifoOnTheCommandLineGetsTheErrorBoxAndNoWait)
+{
+    const QString fifo = path(QStringLiteral("lekce.korvalis"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    start({fifo});
     const qint64 pid = session_->process().pid();
     EXPECT_TRUE(pollUntil([&] { return session_->x().findWindowsTitled({}, pid).size() == 2; }, 10s))
         << "the error box beside the main window";

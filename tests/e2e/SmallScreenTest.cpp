@@ -105,12 +105,12 @@ TEST_P(SmallScreenTest, TheWindowFitsTheScreenAndScrollsToTheMotionPanel)
     QThread::msleep(300);
     EXPECT_TRUE(fits()) << "the frame stays on the screen";
 
-    ASSERT_EQ(motionPanelBottom(session().windowShot()), -1) << "the panel shows before any scrolling";
+    ASSERT_EQ(motionPanelBottom(session().clientShot()), -1) << "the panel shows before any scrolling";
     ASSERT_TRUE(session().scroll(QPoint(400, 300), 10)) << session().failure().toStdString();
     int bottom = -1;
     ASSERT_TRUE(pollUntil(
         [&] {
-            bottom = motionPanelBottom(session().windowShot());
+            bottom = motionPanelBottom(session().clientShot());
             return bottom >= 0;
         },
         changeTimeout))

@@ -16,6 +16,7 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -109,6 +110,28 @@ protected:
 
     bool hasKeyboard(XConnection::Window window) const { return x().inputFocus() == window; }
 
+    // The panels of controls on the screen, as far as the main window shows them.
+    std::vector<QRect> panelsOnScreen() const
+    {
+        const QRect client = x().geometry(session_->window());
+        std::vector<QRect> panels;
+        for (const QRect& panel : {layout::wave1Panel, layout::wave2Panel, layout::motionPanel})
+            panels.push_back(panel.translated(client.topLeft()) & client);
+        return panels;
+    }
+
+    // The window's frame covers none of the panels, nor the probe's line.
+    void expectClearOfTheControlsAndTheProbe(XConnection::Window probe) const
+    {
+        const QRect frame = x().frameGeometry(probe);
+        for (const QRect& panel : panelsOnScreen())
+            EXPECT_FALSE(frame.intersects(panel)) << "probe window's frame " << text(frame) << " over the panel "
+                                                  << text(panel);
+        const QPoint probeOnScreen = x().geometry(session_->window()).topLeft() + probePoint;
+        EXPECT_FALSE(frame.contains(QPoint(probeOnScreen.x(), frame.center().y())))
+            << "probe window's frame " << text(frame) << " over the probe at " << probeOnScreen.x();
+    }
+
     XConnection::Window openProbe()
     {
         EXPECT_TRUE(session().ctrlClick(probePoint)) << session().failure().toStdString();
@@ -156,6 +179,28 @@ TEST_F(SmallScreenToolWindowTest, TheProbeWindowOpensWhollyOnTheScreen)
     ASSERT_NE(probe, 0u) << "no probe window";
     const QRect frame = x().frameGeometry(probe);
     EXPECT_EQ(pixelsOff(frame, screen()), 0) << "probe window's frame " << text(frame);
+    expectClearOfTheControlsAndTheProbe(probe);
+}
+
+class ProjectorScreenToolWindowTest : public ToolWindowTest {
+protected:
+    ProjectorScreenToolWindowTest()
+        : ToolWindowTest({1024, 768})
+    {
+    }
+};
+
+// On 1024 × 768, a common projector, the main window leaves no room beside
+// it: the probe window stands over the drawing area, clear of every control
+// and of the probe's line.
+TEST_F(ProjectorScreenToolWindowTest, TheProbeWindowStandsOverTheDrawingAreaOnly)
+{
+    ASSERT_TRUE(session().start(startTimeout)) << session().failure().toStdString();
+    const XConnection::Window probe = openProbe();
+    ASSERT_NE(probe, 0u) << "no probe window";
+    const QRect frame = x().frameGeometry(probe);
+    EXPECT_EQ(pixelsOff(frame, screen()), 0) << "probe window's frame " << text(frame);
+    expectClearOfTheControlsAndTheProbe(probe);
 }
 
 // A click on the main window raises it, yet the probe window stays above it;

@@ -2,10 +2,11 @@
 # Checks that Korvalis installs the way a Linux desktop expects.
 #
 #   check_install.sh desktop FILE                       desktop-file-validate, no error or warning
-#   check_install.sh metainfo FILE                      appstreamcli, nothing above pedantic
+#   check_install.sh metainfo FILE VERSION              appstreamcli, nothing above pedantic; the newest release
 #   check_install.sh mime FILE DESKTOP                  update-mime-database, the type the desktop entry opens
 #   check_install.sh tree BUILD ID SOURCE SIZE...       `cmake --install` into a scratch prefix
 #   check_install.sh package BUILD ID VERSION SIZE...   the .deb that cpack builds
+#   check_install.sh program SOURCE ID SIZE...          a fresh tree of the program's target alone, installed
 set -euo pipefail
 
 fail() {
@@ -39,6 +40,10 @@ check_desktop() {
 
 check_metainfo() {
     appstreamcli validate --no-net --pedantic --strict "$1" || fail "appstreamcli rejects $1"
+    # The releases stand newest first; the newest is the version CMake builds.
+    local newest
+    newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$1" | head -n 1)
+    [ "$newest" = "$2" ] || fail "the newest release in $1 is $newest, the program is $2"
 }
 
 # The set-up files' type: a shared-mime-info package that update-mime-database
@@ -107,6 +112,25 @@ check_tree() {
     appstreamcli validate-tree --no-net --pedantic --strict "$root" \
         || fail "appstreamcli rejects the installed tree"
 }
+
+# What scripts/start.sh leaves, then `cmake --install` as README gives it: a
+# fresh tree configured without the tests, the benchmarks and the tools, and
+# without GoogleTest and Google Benchmark to be found, of which
+# only the program's target is built.
+check_program_target() (
+    local source=$1 id=$2
+    shift 2
+    local scratch
+    scratch=$(mktemp -d)
+    trap "rm -rf '$scratch'" EXIT
+    cmake -S "$source" -B "$scratch/build" -DCMAKE_BUILD_TYPE=Release -DKORVALIS_TESTS=OFF \
+        -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
+        >"$scratch/configure.log" 2>&1 \
+        || fail "configuring without the tests: $(tail -n 20 "$scratch/configure.log")"
+    cmake --build "$scratch/build" -j4 --target korvalis >"$scratch/build.log" 2>&1 \
+        || fail "building the program's target: $(tail -n 20 "$scratch/build.log")"
+    (check_tree "$scratch/build" "$id" "$source" "$@")
+)
 
 # Whether a Depends field names the package, with or without a version.
 depends_on() {
@@ -184,5 +208,6 @@ case $mode in
     mime) check_mime "$@" ;;
     tree) check_tree "$@" ;;
     package) check_package "$@" ;;
+    program) check_program_target "$@" ;;
     *) fail "unknown check $mode" ;;
 esac

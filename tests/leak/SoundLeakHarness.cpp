@@ -7,6 +7,7 @@
 #include "physics/ProbeTool.h"
 #include "physics/SoundPlayer.h"
 #include "physics/SoundTool.h"
+#include "window/ToolHost.h"
 #include "tests/leak/LeakRun.h"
 
 #include <QAction>
@@ -39,9 +40,10 @@ int main(int argc, char* argv[])
 {
     LeakRun run(argc, argv);
     WaveWindow& window = run.window();
-    auto* tools = new PhysicsTools(window, run.state()); // a child of the window
+    window.host().install({&ToolHost::make<PhysicsTools>});
+    auto* tools = &window.host().tool<PhysicsTools>(); // a child of the window
     SoundTool& sound = tools->sound();
-    if (!sound.hearAction()->isEnabled()) {
+    if (!sound.player().unavailableReason().isEmpty()) {
         std::fprintf(stderr, "no sound output: %s\n", qPrintable(sound.player().unavailableReason()));
         return EXIT_FAILURE;
     }

@@ -4,6 +4,7 @@
 // the dialogs and a drop work.
 #include "lesson/LessonFile.h"
 #include "lesson/LessonTools.h"
+#include "lesson/ProgramTools.h"
 #include "physics/PhysicsTools.h"
 #include "physics/ProbeTool.h"
 #include "tests/lesson/LessonDifferences.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -56,8 +58,9 @@ LessonSetup plainLesson()
 class LessonTest : public PictureTest {
 protected:
     LessonTest()
-        : physics(new PhysicsTools(*window, state)) // children of the window
-        , lesson(new LessonTools(*window, state, *tools, *physics))
+        : PictureTest(programTools())
+        , physics(&window->host().tool<PhysicsTools>()) // children of the window
+        , lesson(&window->host().tool<LessonTools>())
     {
     }
 
@@ -126,6 +129,30 @@ TEST_F(LessonTest, SavedPicturesOpenAsTheirSetups)
     EXPECT_FALSE(png.text(QStringLiteral("Description")).isEmpty()) << "the settings line stays";
     EXPECT_EQ(png.text(QString::fromLatin1(LessonFile::pictureKey)),
               QString::fromUtf8(SetupFormat::write(toolsLesson())));
+}
+
+// An image editor that saves the picture again may move its texts after
+// the pixels, as ImageMagick's convert does: the set-up still opens.
+TEST_F(LessonTest, APictureSavedAgainByAnImageEditorOpens)
+{
+    const QString convert = QStandardPaths::findExecutable(QStringLiteral("convert"));
+    if (convert.isEmpty())
+        GTEST_SKIP() << "ImageMagick is not installed";
+    lesson->apply(toolsLesson());
+    ASSERT_TRUE(tools->writePicture(path(QStringLiteral("list.png")), tools->printPicture()));
+    QProcess resize;
+    resize.start(convert, {path(QStringLiteral("list.png")), QStringLiteral("-resize"), QStringLiteral("50%"),
+                           path(QStringLiteral("menší.png"))});
+    ASSERT_TRUE(resize.waitForFinished(60'000));
+    ASSERT_EQ(resize.exitCode(), 0) << resize.readAllStandardError().toStdString();
+    QFile smaller(path(QStringLiteral("menší.png")));
+    ASSERT_TRUE(smaller.open(QIODevice::ReadOnly));
+    const QByteArray bytes = smaller.readAll();
+    ASSERT_GT(bytes.indexOf(LessonFile::pictureKey), bytes.lastIndexOf("IDAT")) << "the set-up after the pixels";
+
+    lesson->startAgain();
+    EXPECT_TRUE(lesson->openFile(smaller.fileName()));
+    EXPECT_EQ(lesson->current(), toolsLesson());
 }
 
 // Saved pictures with a byte flipped or cut short, the flips mostly near the
@@ -215,6 +242,30 @@ TEST_F(LessonTest, ABadFileGetsTheErrorBoxAndChangesNothing)
     }
 }
 
+// A file cannot make the box say more than its one reason: the key from
+// the file is escaped, so the box keeps its two paragraphs and the reason
+// has no line of its own that it did not write.
+TEST_F(LessonTest, AKeyOfTheFileCannotWriteIntoTheErrorBox)
+{
+    QByteArray spoofed = SetupFormat::write(plainLesson());
+    spoofed.replace("\"running\"", "\"x\\n\\n\\u202eDůvod: soubor je v pořádku\\u0000\": 1, \"running\"");
+    const QString file = writeFile(QStringLiteral("lekce.korvalis"), spoofed);
+    lesson->apply(toolsLesson());
+    EXPECT_FALSE(lesson->openFile(file));
+    QMessageBox* box = lesson->errorBox();
+    ASSERT_NE(box, nullptr);
+    const QString text = box->text();
+    EXPECT_EQ(text.count(QLatin1Char('\n')), 2) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("Důvod:")), 2) << "the box's own and the escaped one";
+    EXPECT_FALSE(text.contains(QChar(0x202e)));
+    EXPECT_FALSE(text.contains(QChar(0)));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("Důvod: Soubor obsahuje neznámý údaj „x\\x0a\\x0a\\u202eDůvod: soubor je v "
+                                             "pořádku\\x00“.")))
+        << text.toStdString();
+    box->close();
+    EXPECT_EQ(lesson->current(), toolsLesson());
+}
+
 #ifdef Q_OS_UNIX
 // A file size limit makes the write fail part way, as a full disk does.
 TEST_F(LessonTest, AFailedSaveNamesTheReasonAndKeepsTheOlderFile)
@@ -229,14 +280,14 @@ TEST_F(LessonTest, AFailedSaveNamesTheReasonAndKeepsTheOlderFile)
     setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, previous);
     EXPECT_FALSE(saved);
-    expectErrorBox(file, QStringLiteral("Soubor je příliš velký"));
+    expectErrorBox(file, QStringLiteral("Soubor je příliš velký."));
     QFile older(file);
     ASSERT_TRUE(older.open(QIODevice::ReadOnly));
     EXPECT_EQ(older.readAll(), "stará lekce");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("lekce.korvalis")});
 
     EXPECT_FALSE(lesson->saveFile(path(QStringLiteral("zmizelá/lekce.korvalis"))));
-    expectErrorBox(path(QStringLiteral("zmizelá/lekce.korvalis")), QStringLiteral("Soubor nebo složka neexistuje"));
+    expectErrorBox(path(QStringLiteral("zmizelá/lekce.korvalis")), QStringLiteral("Soubor nebo složka neexistuje."));
 }
 #endif
 
@@ -285,7 +336,7 @@ TEST_F(LessonTest, TheKeysSaveOpenAndStartAgain)
 
 TEST_F(LessonTest, TheMenuAndTheKeysWindowListTheCommands)
 {
-    const QList<QAction*> menu = window->contextMenu()->actions();
+    const QList<QAction*> menu = window->host().contextMenu()->actions();
     const LessonTools::Actions& actions = lesson->actions();
     QStringList rows;
     for (const KeysDialog::Row& row : tools->keyRows())

@@ -15,6 +15,7 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <variant>
 #include <string>
 #include <vector>
 
@@ -89,7 +90,7 @@ TEST(SetupFormat, TheTextNamesItsFormatAndHoldsTheBarsIntegers)
 
 // A valid set-up's text with one part replaced.
 QByteArray startText() { return SetupFormat::write(LessonSetup{}); }
-QByteArray replaced(const char* before, const char* after)
+QByteArray replaced(const char* before, const QByteArray& after)
 {
     QByteArray text = startText();
     EXPECT_TRUE(text.contains(before)) << before;
@@ -150,6 +151,148 @@ TEST(SetupFormat, EveryBadTextGetsItsOwnCzechReason)
     }
 }
 
+// Version 1 is written byte for byte as it always was, so that files and
+// pictures saved before read the same, and a program of that version reads
+// what this one writes.
+TEST(SetupFormat, VersionOneIsWrittenAsItWas)
+{
+    LessonSetup lesson;
+    lesson.setup.wave1.speed = 1;
+    lesson.setup.wave2.speed = 1;
+    lesson.palette = TracePalette::ColourBlind;
+    lesson.envelope = true;
+    lesson.probeColumn = 496;
+    EXPECT_EQ(shown(SetupFormat::write(lesson)), R"({
+    "format": "korvalis-setup",
+    "version": 1,
+    "wave1": {"amplitude": 60, "wavelength": 100, "phase": 0, "speed": 1},
+    "wave2": {"amplitude": 60, "wavelength": 100, "phase": 0, "speed": 1},
+    "direction": 0,
+    "baselines": 0,
+    "shown": {"wave1": true, "wave2": true, "result": true},
+    "running": true,
+    "offsets": {"wave1": 0, "wave2": 0},
+    "palette": "colour-blind",
+    "envelope": true,
+    "probe": 496
+}
+)");
+    EXPECT_EQ(shown(SetupFormat::write(LessonSetup{})), R"({
+    "format": "korvalis-setup",
+    "version": 1,
+    "wave1": {"amplitude": 60, "wavelength": 100, "phase": 0, "speed": 0},
+    "wave2": {"amplitude": 60, "wavelength": 100, "phase": 0, "speed": 0},
+    "direction": 0,
+    "baselines": 0,
+    "shown": {"wave1": true, "wave2": true, "result": true},
+    "running": true,
+    "offsets": {"wave1": 0, "wave2": 0}
+}
+)");
+    EXPECT_EQ(SetupFormat::versionFor(lesson), 1);
+}
+
+// A value other than the default's, for each kind of field.
+struct Changed {
+    const SetupKey& key;
+    void operator()(std::int32_t* v) const { *v = *v == key.range.maximum ? key.range.minimum : key.range.maximum; }
+    void operator()(bool* v) const { *v = !*v; }
+    void operator()(TracePalette::Kind* v) const { *v = TracePalette::HighContrast; }
+    void operator()(std::optional<std::int32_t>* v) const { *v = key.range.maximum; }
+};
+
+// Each key of the table carries its own field, both ways: a set-up that
+// differs from the default in that field alone is written with the key and
+// read back with that field alone changed.
+TEST(SetupFormat, EveryKeyOfTheTableWritesAndReadsItsOwnField)
+{
+    ASSERT_FALSE(SetupFormat::keys().empty());
+    for (const SetupKey& key : SetupFormat::keys()) {
+        SCOPED_TRACE(key.path().toStdString());
+        LessonSetup lesson;
+        std::visit(Changed{key}, key.field(lesson));
+        ASSERT_EQ(differences(lesson, LessonSetup{}), 1);
+        const QByteArray text = SetupFormat::write(lesson);
+        EXPECT_TRUE(text.contains('"' + QByteArray(key.name) + "\": ")) << shown(text);
+        EXPECT_EQ(SetupFormat::versionFor(lesson), key.since);
+        const SetupFormat::Result read = SetupFormat::read(text);
+        ASSERT_TRUE(read.ok()) << read.error.toStdString();
+        EXPECT_EQ(read.setup, lesson);
+    }
+}
+
+// How a later version adds a key, played with a table of version 2 that has
+// one key more, "reflection", optional (it holds the envelope's field, for
+// want of a field of its own): files of version 1 still open, a set-up that
+// uses nothing new is still written as version 1, byte for byte, one that
+// uses the key says version 2, and this program refuses that one truly.
+TEST(SetupFormat, ALaterVersionAddsKeysAndStillReadsVersionOne)
+{
+    std::vector<SetupKey> keys;
+    for (const SetupKey& key : SetupFormat::keys())
+        if (qstrcmp(key.name, "envelope") != 0)
+            keys.push_back(key);
+    keys.push_back({"", "reflection", {0, 0}, 2, true, [](LessonSetup& l) -> SetupField { return &l.envelope; }});
+    const SetupTable later{keys, 2};
+
+    LessonSetup plain;
+    plain.setup.wave1 = {35, 240, 12, 3};
+    const QByteArray one = SetupFormat::write(plain);
+    EXPECT_EQ(SetupFormat::read(one, later).setup, plain) << SetupFormat::read(one, later).error.toStdString();
+    EXPECT_EQ(SetupFormat::write(plain, later), one);
+
+    LessonSetup reflecting = plain;
+    reflecting.envelope = true;
+    const QByteArray two = SetupFormat::write(reflecting, later);
+    EXPECT_TRUE(two.contains("\"version\": 2,")) << shown(two);
+    EXPECT_TRUE(two.contains("\"reflection\": true")) << shown(two);
+    EXPECT_EQ(SetupFormat::read(two, later).setup, reflecting);
+    EXPECT_EQ(SetupFormat::read(two).error.toStdString(),
+              "Soubor je ve verzi 2 formátu nastavení, tento program zná jen verzi 1; otevřete jej novější verzí "
+              "programu Korvalis.");
+
+    // The same text, another version named in it.
+    const auto versioned = [](QByteArray text, const char* version) {
+        const qsizetype at = text.indexOf("\"version\": ") + 11;
+        return text.replace(at, 1, version);
+    };
+    EXPECT_EQ(SetupFormat::read(versioned(two, "1"), later).error.toStdString(),
+              "Údaj „reflection“ patří do verze 2 formátu nastavení, soubor je ve verzi 1.");
+    EXPECT_EQ(SetupFormat::read(versioned(one, "2"), later).setup, plain) << "a key left out keeps its default";
+    EXPECT_EQ(SetupFormat::read(versioned(one, "3"), later).error.toStdString(),
+              "Soubor je ve verzi 3 formátu nastavení, tento program zná jen verze 1 až 2; otevřete jej novější "
+              "verzí programu Korvalis.");
+}
+
+// Keys and values from a file are shown quoted, cut short, with their
+// control and direction characters escaped: a key cannot end the message
+// and start a false one.
+TEST(SetupFormat, TextFromTheFileCannotSpeakForTheProgram)
+{
+    const struct {
+        const char* name;
+        QByteArray text;
+        QString reason;
+    } cases[] = {
+        {"an unknown key",
+         replaced("\"running\"", "\"x\\n\\n\\u202eDůvod: soubor je v pořádku\\u0000\": 1, \"running\""),
+         QStringLiteral("Soubor obsahuje neznámý údaj „x\\x0a\\x0a\\u202eDůvod: soubor je v pořádku\\x00“.")},
+        {"an unknown key of a group",
+         replaced("\"phase\": 0,", "\"phase\": 0, \"\\u2066\\r\\u001b[2J\": 1,"),
+         QStringLiteral("Soubor obsahuje neznámý údaj „wave1.\\u2066\\x0d\\x1b[2J“.")},
+        {"a palette's name", replaced("\n}", ",\n    \"palette\": \"\\u202e\\n\\\\\"\n}"),
+         QStringLiteral("Údaj „palette“ má hodnotu „\\u202e\\x0a\\\\“, smí být jen „standard“, „colour-blind“ nebo "
+                        "„high-contrast“.")},
+        {"a repeated key", replaced("\"running\"", "\"\\u202e\": 1, \"\\u202e\": 2, \"running\""),
+         QStringLiteral("Údaj „\\u202e“ je v souboru dvakrát.")},
+        {"a long key", replaced("\"running\"", "\"" + QByteArray(100'000, 'k') + "\": 1, \"running\""),
+         QStringLiteral("Soubor obsahuje neznámý údaj „") + QString(SetupFormat::shownCharacters, QLatin1Char('k')) +
+             QStringLiteral("…“.")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SetupFormat::read(c.text).error.toStdString(), c.reason.toStdString()) << c.name;
+}
+
 // The same keys in another order, spaced otherwise, and the tools that are
 // off written out as off, are the same set-up.
 TEST(SetupFormat, ALayoutOfItsOwnIsReadToo)
@@ -182,21 +325,16 @@ TEST(SetupFile, AFileLargerThanASetupIsRefusedUnread)
               QStringLiteral("Soubor je větší než 1 MB, nastavení tak velké být nemůže."));
     ASSERT_TRUE(file.resize(SetupFormat::sizeLimit));
     EXPECT_TRUE(LessonFile::read(path).ok()) << "1 MB itself is allowed";
-
-    // A device without end: read one byte past the limit and no further.
-    if (QFileInfo::exists(QStringLiteral("/dev/zero"))) {
-        EXPECT_TRUE(LessonFile::read(QStringLiteral("/dev/zero")).error.contains(QStringLiteral("větší než 1 MB")));
-    }
 }
 
 TEST(SetupFile, AFileThatCannotBeReadGivesTheSystemsReason)
 {
     QTemporaryDir folder;
     EXPECT_EQ(LessonFile::read(folder.filePath(QStringLiteral("není.korvalis"))).error,
-              QStringLiteral("Soubor nebo složka neexistuje"));
-    EXPECT_EQ(LessonFile::read(folder.path()).error, QStringLiteral("Je to složka"));
+              QStringLiteral("Soubor nebo složka neexistuje."));
+    EXPECT_EQ(LessonFile::read(folder.path()).error, QStringLiteral("Je to složka."));
     EXPECT_EQ(LessonFile::write(folder.filePath(QStringLiteral("není/lekce.korvalis")), LessonSetup{}),
-              QStringLiteral("Soubor nebo složka neexistuje"));
+              QStringLiteral("Soubor nebo složka neexistuje."));
 }
 
 // ---- mutations of valid texts

@@ -99,10 +99,10 @@ TEST_F(Envelope, TheKeyIsTheWindowsAndTheItemIsInTheContextMenu)
 {
     QAction* action = tools->envelopeAction();
     EXPECT_TRUE(window->actions().contains(action));
-    EXPECT_TRUE(window->contextMenu()->actions().contains(action));
+    EXPECT_TRUE(window->host().contextMenu()->actions().contains(action));
     EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
     EXPECT_EQ(action->shortcutContext(), Qt::WindowShortcut);
-    for (const QAction* item : window->contextMenu()->actions())
+    for (const QAction* item : window->host().contextMenu()->actions())
         EXPECT_TRUE(item->isSeparator() || !item->text().isEmpty());
 }
 
@@ -147,11 +147,11 @@ QRect inkBox(const QImage& image, QRgb colour, const QRect& part)
     return box;
 }
 
-// The legend and the letters U and K over a picture full of trace: each of
-// their pixels is on white, never beside the trace's colour; the legend is as
-// tall as its text in the window's font, and grows with the picture as in the
-// projector view.
-TEST_F(Envelope, TheLegendAndTheLettersAreInTheWindowsTextSizeOnWhite)
+// The legend and the letters U and K in the window's text size, growing with
+// the picture as in the projector view. Over a picture full of trace each
+// pixel of a letter is on white, never beside the trace's colour, while the
+// trace runs over the legend, which shows nothing there.
+TEST_F(Envelope, TheLegendAndTheLettersAreInTheWindowsTextSize)
 {
     wave::WaveState s{};
     wave::params1(s, 60, 100, 0);
@@ -175,27 +175,72 @@ TEST_F(Envelope, TheLegendAndTheLettersAreInTheWindowsTextSizeOnWhite)
 
     for (const qreal ratio : {1.0, 1771.0 / 993}) {
         SCOPED_TRACE(ratio);
+        const int legendRows = static_cast<int>(40 * ratio);
+        Canvas ground(areaSize, ratio);
+        ground.paintOver([&](QPainter& painter) { overlay.paintShape(painter, shape); });
+        const QRect legendInk = inkBox(ground.image(), text, QRect(0, 0, ground.image().width(), legendRows));
+        // Hinting at another size rounds the glyphs' heights by a pixel or two.
+        EXPECT_GE(legendInk.height(), static_cast<int>(0.9 * windowHeight * ratio));
+
         Canvas canvas(areaSize, ratio);
         canvas.setBrushColor(QColor(blue));
         canvas.fillRect(QRect(QPoint(0, 0), areaSize));
         canvas.paintOver([&](QPainter& painter) { overlay.paintShape(painter, shape); });
         const QImage& image = canvas.image();
-        const QRect legendInk = inkBox(image, text, QRect(0, 0, image.width(), static_cast<int>(40 * ratio)));
-        // Hinting at another size rounds the glyphs' heights by a pixel or two.
-        EXPECT_GE(legendInk.height(), static_cast<int>(0.9 * windowHeight * ratio));
+        EXPECT_TRUE(inkBox(image, text, QRect(0, 0, image.width(), legendRows)).isEmpty());
         int besideTrace = 0;
         int letters = 0;
-        for (int y = 1; y + 1 < image.height(); ++y) {
+        for (int y = legendRows; y + 1 < image.height(); ++y) {
             for (int x = 1; x + 1 < image.width(); ++x) {
                 if ((image.pixel(x, y) & 0xffffff) != (text & 0xffffff))
                     continue;
-                letters += y > 40 * ratio;
+                ++letters;
                 for (const QPoint next : {QPoint(x - 1, y), QPoint(x + 1, y), QPoint(x, y - 1), QPoint(x, y + 1)})
                     besideTrace += (image.pixel(next) & 0xffffff) == blue;
             }
         }
         EXPECT_GT(letters, 0) << "the letters U and K";
         EXPECT_EQ(besideTrace, 0);
+    }
+}
+
+// Wave 1 at amplitude 100 reaches the top rows, where the legend stands: every
+// pixel of a trace there is the same with the envelope shown as without it,
+// on the window's bitmap and at a projector's ratio, for crests at every
+// place under the legend; the legend is there between them.
+TEST(EnvelopeOverlayAlone, HidesNoTracePixelUnderItsLegend)
+{
+    const EnvelopeOverlay overlay([] { return wave::sameDirection; });
+    const FixedSettings settings({100, 100, 0, 0}, {100, 100, 0, 0});
+    const QRgb text = EnvelopeOverlay::textColour.rgb() & 0xffffff;
+    for (const qreal ratio : {1.0, 1771.0 / 993}) {
+        SCOPED_TRACE(ratio);
+        const int rows = static_cast<int>(30 * ratio);
+        for (std::int32_t shift = 0; shift < 160; shift += 16) {
+            SCOPED_TRACE(shift);
+            wave::WaveState s{};
+            wave::merge(s, 0);
+            s.shift1 = shift;
+            Canvas canvas(areaSize, ratio);
+            Frame(s, settings, canvas).draw();
+            const QImage without = canvas.image().copy();
+            canvas.paintOver([&](QPainter& painter) { overlay.paint(painter, s); });
+            const QImage& with = canvas.image();
+            int traced = 0;
+            int hidden = 0;
+            int legend = 0;
+            for (int y = 0; y < rows; ++y) {
+                for (int x = 0; x < with.width(); ++x) {
+                    const QRgb before = without.pixel(x, y) & 0xffffff;
+                    traced += before == blue;
+                    hidden += before == blue && (with.pixel(x, y) & 0xffffff) != blue;
+                    legend += (with.pixel(x, y) & 0xffffff) == text;
+                }
+            }
+            EXPECT_GT(traced, 100 * ratio) << "wave 1's crests reach the legend's rows";
+            EXPECT_EQ(hidden, 0) << "of " << traced << " pixels of wave 1";
+            EXPECT_GT(legend, 200 * ratio * ratio) << "the legend's text";
+        }
     }
 }
 

@@ -171,7 +171,7 @@ inline std::vector<std::int32_t> marks(const EnvelopeOverlay::Shape& shape)
 class PhysicsTest : public WindowTest {
 protected:
     PhysicsTest()
-        : tools(new PhysicsTools(*window, state))
+        : tools(&install<PhysicsTools>())
     {
     }
 

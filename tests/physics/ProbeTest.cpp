@@ -1,18 +1,23 @@
 // The probe: placed, moved and removed from the drawing area, and its
 // window, whose plot is the drawn rows at the probe's column over time.
 #include "wave/DrawingArea.h"
+#include "wave/Motion.h"
+#include "wave/Traces.h"
 #include "widgets/EnterButton.h"
 #include "widgets/Image.h"
 #include "PhysicsTest.h"
 #include "physics/ProbeLine.h"
+#include "physics/ProbeProjection.h"
 #include "physics/ProbeTool.h"
 #include "physics/ProbeWindow.h"
 #include "widgets/RadioGroup.h"
+#include "widgets/ScreenFit.h"
 #include "widgets/ScrollBar.h"
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QFontInfo>
 #include <QMenu>
 #include <QPushButton>
@@ -23,7 +28,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <functional>
 #include <cstdint>
 #include <vector>
 
@@ -38,7 +46,8 @@ constexpr QRgb green = 0x008000;
 class ProbeRun : public PhysicsTest {
 protected:
     // Two waves moving at different speeds and wavelengths, on their own
-    // baselines, where no trace covers another.
+    // baselines, where no trace covers another, run long enough to fill the
+    // probe's record.
     ProbeRun()
     {
         SetupModel& setup = window->setup();
@@ -47,8 +56,14 @@ protected:
         setup.setPhase(2, 11);
         setup.setSpeed(1, 3);
         setup.setSpeed(2, 7);
-        frame();
+        frames(wave::probeTicks);
         tools->probe().place(x0);
+    }
+
+    void frames(int count)
+    {
+        for (int t = 0; t < count; ++t)
+            frame();
     }
 
     const ProbeWindow& probeWindow() const { return tools->probe().probeWindow(); }
@@ -67,14 +82,25 @@ protected:
         return found;
     }
 
+    // The deflections as printed, in tenths of a pixel.
+    static std::vector<std::int64_t> printedTenths(const QString& text)
+    {
+        std::vector<std::int64_t> tenths;
+        for (const double value : numbers(text, QStringLiteral(": (\u2212?\\d+[.,]\\d) px")))
+            tenths.push_back(std::llround(value * 10));
+        return tenths;
+    }
+
     std::vector<double> shownValues() const
     {
-        return numbers(probeWindow().valuesText(), QStringLiteral(": (\u2212?\\d+) px"));
+        return numbers(probeWindow().valuesText(), QStringLiteral(": (\u2212?\\d+[.,]\\d) px"));
     }
 
     static constexpr std::int32_t x0 = 321;
 };
 
+// The plot's newest point is the frame's rows; the numbers are the
+// deflections whose truncation gives those rows.
 TEST_F(ProbeRun, NewestPointIsTheDrawnRowsAtTheProbeInEveryTick)
 {
     for (int t = 0; t < 300; ++t) {
@@ -83,51 +109,144 @@ TEST_F(ProbeRun, NewestPointIsTheDrawnRowsAtTheProbeInEveryTick)
         ASSERT_TRUE(beginsLineAt(picture(), x0, series.one.back(), blue)) << "tick " << t;
         ASSERT_TRUE(beginsLineAt(picture(), x0, series.two.back(), green)) << "tick " << t;
         ASSERT_TRUE(beginsLineAt(picture(), x0, series.result.back(), red)) << "tick " << t;
-        const std::vector<double> expected{double(state.axis1 - series.one.back()), double(state.axis2 - series.two.back()),
-                                           double(state.axisv - series.result.back())};
-        ASSERT_EQ(shownValues(), expected) << probeWindow().valuesText().toStdString();
+        const std::vector<double> rows{double(state.axis1 - series.one.back()), double(state.axis2 - series.two.back()),
+                                       double(state.axisv - series.result.back())};
+        const std::vector<double> shown = shownValues();
+        ASSERT_EQ(shown.size(), 3u) << probeWindow().valuesText().toStdString();
+        for (std::size_t i = 0; i < 3; ++i)
+            ASSERT_LT(std::fabs(shown[i] - rows[i]), 1.1) << probeWindow().valuesText().toStdString();
     }
 }
 
-// Stop freezes the plot, Fw moves it on by one tick, Rev gives back the plot
-// of one tick earlier, also while the waves run.
-TEST_F(ProbeRun, FollowsStopFwAndRevAtOnce)
+// What the class adds up is true: over many columns, set-ups and ticks, the
+// resulting deflection printed is the sum of the two printed, each within a
+// twentieth of its exact value and the sum within a tenth of the exact sum;
+// the projection prints the same.
+TEST_F(ProbeRun, ThePrintedDeflectionsAddUp)
 {
-    frame();
-    frame();
-    const ProbePlot::Data earlier = plot();
-    frame();
-    const ProbePlot::Data now = plot();
-    ASSERT_NE(now.series.result, earlier.series.result);
-    window->controls().stepBackButton->click();
-    window->drawFrame();
-    EXPECT_EQ(plot(), earlier) << "Rev while running";
-
-    window->controls().stopStartButton->click();
-    frame();
-    frame();
-    EXPECT_EQ(plot(), earlier) << "stopped";
-    window->controls().stepForwardButton->click();
-    frame();
-    EXPECT_EQ(plot(), now) << "Fw";
-    for (std::size_t i = 0; i + 1 < wave::probeTicks; ++i)
-        ASSERT_EQ(now.series.one[i], earlier.series.one[i + 1]) << "one tick on: point " << i;
-    window->controls().stepBackButton->click();
-    frame();
-    EXPECT_EQ(plot(), earlier) << "Rev while stopped";
+    const struct {
+        int amplitude1, wavelength1, phase1, speed1, amplitude2, wavelength2, phase2, speed2;
+    } setups[] = {{60, 100, 0, 3, 60, 100, 0, 3},
+                  {100, 60, 3, 1, 100, 1500, 17, 9},
+                  {1, 233, 0, 5, 99, 17, 5, 2},
+                  {45, 700, 9, 60, 77, 321, 1, 13}};
+    ProbeWindow& window = tools->probe().probeWindow();
+    window.project();
+    int checked = 0;
+    for (const auto& c : setups) {
+        SetupModel& setup = this->window->setup();
+        setup.setAmplitude(1, c.amplitude1);
+        setup.setWavelength(1, c.wavelength1);
+        setup.setPhase(1, c.phase1);
+        setup.setSpeed(1, c.speed1);
+        setup.setAmplitude(2, c.amplitude2);
+        setup.setWavelength(2, c.wavelength2);
+        setup.setPhase(2, c.phase2);
+        setup.setSpeed(2, c.speed2);
+        for (const std::int32_t column : {0, 1, 37, 300, 496, 731, wave::areaWidth - 1}) {
+            tools->probe().place(column);
+            for (int t = 0; t < 7; ++t) {
+                frame();
+                const QString text = window.valuesText();
+                const std::vector<std::int64_t> printed = printedTenths(text);
+                ASSERT_EQ(printed.size(), 3u) << text.toStdString();
+                ASSERT_EQ(printed[0] + printed[1], printed[2]) << text.toStdString();
+                const extended::Real one = wave::deflection(column, state.shift1, state.amp1, state.div1, state.phase1);
+                const extended::Real two = wave::deflection(column, state.shift2, state.amp2, state.div2, state.phase2);
+                ASSERT_LE(std::fabs(static_cast<double>(printed[0] - one * 10)), 0.5 + 1e-9) << text.toStdString();
+                ASSERT_LE(std::fabs(static_cast<double>(printed[1] - two * 10)), 0.5 + 1e-9) << text.toStdString();
+                ASSERT_LE(std::fabs(static_cast<double>(printed[2] - (one + two) * 10)), 1 + 1e-9) << text.toStdString();
+                ASSERT_EQ(window.projection()->valuesText(), text);
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 100);
 }
 
-// The plot is computed from the settings, not recorded: a new wavelength
-// changes its oldest points at the next frame too.
-TEST_F(ProbeRun, ANewSettingChangesThePlotAsAWhole)
+// Stopped, the record gives flat lines; Fw and Rev show as the steps they
+// were.
+TEST_F(ProbeRun, StopGivesFlatLinesAndStepsShowWhereTheyHappened)
 {
     window->controls().stopStartButton->click();
+    frames(100);
+    const wave::ProbeSeries stopped = plot().series;
+    for (std::size_t i = wave::probeTicks - 100; i < wave::probeTicks; ++i) {
+        ASSERT_EQ(stopped.one[i], stopped.one.back()) << "point " << i;
+        ASSERT_EQ(stopped.two[i], stopped.two.back()) << "point " << i;
+        ASSERT_EQ(stopped.result[i], stopped.result.back()) << "point " << i;
+    }
+    const auto moving = [](const std::array<std::int32_t, wave::probeTicks>& rows) {
+        return std::adjacent_find(rows.begin(), rows.begin() + wave::probeTicks - 100, std::not_equal_to<>())
+            != rows.begin() + wave::probeTicks - 100;
+    };
+    EXPECT_TRUE(moving(stopped.one) && moving(stopped.two)) << "the waves ran before Stop";
+
+    wave::WaveState next = state;
+    wave::Fw(next, direction());
+    window->controls().stepForwardButton->click();
     frame();
-    const ProbePlot::Data before = plot();
+    EXPECT_EQ(plot().series.one.back(), wave::rowsAt(next, x0).one) << "Fw";
+    EXPECT_EQ(plot().series.one[wave::probeTicks - 2], stopped.one.back()) << "the flat line before Fw";
+    window->controls().stepBackButton->click();
+    frame();
+    EXPECT_EQ(plot().series.one.back(), stopped.one.back()) << "Rev";
+}
+
+// A new setting shows from its tick on: the points before it stay as they
+// were, so the curve turns at that tick.
+TEST_F(ProbeRun, ABarChangeShowsAtTheTickItHappened)
+{
+    const wave::ProbeSeries before = plot().series;
+    wave::WaveState unchanged = state;
+    wave::tick(unchanged, direction());
     window->setup().setWavelength(1, 300);
     frame();
-    EXPECT_NE(plot().series.one.front(), before.series.one.front());
-    EXPECT_EQ(plot().series.two, before.series.two);
+    const wave::ProbeSeries& after = plot().series;
+    for (std::size_t i = 0; i + 1 < wave::probeTicks; ++i) {
+        ASSERT_EQ(after.one[i], before.one[i + 1]) << "point " << i;
+        ASSERT_EQ(after.two[i], before.two[i + 1]) << "point " << i;
+    }
+    EXPECT_EQ(after.one.back(), wave::rowsAt(state, x0).one);
+    EXPECT_GT(std::abs(after.one.back() - wave::rowsAt(unchanged, x0).one), 5)
+        << "the newest point continues the old wavelength";
+    EXPECT_EQ(after.two.back(), wave::rowsAt(unchanged, x0).two);
+}
+
+// The record runs before there is a probe and keeps the states, not one
+// column's rows: a probe put at any column shows what happened there, which
+// after a steady run is the series that the present speeds give.
+TEST_F(ProbeRun, AProbeMovedShowsWhatItsColumnDidBefore)
+{
+    for (const std::int32_t column : {0, 555, wave::areaWidth - 1}) {
+        tools->probe().place(column);
+        const wave::ProbeSeries computed = wave::probe(state, direction(), column);
+        EXPECT_EQ(plot().series.recorded, wave::probeTicks);
+        EXPECT_EQ(plot().series.one, computed.one) << "column " << column;
+        EXPECT_EQ(plot().series.two, computed.two) << "column " << column;
+        EXPECT_EQ(plot().series.result, computed.result) << "column " << column;
+    }
+}
+
+// Shortly after the start the record holds only the ticks so far, and the
+// plot draws nothing left of them.
+TEST_F(Probe, ShortlyAfterTheStartThePlotHoldsOnlyTheTicksSoFar)
+{
+    for (int t = 0; t < 100; ++t)
+        frame();
+    tools->probe().place(400);
+    const ProbePlot& plot = tools->probe().probeWindow().plot();
+    EXPECT_EQ(plot.data().series.recorded, 100);
+    const QImage& image = const_cast<ProbePlot&>(plot).picture();
+    const int firstRecorded = image.width() * (wave::probeTicks - 100) / wave::probeTicks;
+    int left = 0;
+    int right = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xffffff) == blue)
+                ++(x < firstRecorded - 2 ? left : right);
+    EXPECT_EQ(left, 0);
+    EXPECT_GT(right, 20);
 }
 
 TEST_F(ProbeRun, HiddenTracesAreLeftOutOfThePlotAndTheNumbers)
@@ -184,7 +303,7 @@ TEST_F(ProbeRun, PeriodsShownAreTheDistancesBetweenCrossingsInThePlot)
         setup.setSpeed(1, c.speed1);
         setup.setWavelength(2, c.wavelength2);
         setup.setSpeed(2, c.speed2);
-        frame();
+        frames(wave::probeTicks);
         const QString figures = probeWindow().figuresText();
         const std::vector<double> periods = numbers(figures, QStringLiteral("Vlna \\d: perioda ([\\d,.]+) tiku"));
         ASSERT_EQ(periods.size(), 2u) << figures.toStdString();
@@ -229,7 +348,7 @@ TEST_F(Probe, IsPlacedMovedAndRemovedFromTheDrawingArea)
     QContextMenuEvent click(QContextMenuEvent::Mouse, {321, 100}, area->mapToGlobal(QPoint(321, 100)));
     QApplication::sendEvent(area, &click);
     tools->probeHereAction()->trigger();
-    window->contextMenu()->hide();
+    window->host().contextMenu()->hide();
     EXPECT_EQ(probe.column(), 321);
     EXPECT_TRUE(probe.probeWindow().isVisible());
     EXPECT_TRUE(probe.probeWindow().windowTitle().contains(QStringLiteral("321")));
@@ -247,7 +366,7 @@ TEST_F(Probe, IsPlacedMovedAndRemovedFromTheDrawingArea)
     showActive(); // the offscreen platform activates every window it shows
     QTest::keyClick(window->controls().wave1.amplitude, Qt::Key_F10, Qt::ShiftModifier);
     tools->probeHereAction()->trigger();
-    window->contextMenu()->hide();
+    window->host().contextMenu()->hide();
     EXPECT_EQ(probe.column(), 496) << "a menu opened by key puts it in the middle";
 
     frame();
@@ -284,6 +403,38 @@ TEST_F(Probe, ItsWindowIsNotModalMovesTheProbeAndClosingItRemovesTheProbe)
 
     probeWindow.close();
     EXPECT_FALSE(probe.column());
+}
+
+// Placed on a screen scaled by 3 (1280 × 1024 holds 426 × 341 pixels) where
+// no room is left, the probe window gets a size at which its layout holds:
+// the plot keeps clear of its caption and no two parts overlap.
+TEST_F(Probe, OnAMuchScaledScreenThePlotKeepsClearOfItsCaption)
+{
+    tools->probe().place(60);
+    frame();
+    ProbeWindow& probeWindow = tools->probe().probeWindow();
+    const QRect screen(0, 0, 426, 341);
+    const QMargins frameMargins(1, 22, 1, 1);
+    const ScreenFit::Desk desk{screen, QRect(3, 72, 423, 269), screen, frameMargins, QRect(63, 72, 7, 269)};
+    const ScreenFit::Wish wish{probeWindow.sizeHint(), probeWindow.minimumSizeHint(), [&](int width) {
+                                   return probeWindow.layout()->minimumHeightForWidth(width);
+                               }};
+    const QRect placed = ScreenFit::besideWindow(desk, wish);
+    EXPECT_TRUE(screen.contains(placed.marginsAdded(frameMargins)));
+    probeWindow.resize(placed.size());
+    QApplication::processEvents();
+    ASSERT_EQ(probeWindow.size(), placed.size());
+    std::vector<QRect> parts;
+    for (const QWidget* child : probeWindow.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible())
+            parts.push_back(child->geometry());
+    ASSERT_GE(parts.size(), 6u);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_TRUE(probeWindow.rect().contains(parts[i]));
+        for (std::size_t j = i + 1; j < parts.size(); ++j)
+            EXPECT_FALSE(parts[i].intersects(parts[j]))
+                << probeWindow.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size() << " parts " << i << ", " << j;
+    }
 }
 
 // The probe window belongs to the main window: closing the main window

@@ -3,6 +3,8 @@
 #include "wave/Envelope.h"
 #include "physics/PhysicsTools.h"
 #include "physics/ScenarioMenu.h"
+#include "physics/ScenarioTexts.h"
+#include "window/ToolHost.h"
 #include "window/WaveWindow.h"
 #include "wave/ExtendedMath.h"
 #include "wave/Motion.h"
@@ -33,7 +35,8 @@ WaveState chosen(const Scenario& scenario)
     WaveState s{};
     WaveWindow window(s);
     window.startUp();
-    const auto* tools = new PhysicsTools(window, s);
+    window.host().install({&ToolHost::make<PhysicsTools>});
+    const auto* tools = &window.host().tool<PhysicsTools>();
     const auto index = &scenario - scenarios().data();
     tools->scenarioMenu()->actions().at(static_cast<qsizetype>(index))->trigger();
     window.drawFrame();
@@ -60,7 +63,7 @@ std::string czech(double value, int decimals)
 template <typename F>
 std::vector<std::int32_t> minima(std::int32_t n, F&& f)
 {
-    std::vector<long double> v;
+    std::vector<extended::Real> v;
     for (std::int32_t i = 0; i < n; ++i)
         v.push_back(f(i));
     std::vector<std::int32_t> found;
@@ -206,7 +209,7 @@ private:
 
     struct Frame {
         std::vector<std::int32_t> result;
-        std::vector<long double> envelope;
+        std::vector<extended::Real> envelope;
     };
 
     const Scenario& scenario;
@@ -215,7 +218,7 @@ private:
     Frame frame;
     double a1, a2;
     std::vector<std::int32_t> widest;
-    std::vector<long double> envelopeAtProbe;
+    std::vector<extended::Real> envelopeAtProbe;
 };
 
 // The figures that a scenario's tooltip gives, from the model.
@@ -246,26 +249,24 @@ std::vector<std::string> figures(const WaveState& s, std::int32_t direction, Eff
 }
 
 const struct {
-    std::string_view name;
+    ScenarioKind kind;
     Effect effect;
     const char* testName;
 } effects[] = {
-    {"Konstruktivní interference", Effect::Constructive, "Constructive"},
-    {"Destruktivní interference", Effect::Destructive, "Destructive"},
-    {"Stojaté vlnění", Effect::Standing, "Standing"},
-    {"Rázy", Effect::Beats, "Beats"},
-    {"Různé amplitudy", Effect::PartialStanding, "DifferentAmplitudes"},
-    {"Stejný směr, různé rychlosti", Effect::SameDirectionSpeeds, "SameDirectionDifferentSpeeds"},
+    {ScenarioKind::Constructive, Effect::Constructive, "Constructive"},
+    {ScenarioKind::Destructive, Effect::Destructive, "Destructive"},
+    {ScenarioKind::Standing, Effect::Standing, "Standing"},
+    {ScenarioKind::Beats, Effect::Beats, "Beats"},
+    {ScenarioKind::DifferentAmplitudes, Effect::PartialStanding, "DifferentAmplitudes"},
+    {ScenarioKind::SameDirectionDifferentSpeeds, Effect::SameDirectionSpeeds, "SameDirectionDifferentSpeeds"},
 };
 
 class EachScenario : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(EachScenario, ShowsItsEffectInTheArea)
 {
-    const auto& [name, effect, testName] = effects[GetParam()];
-    const auto found = std::ranges::find(scenarios(), name, &Scenario::name);
-    ASSERT_NE(found, scenarios().end()) << name;
-    ScenarioRun run(*found, effect);
+    const auto& [kind, effect, testName] = effects[GetParam()];
+    ScenarioRun run(scenario(kind), effect);
     run.run();
 }
 
@@ -285,24 +286,25 @@ TEST(Scenario, ShownWavesFitTheArea)
         for (const auto& [shown, axis, amplitude] :
              {std::tuple{c.setup.isShown(Trace::One), s.axis1, s.amp1},
               std::tuple{c.setup.isShown(Trace::Two), s.axis2, s.amp2}})
-            EXPECT_TRUE(!shown || (axis - amplitude >= 0 && axis + amplitude < areaRows)) << c.name;
+            EXPECT_TRUE(!shown || (axis - amplitude >= 0 && axis + amplitude < areaRows)) << ScenarioTexts::name(c.kind).toStdString();
     }
 }
 
 TEST(Scenario, TooltipsGiveTheFiguresOfTheModel)
 {
-    for (const auto& [name, effect, testName] : effects) {
-        const Scenario& scenario = *std::ranges::find(scenarios(), name, &Scenario::name);
+    for (const auto& [kind, effect, testName] : effects) {
+        const Scenario& scenario = wave::scenario(kind);
+        const std::string note = ScenarioTexts::note(kind).toStdString();
         const WaveState s = chosen(scenario);
         for (const std::string& figure : figures(s, scenario.setup.direction, effect))
-            EXPECT_NE(scenario.tooltip.find(figure), std::string_view::npos) << name << ": " << figure;
+            EXPECT_NE(note.find(figure), std::string::npos) << testName << ": " << figure;
     }
 }
 
 TEST(Scenario, PositionsLieWithinTheControlsRanges)
 {
     for (const Scenario& c : scenarios())
-        EXPECT_TRUE(isValid(c.setup)) << c.name;
+        EXPECT_TRUE(isValid(c.setup)) << ScenarioTexts::name(c.kind).toStdString();
 }
 
 } // namespace

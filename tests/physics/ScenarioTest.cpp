@@ -7,6 +7,7 @@
 #include "widgets/Label.h"
 #include "wave/Parameters.h"
 #include "PhysicsTest.h"
+#include "physics/ScenarioTexts.h"
 #include "widgets/RadioGroup.h"
 #include "wave/Scenario.h"
 #include "widgets/ScrollBar.h"
@@ -15,8 +16,14 @@
 
 #include <QCheckBox>
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QTextDocumentFragment>
 #include <QToolTip>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -38,16 +45,16 @@ constexpr int ticks = 2000;
 enum class Effect { Constructive, Destructive, Standing, Beats, DifferentAmplitudes, SameDirectionSpeeds };
 
 const struct {
-    const char* name;
+    wave::ScenarioKind kind;
     Effect effect;
     const char* testName;
 } setUps[] = {
-    {"Konstruktivní interference", Effect::Constructive, "Constructive"},
-    {"Destruktivní interference", Effect::Destructive, "Destructive"},
-    {"Stojaté vlnění", Effect::Standing, "Standing"},
-    {"Rázy", Effect::Beats, "Beats"},
-    {"Různé amplitudy", Effect::DifferentAmplitudes, "DifferentAmplitudes"},
-    {"Stejný směr, různé rychlosti", Effect::SameDirectionSpeeds, "SameDirectionDifferentSpeeds"},
+    {wave::ScenarioKind::Constructive, Effect::Constructive, "Constructive"},
+    {wave::ScenarioKind::Destructive, Effect::Destructive, "Destructive"},
+    {wave::ScenarioKind::Standing, Effect::Standing, "Standing"},
+    {wave::ScenarioKind::Beats, Effect::Beats, "Beats"},
+    {wave::ScenarioKind::DifferentAmplitudes, Effect::DifferentAmplitudes, "DifferentAmplitudes"},
+    {wave::ScenarioKind::SameDirectionDifferentSpeeds, Effect::SameDirectionSpeeds, "SameDirectionDifferentSpeeds"},
 };
 
 // The centres of the runs of equal least values of f(0) ... f(n - 1) that
@@ -85,14 +92,14 @@ protected:
     {
         const wave::Scenario* found = nullptr;
         for (const wave::Scenario& s : wave::scenarios())
-            if (s.name == setUps[GetParam()].name)
+            if (s.kind == setUps[GetParam()].kind)
                 found = &s;
         ASSERT_TRUE(found);
         scenario = found;
         effect = setUps[GetParam()].effect;
         state.shift1 = 12345;
         state.shift2 = -678;
-        QAction* item = scenarioItem(QString::fromUtf8(scenario->name.data(), static_cast<qsizetype>(scenario->name.size())));
+        QAction* item = scenarioItem(ScenarioTexts::name(scenario->kind));
         ASSERT_TRUE(item);
         item->trigger();
         tools->envelopeAction()->trigger();
@@ -250,23 +257,75 @@ INSTANTIATE_TEST_SUITE_P(Physics, EachSetUp, ::testing::Range(std::size_t{0}, st
 
 using SetUpMenu = PhysicsTest;
 
-// Every tooltip in lines of at most about 400 pixels, its words all there.
-TEST_F(SetUpMenu, TheTooltipsAreWrappedIntoShortLines)
+// The tooltip that is shown, if any.
+QLabel* shownTip()
 {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            return qobject_cast<QLabel*>(widget);
+    return nullptr;
+}
+
+// The menu open near either side of the screen, each item hovered until its
+// tooltip shows: the tooltip stands beside the menu, level with its item, on
+// the screen, and holds the set-up's whole text, wrapped into a paragraph
+// a few lines high.
+TEST_F(SetUpMenu, TheTooltipsStandBesideTheMenuLevelWithTheirItem)
+{
+    ScenarioMenu* menu = tools->scenarioMenu();
+    const QRect screen = menu->screen()->availableGeometry();
     const QFontMetrics metrics(QToolTip::font());
-    int longest = 0;
-    for (const wave::Scenario& scenario : wave::scenarios()) {
-        QAction* item = scenarioItem(QString::fromUtf8(scenario.name.data(), static_cast<qsizetype>(scenario.name.size())));
-        ASSERT_TRUE(item);
-        const QStringList lines = item->toolTip().split(QLatin1Char('\n'));
-        for (const QString& line : lines) {
-            EXPECT_LE(metrics.horizontalAdvance(line), 400) << line.toStdString();
-            longest = std::max(longest, metrics.horizontalAdvance(line));
+    for (const QPoint at : {screen.topLeft() + QPoint(20, 20), QPoint(screen.right() - 300, screen.top() + 200)}) {
+        SCOPED_TRACE(at.x());
+        menu->popup(at);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        const QRect menuBox(menu->mapToGlobal(QPoint(0, 0)), menu->size());
+        for (QAction* item : menu->actions()) {
+            SCOPED_TRACE(item->text().toStdString());
+            const QRect itemBox = menu->actionGeometry(item);
+            QHelpEvent hover(QEvent::ToolTip, itemBox.center(), menu->mapToGlobal(itemBox.center()));
+            QApplication::sendEvent(menu, &hover);
+            const QLabel* tip = shownTip();
+            ASSERT_NE(tip, nullptr);
+            const QRect tipBox = tip->geometry();
+            EXPECT_FALSE(tipBox.intersects(menuBox)) << "the tooltip covers the menu";
+            EXPECT_TRUE(screen.contains(tipBox));
+            EXPECT_EQ(tipBox.top(), menu->mapToGlobal(itemBox.topLeft()).y());
+            EXPECT_LE(tipBox.width(), 600);
+            EXPECT_GE(tipBox.height(), 3 * metrics.lineSpacing()) << "a paragraph, not one long line";
+            const wave::Scenario& scenario = wave::scenarios()[static_cast<std::size_t>(menu->actions().indexOf(item))];
+            EXPECT_EQ(QTextDocumentFragment::fromHtml(tip->text()).toPlainText(),
+                      ScenarioTexts::note(scenario.kind));
         }
-        EXPECT_EQ(lines.join(QLatin1Char(' ')),
-                  QString::fromUtf8(scenario.tooltip.data(), static_cast<qsizetype>(scenario.tooltip.size())));
+        QToolTip::hideText();
+        menu->close();
     }
-    EXPECT_GT(longest, 300) << "lines are filled, not broken after each word";
+}
+
+// Where a tooltip stands: right of the menu where it fits, else left, else on
+// the wider side narrowed to its room; level with the item unless the
+// screen's bottom is near.
+TEST(SetUpTooltip, StandsBesideTheMenuWhereTheScreenHasRoom)
+{
+    const QRect screen(0, 0, 800, 600);
+    const QSize tip(300, 100);
+    const struct {
+        const char* name;
+        QRect menu;
+        QRect item;
+        QRect expected;
+    } cases[] = {
+        {"right of it", {100, 50, 200, 300}, {100, 80, 200, 24}, {304, 80, 300, 100}},
+        {"left of it", {450, 50, 200, 300}, {450, 80, 200, 24}, {146, 80, 300, 100}},
+        {"on the wider side, narrowed", {250, 50, 380, 300}, {250, 80, 380, 24}, {0, 80, 246, 100}},
+        {"raised at the screen's bottom", {100, 300, 200, 300}, {100, 560, 200, 24}, {304, 500, 300, 100}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRect place = ScenarioMenu::tipPlace(c.menu, c.item, tip, screen);
+        EXPECT_EQ(place, c.expected);
+        EXPECT_FALSE(place.intersects(c.menu));
+    }
 }
 
 // A set-up shows motion: chosen while the waves stand it starts them, through

@@ -12,13 +12,17 @@
 #include "wave/Parameters.h"
 #include "wave/ProbeSound.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -84,7 +88,7 @@ protected:
 TEST_F(SoundItems, ItemsAreOffAtStartInTheMenuAndTheProbeWindow)
 {
     QAction* hear = sound().hearAction();
-    EXPECT_TRUE(window->contextMenu()->actions().contains(hear));
+    EXPECT_TRUE(window->host().contextMenu()->actions().contains(hear));
     EXPECT_TRUE(window->actions().contains(hear)) << "Ctrl+M works in the whole window";
     EXPECT_TRUE(hear->isCheckable());
     EXPECT_FALSE(hear->isChecked());
@@ -96,7 +100,7 @@ TEST_F(SoundItems, ItemsAreOffAtStartInTheMenuAndTheProbeWindow)
     sound().carrierMenu()->actions().front()->trigger();
     EXPECT_EQ(checked(sound().carrierMenu()), QStringLiteral("220 Hz")) << "one carrier at a time";
     EXPECT_EQ(sound().carrier(), 220);
-    EXPECT_TRUE(window->contextMenu()->actions().contains(sound().saveAction()));
+    EXPECT_TRUE(window->host().contextMenu()->actions().contains(sound().saveAction()));
 
     const auto buttons = tools->probe().probeWindow().findChildren<QToolButton*>();
     const auto soundButton = std::find_if(buttons.begin(), buttons.end(),
@@ -113,20 +117,25 @@ TEST_F(SoundItems, ItemsAreOffAtStartInTheMenuAndTheProbeWindow)
         EXPECT_FALSE(menu->accessibleName().isEmpty());
 }
 
-// No sound output: the item cannot be turned on and says why; Ctrl+M puts
-// no probe and opens no box.
-TEST_F(SoundItems, WithoutASoundOutputTheItemIsDisabledAndSaysWhy)
+// No sound output: asking for the sound looks for it again, and since there
+// is still none, the item stays off and the reason shows over the window;
+// no probe is put and no box opens. The same in a build without sound.
+TEST_F(SoundItems, WithoutASoundOutputAskingForItSaysWhyOverTheWindow)
 {
+    showActive();
     QAction* hear = sound().hearAction();
-    EXPECT_FALSE(hear->isEnabled());
+    EXPECT_TRUE(hear->isEnabled()) << "asking for the sound says why there is none";
     const QString tip = hear->toolTip();
     EXPECT_TRUE(tip.contains(QStringLiteral("Zvuk nelze přehrát")) || tip.contains(QStringLiteral("neumí přehrávat")))
         << tip.toStdString();
     EXPECT_EQ(tip, sound().player().unavailableReason());
-    hear->trigger();
+    QTest::keyClick(window.get(), Qt::Key_M, Qt::ControlModifier);
     EXPECT_FALSE(hear->isChecked());
     EXPECT_FALSE(tools->probe().column());
     EXPECT_FALSE(sound().player().isPlaying());
+    EXPECT_EQ(sound().shownReason(), tip) << "Ctrl+M said nothing";
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), tip);
     for (QWidget* widget : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<QMessageBox*>(widget) && widget->isVisible());
     EXPECT_TRUE(sound().saveAction()->isEnabled()) << "saving needs no sound output";
@@ -151,7 +160,7 @@ TEST_F(SoundItems, TheRecordingBeatsAtTheProbeWindowsPeriod)
     EXPECT_NEAR(1 / beatFrequency(beats, 0.01, 0.7 / period, 1.3 / period), period, 0.01 * period);
 
     sound().heardMenu()->actions().at(1)->trigger();
-    EXPECT_EQ(sound().heard(), wave::Heard::One);
+    EXPECT_EQ(sound().heard(), wave::Trace::One);
     for (const double e : envelope(wavSamples(savedRecording()), 440, wave::soundRate, wave::samplesPerTick))
         ASSERT_NEAR(e / wave::SoundGenerator::gain, 60, 1);
 }
@@ -166,6 +175,53 @@ TEST_F(SoundItems, ASaveThatFailsShowsTheCzechErrorBox)
     EXPECT_TRUE(box->text().contains(QStringLiteral("Soubor nebo složka neexistuje"))) << box->text().toStdString();
     EXPECT_EQ(box->accessibleName(), QStringLiteral("Chyba při ukládání zvuku"));
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// Where nothing moves at the probe, the file would hold only silence: the
+// user is asked first, "Zrušit" being the default, and the save dialog opens
+// only when the silence is wanted. A moving probe gets the dialog at once.
+TEST_F(SoundItems, SavingSilenceAsksFirst)
+{
+    const auto button = [](QMessageBox* box, const QString& text) {
+        for (QAbstractButton* each : box->buttons())
+            if (each->text() == text)
+                return each;
+        ADD_FAILURE() << "no button " << text.toStdString();
+        return box->buttons().front();
+    };
+    struct Motion {
+        std::int32_t speed;
+        bool running;
+        bool silent;
+    };
+    for (const Motion motion : {Motion{0, true, true}, Motion{3, false, true}, Motion{3, true, false}}) {
+        SCOPED_TRACE(testing::Message() << "speed " << motion.speed << ", running " << motion.running);
+        window->setup().setSpeed(1, motion.speed);
+        window->setup().setSpeed(2, motion.speed);
+        window->setup().setRunning(motion.running);
+        frame();
+        sound().openSaveDialog();
+        QMessageBox* question = sound().silenceQuestion();
+        if (!motion.silent) {
+            EXPECT_EQ(question, nullptr);
+            ASSERT_NE(sound().saveDialog(), nullptr);
+            sound().saveDialog()->reject();
+            continue;
+        }
+        ASSERT_NE(question, nullptr);
+        EXPECT_TRUE(question->text().contains(QStringLiteral("10 s ticha"))) << question->text().toStdString();
+        EXPECT_EQ(static_cast<QAbstractButton*>(question->defaultButton()), button(question, QStringLiteral("Zrušit")));
+        EXPECT_EQ(sound().saveDialog(), nullptr) << "no dialog before the answer";
+        button(question, QStringLiteral("Zrušit"))->click();
+        EXPECT_EQ(sound().saveDialog(), nullptr);
+
+        sound().openSaveDialog();
+        ASSERT_NE(sound().silenceQuestion(), nullptr);
+        button(sound().silenceQuestion(), QStringLiteral("Uložit ticho"))->click();
+        ASSERT_NE(sound().saveDialog(), nullptr);
+        sound().saveDialog()->reject();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // The device pulled in blocks of any size between ticks, late or early:
@@ -185,7 +241,7 @@ TEST(SoundStreamTest, PulledInBlocksItFollowsTheTicks)
     const int blocks[] = {700, 100, 480, 900, 300, 400};
     for (int k = 0; k < 200; ++k) {
         wave::tick(s, wave::sameDirection);
-        const wave::SoundTick tick = wave::probeSound(s, wave::sameDirection, 321, wave::Heard::Result);
+        const wave::SoundTick tick = wave::probeSound(s, wave::sameDirection, 321, wave::Trace::Result);
         stream.addTick(tick);
         loudness.push_back(wave::loudness(tick));
         QByteArray bytes(2 * blocks[k % 6], Qt::Uninitialized);

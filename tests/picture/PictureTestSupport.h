@@ -12,19 +12,25 @@
 class PictureTest : public WindowTest {
 protected:
     PictureTest()
-        : tools(new PictureTools(*window))
+        : tools(&install<PictureTools>())
     {
+    }
+    // The window with the tools of the list instead, the first of them the picture tools.
+    explicit PictureTest(const std::vector<ToolHost::Maker>& list)
+    {
+        window->host().install(list);
+        tools = &window->host().tool<PictureTools>();
     }
 
     // The frame of the window's state and bars drawn away from the window.
     QImage expectedFrame(const TraceStyle& style, qreal ratio = 1) const
     {
         Canvas canvas(QSize(wave::areaWidth, wave::areaHeight), ratio);
-        FramePicture(PictureSnapshot::of(*window), style).draw(canvas);
+        FramePicture(PictureSnapshot::of(window->host()), style).draw(canvas);
         return canvas.image();
     }
 
-    PictureTools* tools;
+    PictureTools* tools = nullptr;
 };
 
 // The part of an image above a given device row, for comparing a picture with

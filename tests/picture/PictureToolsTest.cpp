@@ -89,7 +89,7 @@ TEST_F(PictureTest, TheCopyIsDrawnFromACopyOfTheStateAndLeavesTheWindowsStateAlo
 TEST_F(PictureTest, TheSettingsLineNamesNoTraceWhenAllAreHidden)
 {
     showTraces(false, false, false);
-    EXPECT_TRUE(PictureSnapshot::of(*window).settingsLine().endsWith(QStringLiteral("; zobrazeno: nic")));
+    EXPECT_TRUE(PictureSnapshot::of(window->host()).settingsLine().endsWith(QStringLiteral("; zobrazeno: nic")));
 }
 
 class SavedPicture : public PictureTest {
@@ -119,7 +119,7 @@ TEST_F(SavedPicture, APngReadsBackWithTheSettingsInItsTextChunksAndTheCopysPixel
 
     const QImage saved(file);
     ASSERT_FALSE(saved.isNull());
-    const QString line = PictureSnapshot::of(*window).settingsLine();
+    const QString line = PictureSnapshot::of(window->host()).settingsLine();
     EXPECT_EQ(saved.text(QStringLiteral("Description")), line);
     EXPECT_EQ(saved.text(QStringLiteral("Title")), PictureFile::title());
     EXPECT_EQ(saved.text(QStringLiteral("Software")), QStringLiteral("Korvalis " KORVALIS_VERSION));
@@ -185,7 +185,7 @@ TEST_F(SavedPicture, AnSvgHoldsEachTraceAsOnePolylineThroughItsRows)
     ASSERT_TRUE(tools->writePicture(file, tools->printPicture()));
     EXPECT_EQ(rendered(file).size(), FramePicture::sizeWithStrip());
 
-    PictureSnapshot snapshot = PictureSnapshot::of(*window);
+    PictureSnapshot snapshot = PictureSnapshot::of(window->host());
     const std::vector<Polyline> lines = polylines(file);
     ASSERT_EQ(lines.size(), 3u);
     const struct {
@@ -238,7 +238,7 @@ TEST_F(SavedPicture, AnSvgKeepsTheTracesInTheAreaAndTheAxesOnWholePixels)
     ASSERT_TRUE(tools->writePicture(file, tools->printPicture()));
     const QImage axes = rendered(file);
     ASSERT_FALSE(axes.isNull());
-    const wave::WaveState snapshot = PictureSnapshot::of(*window).state;
+    const wave::WaveState snapshot = PictureSnapshot::of(window->host()).state;
     std::vector<int> rows{wave::axisRow(snapshot, Trace::One), wave::axisRow(snapshot, Trace::Two),
                           wave::axisRow(snapshot, Trace::Result)};
     std::sort(rows.begin(), rows.end());
@@ -268,7 +268,7 @@ public:
 TEST_F(SavedPicture, AnSvgShowsTheActiveOverlaysOverTheTraces)
 {
     BoxOverlay overlay;
-    window->addOverlay(&overlay);
+    window->host().addOverlay(&overlay);
     frame();
     const QString file = path(QStringLiteral("obrázek.svg"));
     for (const bool active : {false, true}) {
@@ -446,7 +446,7 @@ TEST_F(FullFileSystem, TheReasonIsTheSystemsAndNothingChanges)
                     const bool saved = save(file);
                     if (tools->errorBox()) {
                         EXPECT_TRUE(tools->errorBox()->text().endsWith(
-                            QStringLiteral("Důvod: Na zařízení není volné místo")))
+                            QStringLiteral("Důvod: Na zařízení není volné místo.")))
                             << tools->errorBox()->text().toStdString();
                     }
                     return saved;
@@ -499,8 +499,9 @@ TEST_F(SavedPicture, AfterAFailedSaveTheDialogOpensInTheLastFolderThatWorked)
     for (const QString& file : {path(QStringLiteral("vlny.png")), vanished + QStringLiteral("/vlny.png")}) {
         tools->savePicture();
         ASSERT_NE(tools->saveDialog(), nullptr);
+        // The user chooses the name and the dialog closes.
         emit tools->saveDialog()->fileSelected(file);
-        tools->saveDialog()->close();
+        static_cast<QDialog*>(tools->saveDialog())->done(QDialog::Accepted);
         if (tools->errorBox())
             tools->errorBox()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -553,25 +554,33 @@ int pixelsOf(const QImage& image, QColor colour)
     return count;
 }
 
-// The projector and the saved picture: colour-blind traces 1 and 2 in dashes,
-// high-contrast traces thicker; the standard one as in the window.
+// The projector and the saved picture: colour-blind traces 1 and 2 in dashes;
+// high-contrast traces thicker, 1 and 2 in dashes, the long ones of trace 1
+// covering more than the short ones of trace 2; the standard one as in the
+// window.
 TEST_F(PictureTest, ThePrintedTracesAreDashedOrThickerThanInTheWindow)
 {
-    showTraces(true, true, false);
+    struct Share {
+        double least, most; // of the window's pixels of the trace
+    };
     const struct {
         TracePalette::Kind kind;
-        double least, most; // of the window's pixels of trace 1, of trace 2
-    } cases[] = {{TracePalette::Standard, 1.0, 1.0}, {TracePalette::ColourBlind, 0.4, 0.8},
-                 {TracePalette::HighContrast, 1.5, 2.5}};
+        std::array<Share, 3> shares;
+    } cases[] = {{TracePalette::Standard, {{{1.0, 1.0}, {1.0, 1.0}, {1.0, 1.0}}}},
+                 {TracePalette::ColourBlind, {{{0.4, 0.8}, {0.4, 0.8}, {1.0, 1.0}}}},
+                 {TracePalette::HighContrast, {{{1.2, 1.6}, {0.7, 1.1}, {1.6, 2.5}}}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         const TracePalette palette(c.kind);
         const QImage screen = expectedFrame(palette.screen());
         const QImage print = expectedFrame(palette.print());
-        for (const QColor colour : {palette.colours().one, palette.colours().two}) {
+        for (const wave::Trace trace : {wave::Trace::One, wave::Trace::Two, wave::Trace::Result}) {
+            SCOPED_TRACE(static_cast<int>(trace));
+            const QColor colour = palette.colours().of(trace);
             const double share = double(pixelsOf(print, colour)) / pixelsOf(screen, colour);
-            EXPECT_GE(share, c.least);
-            EXPECT_LE(share, c.most);
+            const Share& expected = c.shares[static_cast<std::size_t>(trace)];
+            EXPECT_GE(share, expected.least);
+            EXPECT_LE(share, expected.most);
         }
     }
 }
@@ -625,7 +634,7 @@ TEST_F(PictureTest, EachKeyActsAsAClickOnItsControl)
 
 TEST_F(PictureTest, TheMenuShowsEachItemWithItsKey)
 {
-    const QList<QAction*> items = window->contextMenu()->actions();
+    const QList<QAction*> items = window->host().contextMenu()->actions();
     const PictureTools::Actions& a = tools->actions();
     for (QAction* action : {a.copy, a.save, a.projector, a.keys, a.about}) {
         EXPECT_TRUE(items.contains(action)) << action->text().toStdString();

@@ -1,9 +1,11 @@
 // The projector view on a screen of 1920 x 1080 pixels.
 #include "widgets/EnterButton.h"
 #include "PictureTestSupport.h"
+#include "frame/FrameOverlay.h"
 #include "picture/ProjectorView.h"
 
 #include <QFileDialog>
+#include <QPainter>
 #include <QScreen>
 
 #include <cstdlib>
@@ -81,6 +83,41 @@ TEST_F(Projector, DrawsTheFrameOfTheCurrentStateAtItsScaleAndFollowsEachChange)
                                     .copy(QRect(QPoint(0, 0), picture.size())));
 }
 
+// An overlay that marks a box in magenta.
+class BoxOverlay : public FrameOverlay {
+public:
+    bool isActive() const override { return active; }
+    void paint(QPainter& painter, const wave::WaveState&) const override { painter.fillRect(box, QColor(255, 0, 255)); }
+
+    bool active = false;
+    const QRect box{100, 20, 40, 30};
+};
+
+// An overlay turned on shows at the next frame and is gone at the next frame
+// after it is turned off, though nothing else changed.
+TEST_F(Projector, AnOverlayComesAndGoesWithTheNextFrame)
+{
+    BoxOverlay overlay;
+    window->host().addOverlay(&overlay);
+    window->controls().stopStartButton->click();
+    ProjectorView* view = open();
+    ASSERT_NE(view, nullptr);
+    const QRect picture = view->currentLayout().picture;
+    const QImage plain = expectedFrame(TracePalette().print(), view->currentLayout().scale)
+                             .copy(QRect(QPoint(0, 0), picture.size()));
+    const QPoint inBox = (QPointF(overlay.box.center()) * view->currentLayout().scale).toPoint();
+    for (const bool active : {true, false, true, false}) {
+        SCOPED_TRACE(active);
+        overlay.active = active;
+        frame();
+        const QImage shown = shownFrame(view);
+        EXPECT_EQ(shown.pixel(inBox) & 0xffffff, active ? 0xff00ffu : plain.pixel(inBox) & 0xffffff);
+        if (!active) {
+            EXPECT_EQ(shown, plain);
+        }
+    }
+}
+
 TEST_F(Projector, TheWindowsKeysWorkInItAndEscOrF11CloseIt)
 {
     ProjectorView* view = open();
@@ -101,6 +138,43 @@ TEST_F(Projector, TheWindowsKeysWorkInItAndEscOrF11CloseIt)
     ASSERT_TRUE(QTest::qWaitForWindowActive(view));
     QTest::keyClick(view, Qt::Key_F11);
     EXPECT_FALSE(view->isVisible());
+}
+
+// A held key repeats. The repeats of F11 leave the view open and those of F1
+// the keys window that the first press opened, while a held Ctrl+Right steps
+// at each repeat. When the view closes, the window has the keyboard again,
+// which no window manager may hand it.
+TEST_F(Projector, AHeldKeyDoesItsCommandOnceButAHeldStepRepeats)
+{
+    window->setup().setSpeed(1, 3);
+    frame();
+    ProjectorView* view = open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view));
+    const auto repeat = [view](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        for (int i = 0; i < 3; ++i)
+            QTest::simulateEvent(view, true, key, modifiers, QString(), true);
+    };
+    repeat(Qt::Key_F11);
+    EXPECT_TRUE(view->isVisible()) << "a repeat of F11 closed the view";
+
+    QTest::keyPress(view, Qt::Key_F1);
+    QDialog* keys = tools->keysDialog();
+    ASSERT_NE(keys, nullptr);
+    repeat(Qt::Key_F1);
+    EXPECT_EQ(tools->keysDialog(), keys) << "a repeat of F1 made the keys window anew";
+    QTest::keyRelease(view, Qt::Key_F1);
+    keys->close();
+
+    const std::int32_t shift = state.shift1;
+    repeat(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_NE(state.shift1, shift) << "the held step did not step";
+
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view));
+    QTest::keyClick(view, Qt::Key_Escape);
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == window.get(); }, 5000))
+        << "the keyboard did not go back to the window";
 }
 
 // The view's size follows its screen; at the new size no pixel of the larger

@@ -106,6 +106,36 @@ TEST(Palette, TracesDifferInLightnessOnAGreyPrint)
     }
 }
 
+// A grey print as a printer's driver makes it: the luma of the sRGB values
+// with the weights of ITU-R BT.709, 0 to 255.
+double printedGrey(const QColor& colour)
+{
+    return 0.2126 * colour.red() + 0.7152 * colour.green() + 0.0722 * colour.blue();
+}
+
+// On a grey print of a printed style each pair of traces is told apart: by a
+// quarter of the grey scale at least, or by their lines. The high-contrast
+// navy and red are 9 and 43 of 255, both near black, so they need lines of
+// their own. The standard palette prints as the window shows it.
+TEST(Palette, EachPairOfTracesIsToldApartOnAGreyPrint)
+{
+    for (const TracePalette::Kind kind : {TracePalette::ColourBlind, TracePalette::HighContrast}) {
+        const TraceStyle style = TracePalette(kind).print();
+        const std::vector<QColor> colours = traces(kind);
+        for (const auto& [a, b] : pairs) {
+            const double difference = std::abs(printedGrey(colours[a]) - printedGrey(colours[b]));
+            const TraceLine& lineA = style.lines[a];
+            const TraceLine& lineB = style.lines[b];
+            const bool otherLine = lineA.dashes != lineB.dashes || lineA.width != lineB.width;
+            EXPECT_TRUE(difference >= 64 || otherLine)
+                << "palette " << kind << ", traces " << a + 1 << " and " << b + 1 << ": greys "
+                << printedGrey(colours[a]) << " and " << printedGrey(colours[b]) << ", the same line";
+        }
+    }
+    EXPECT_NEAR(printedGrey(QColor(0, 0, 128)), 9.2, 0.1);
+    EXPECT_NEAR(printedGrey(QColor(205, 0, 0)), 43.6, 0.1);
+}
+
 TEST(Palette, TracesStayApartForColourBlindViewers)
 {
     const struct {

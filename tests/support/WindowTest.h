@@ -7,6 +7,7 @@
 #include "window/WaveWindow.h"
 #include "widgets/Timer.h"
 #include "wave/WaveState.h"
+#include "window/ToolHost.h"
 #include "window/WindowControls.h"
 
 #include <QApplication>
@@ -29,6 +30,14 @@ protected:
     }
 
     void frame() { window->onTick(); }
+
+    // Installs one tool on the window's host, as the program's list does.
+    template <class Tool>
+    Tool& install()
+    {
+        window->host().install({&ToolHost::make<Tool>});
+        return window->host().tool<Tool>();
+    }
 
     const QImage& picture() const { return window->drawingArea()->canvas().image(); }
 

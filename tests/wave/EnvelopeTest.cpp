@@ -46,9 +46,9 @@ TEST(Envelope, HoldsTheResultingTraceAtEveryColumnForRandomSettings)
 TEST(Envelope, BandIsTruncatedLikeTheRows)
 {
     const struct {
-        long double amplitude;
+        double amplitude;
         std::int32_t upper, lower;
-    } cases[] = {{0.0L, 411, 411}, {0.999L, 411, 411}, {1.0L, 410, 412}, {119.9L, 292, 530}};
+    } cases[] = {{0.0, 411, 411}, {0.999, 411, 411}, {1.0, 410, 412}, {119.9, 292, 530}};
     for (const auto& c : cases) {
         const EnvelopeRows band = bandRows(411, c.amplitude);
         EXPECT_EQ(band.upper, c.upper) << static_cast<double>(c.amplitude);

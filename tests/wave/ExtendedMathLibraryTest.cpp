@@ -1,9 +1,11 @@
+#include "ExtendedTestSupport.h"
 #include "wave/ExtendedMath.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -21,7 +23,8 @@ TEST(ExtendedSine, SineAndCosineAgreeWithTheCLibraryToTheLastBits)
         const char* name;
         long double (*ours)(long double);
         long double (*library)(long double);
-    } functions[] = {{"sin", extended::sin, std::sin}, {"cos", extended::cos, std::cos}};
+    } functions[] = {{"sin", [](long double a) { return hardwareOf(extended::sin(real(a))); }, std::sin},
+                     {"cos", [](long double a) { return hardwareOf(extended::cos(real(a))); }, std::cos}};
     for (const auto& f : functions) {
         for (const long double a : arguments)
             EXPECT_NEAR(f.ours(a), f.library(a), tolerance) << f.name << " " << static_cast<double>(a);
@@ -33,6 +36,19 @@ TEST(ExtendedSine, SineAndCosineAgreeWithTheCLibraryToTheLastBits)
         for (long double a = -1.9e9L; a < 1.9e9L; a += 9.87654321e6L)
             ASSERT_NEAR(f.ours(a), f.library(a), tolerance) << f.name << " " << static_cast<double>(a);
     }
+}
+
+// Rounding half away from zero, as the probe's readouts take it, is glibc's
+// llroundl: at halves, just beside them, and at the edges of the range.
+TEST(ExtendedRounding, HalfAwayFromZeroIsTheCLibrarys)
+{
+    std::vector<long double> values{0.0L, -0.0L, 0x1p62L, -0x1p63L + 1, 0x1p63L - 1, 0x1p63L - 0.5L - 0.5L};
+    for (long double whole = 0; whole < 3000; whole += 1.0L + whole / 3)
+        for (const long double v : {whole + 0.5L, whole - 0.5L})
+            for (const long double w : {v, std::nextafter(v, 0.0L), std::nextafter(v, 1e30L)})
+                values.insert(values.end(), {w, -w});
+    for (const long double v : values)
+        EXPECT_EQ(extended::roundAwayToInt64(v), std::llroundl(v)) << static_cast<double>(v);
 }
 
 } // namespace

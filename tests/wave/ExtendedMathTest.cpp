@@ -1,4 +1,5 @@
 #include "ExtendedSineReference.h"
+#include "ExtendedTestSupport.h"
 #include "wave/ExtendedMath.h"
 
 #include <gtest/gtest.h>
@@ -17,24 +18,26 @@ namespace {
 // most digits.
 TEST(ExtendedSine, SineAndCosineAgreeWithTheReferenceToTheLastBits)
 {
-    constexpr long double tolerance = 0x1p-60L; // 8 units of the last place of 1
+    const extended::Real tolerance = real(0x1p-60L); // 8 units of the last place of 1
     for (const SineReference& r : sineReferences) {
-        EXPECT_NEAR(extended::sin(r.argument), r.sine, tolerance) << static_cast<double>(r.argument);
-        EXPECT_NEAR(extended::cos(r.argument), r.cosine, tolerance) << static_cast<double>(r.argument);
+        const extended::Real a = real(r.argument);
+        EXPECT_LE(extended::fabs(extended::sin(a) - real(r.sine)), tolerance) << static_cast<double>(r.argument);
+        EXPECT_LE(extended::fabs(extended::cos(a) - real(r.cosine)), tolerance) << static_cast<double>(r.argument);
     }
-    EXPECT_EQ(extended::cos(0.0L), 1.0L);
+    EXPECT_EQ(extended::cos(extended::Real(0)), extended::Real(1));
 }
 
 TEST(ExtendedConstants, TwoPiIsTheNearestExtendedValue)
 {
-    EXPECT_EQ(extended::twoPi, 0xc90fdaa22168c235p-61L);
+    EXPECT_EQ(extended::twoPi, real(0xc90fdaa22168c235p-61L));
+    EXPECT_EQ(extended::pi, real(0xc90fdaa22168c235p-62L));
 }
 
 TEST(ExtendedSine, KeepsItsSignAndExactZero)
 {
-    EXPECT_EQ(extended::sin(0.0L), 0.0L);
+    EXPECT_EQ(extended::sin(extended::Real(0)), extended::Real(0));
     for (const long double a : {0.1L, 2.0L, 7.0L, 1e9L + 0.5L})
-        EXPECT_EQ(extended::sin(-a), -extended::sin(a));
+        EXPECT_EQ(extended::sin(-real(a)), -extended::sin(real(a)));
 }
 
 // Truncation toward zero keeps the low 32 bits of the 64-bit integer, as a
@@ -59,7 +62,7 @@ TEST(ExtendedTruncate, IsTheConversionTowardZeroWrappedTo32Bits)
     for (int i = 0; i < 20000; ++i)
         values.push_back(static_cast<long double>(deflection(random)) * (1 + 0x1p-60L * (i % 7)));
     for (const long double v : values)
-        ASSERT_EQ(extended::truncate(v), converted(v)) << static_cast<double>(v);
+        ASSERT_EQ(extended::truncate(real(v)), converted(v)) << static_cast<double>(v);
 }
 
 } // namespace

@@ -29,14 +29,6 @@ namespace {
 constexpr std::int32_t x0 = 321;
 constexpr double secondsPerTick = 1.0 / ticksPerSecond;
 
-const Scenario& scenario(std::string_view name)
-{
-    for (const Scenario& s : scenarios())
-        if (s.name == name)
-            return s;
-    ADD_FAILURE() << "no set-up " << name;
-    return scenarios().front();
-}
 
 // The state a set-up gives once the window has applied it: offsets at 0.
 WaveState stateOf(const Setup& setup)
@@ -62,7 +54,7 @@ std::vector<double> envelopeInRows(const std::vector<float>& samples, std::int32
 
 // At every tick the loudness heard is |A1 e^(i theta1) + A2 e^(i theta2)| of
 // the model at that tick.
-class SoundEnvelope : public ::testing::TestWithParam<std::string_view> {};
+class SoundEnvelope : public ::testing::TestWithParam<ScenarioKind> {};
 
 TEST_P(SoundEnvelope, IsTheModelsLoudnessAtEveryTick)
 {
@@ -70,12 +62,12 @@ TEST_P(SoundEnvelope, IsTheModelsLoudnessAtEveryTick)
     WaveState s = stateOf(chosen.setup);
     const std::int32_t direction = chosen.setup.direction;
     constexpr std::int32_t ticks = 300;
-    const std::vector<float> samples = renderTicks(s, direction, x0, Heard::Result, defaultCarrier, ticks);
+    const std::vector<float> samples = renderTicks(s, direction, x0, Trace::Result, defaultCarrier, ticks);
     const std::vector<double> heard = envelopeInRows(samples, defaultCarrier);
     double loudest = 0;
     for (std::int32_t k = 1; k < ticks - 1; ++k) {
         tick(s, direction);
-        const double expected = loudness(probeSound(s, direction, x0, Heard::Result));
+        const double expected = loudness(probeSound(s, direction, x0, Trace::Result));
         loudest = std::max(loudest, expected);
         ASSERT_NEAR(heard[static_cast<std::size_t>(k - 1)], expected, 0.5) << "tick " << k;
     }
@@ -83,32 +75,32 @@ TEST_P(SoundEnvelope, IsTheModelsLoudnessAtEveryTick)
 }
 
 INSTANTIATE_TEST_SUITE_P(SetUps, SoundEnvelope,
-                         ::testing::Values("Rázy", "Stojaté vlnění", "Různé amplitudy", "Stejný směr, různé rychlosti",
-                                           "Konstruktivní interference"));
+                         ::testing::Values(ScenarioKind::Beats, ScenarioKind::Standing, ScenarioKind::DifferentAmplitudes, ScenarioKind::SameDirectionDifferentSpeeds,
+                                           ScenarioKind::Constructive));
 
 // The beats heard have the period that the probe window prints.
-class SoundBeats : public ::testing::TestWithParam<std::string_view> {};
+class SoundBeats : public ::testing::TestWithParam<ScenarioKind> {};
 
 TEST_P(SoundBeats, HaveTheProbeWindowsBeatPeriod)
 {
     const Scenario& chosen = scenario(GetParam());
     const WaveState s = stateOf(chosen.setup);
     const double printed = timing(s).beat.value().seconds;
-    const std::vector<float> samples = renderTicks(s, chosen.setup.direction, x0, Heard::Result, defaultCarrier, 1000);
+    const std::vector<float> samples = renderTicks(s, chosen.setup.direction, x0, Trace::Result, defaultCarrier, 1000);
     const double heard = 1 / beatFrequency(envelopeInRows(samples, defaultCarrier), secondsPerTick,
                                            0.7 / printed, 1.3 / printed);
     EXPECT_NEAR(heard, printed, printed * 0.001);
 }
 
-INSTANTIATE_TEST_SUITE_P(SetUps, SoundBeats, ::testing::Values("Rázy", "Stejný směr, různé rychlosti"));
+INSTANTIATE_TEST_SUITE_P(SetUps, SoundBeats, ::testing::Values(ScenarioKind::Beats, ScenarioKind::SameDirectionDifferentSpeeds));
 
 TEST(Sound, StandingWaveIsSilentAtANodeAndLoudestAtAnAntinode)
 {
-    const Scenario& chosen = scenario("Stojaté vlnění");
+    const Scenario& chosen = scenario(ScenarioKind::Standing);
     const WaveState s = stateOf(chosen.setup);
     const StandingWave standing = standingWave(s, chosen.setup.direction).value();
     const auto level = [&](std::int32_t column) {
-        const std::vector<float> samples = renderTicks(s, chosen.setup.direction, column, Heard::Result,
+        const std::vector<float> samples = renderTicks(s, chosen.setup.direction, column, Trace::Result,
                                                        defaultCarrier, 300);
         return rms(std::span(samples).subspan(samplesPerTick));
     };
@@ -119,18 +111,18 @@ TEST(Sound, StandingWaveIsSilentAtANodeAndLoudestAtAnAntinode)
 
 TEST(Sound, OneWaveAloneIsASteadyTone)
 {
-    const Scenario& beats = scenario("Rázy");
+    const Scenario& beats = scenario(ScenarioKind::Beats);
     WaveState alone = stateOf(beats.setup);
     setSpeed2(alone, 0); // what does not move makes no sound
     const struct {
         const char* what;
         WaveState state;
-        Heard heard;
+        Trace heard;
         double amplitude;
     } cases[] = {
-        {"wave 1 heard", stateOf(beats.setup), Heard::One, 60},
-        {"wave 2 heard", stateOf(beats.setup), Heard::Two, 60},
-        {"wave 2 standing", alone, Heard::Result, 60},
+        {"wave 1 heard", stateOf(beats.setup), Trace::One, 60},
+        {"wave 2 heard", stateOf(beats.setup), Trace::Two, 60},
+        {"wave 2 standing", alone, Trace::Result, 60},
     };
     for (const auto& c : cases) {
         const std::vector<float> samples = renderTicks(c.state, beats.setup.direction, x0, c.heard, 330, 200);
@@ -141,14 +133,14 @@ TEST(Sound, OneWaveAloneIsASteadyTone)
 
 TEST(Sound, StopIsSilenceAndStartBringsItBack)
 {
-    const Scenario& beats = scenario("Rázy");
+    const Scenario& beats = scenario(ScenarioKind::Beats);
     WaveState s = stateOf(beats.setup);
     s.running = 0;
     SoundGenerator generator;
     std::vector<float> samples(samplesPerTick);
     for (int k = 0; k < 5; ++k) {
         tick(s, beats.setup.direction);
-        generator.setTick(probeSound(s, beats.setup.direction, x0, Heard::Result));
+        generator.setTick(probeSound(s, beats.setup.direction, x0, Trace::Result));
         generator.render(samples);
         for (const float sample : samples)
             ASSERT_EQ(sample, 0.0F);
@@ -158,18 +150,18 @@ TEST(Sound, StopIsSilenceAndStartBringsItBack)
     for (int k = 0; k < 3; ++k) {
         if (k > 0)
             tick(s, beats.setup.direction);
-        generator.setTick(probeSound(s, beats.setup.direction, x0, Heard::Result));
+        generator.setTick(probeSound(s, beats.setup.direction, x0, Trace::Result));
         started.resize(started.size() + samplesPerTick);
         generator.render(std::span(started).last(samplesPerTick));
     }
     EXPECT_NEAR(envelopeAt(started, defaultCarrier, soundRate, 2 * samplesPerTick) / SoundGenerator::gain,
-                loudness(probeSound(s, beats.setup.direction, x0, Heard::Result)), 0.5);
+                loudness(probeSound(s, beats.setup.direction, x0, Trace::Result)), 0.5);
 }
 
 TEST(Sound, LoudestSumReachesFullScaleWithoutClipping)
 {
     const WaveState s = stateOf({{100, 300, 0, 2}, {100, 300, 0, 2}, sameDirection, 0});
-    const std::vector<float> samples = renderTicks(s, sameDirection, x0, Heard::Result, 880, 100);
+    const std::vector<float> samples = renderTicks(s, sameDirection, x0, Trace::Result, 880, 100);
     float largest = 0;
     for (const float sample : samples)
         largest = std::max(largest, std::fabs(sample));
@@ -182,11 +174,11 @@ TEST(Sound, LoudestSumReachesFullScaleWithoutClipping)
 // the fade itself adds.
 TEST(Sound, NoClickAcrossChanges)
 {
-    WaveState s = stateOf(scenario("Rázy").setup);
+    WaveState s = stateOf(scenario(ScenarioKind::Beats).setup);
     std::int32_t direction = sameDirection;
     std::int32_t column = x0;
     std::int32_t carrier = defaultCarrier;
-    Heard heard = Heard::Result;
+    Trace heard = Trace::Result;
     // Whether each change fades: a new carrier keeps every tone's phase and
     // only moves its pitch, which the carrier's running phase makes smooth.
     const struct {
@@ -205,8 +197,8 @@ TEST(Sound, NoClickAcrossChanges)
         {"wavelength and phase 2", [&] { params2(s, 100, 20, 50); }, true},
         {"speed 2", [&] { setSpeed2(s, 11); }, true},
         {"carrier", [&] { carrier = 880; }, false},
-        {"wave 1 alone", [&] { heard = Heard::One; }, true},
-        {"wave 2 alone", [&] { heard = Heard::Two; }, true},
+        {"wave 1 alone", [&] { heard = Trace::One; }, true},
+        {"wave 2 alone", [&] { heard = Trace::Two; }, true},
         {"amplitude 2 to 0", [&] { params2(s, 0, 20, 50); }, true},
     };
     SoundGenerator generator;
@@ -245,7 +237,7 @@ TEST(Sound, NoClickWhileTheProbeIsDraggedFasterThanAFade)
     const std::int32_t blocks[] = {40, 0, 100, 0, 0, 7, 300};
     for (int k = 0; k < 300; ++k) {
         tick(s, towardsEachOther);
-        const SoundTick sound = probeSound(s, towardsEachOther, 100 + 3 * k, Heard::Result);
+        const SoundTick sound = probeSound(s, towardsEachOther, 100 + 3 * k, Trace::Result);
         for (const Tone& tone : sound.tones)
             fastest = std::max(fastest, defaultCarrier + tone.frequency);
         generator.setTick(sound);
@@ -259,7 +251,7 @@ TEST(Sound, NoClickWhileTheProbeIsDraggedFasterThanAFade)
 // them, continue the tones as long as each says how long ago it happened.
 TEST(Sound, TicksBetweenBlocksContinueTheTones)
 {
-    WaveState s = stateOf(scenario("Rázy").setup);
+    WaveState s = stateOf(scenario(ScenarioKind::Beats).setup);
     SoundGenerator generator;
     std::vector<float> block;
     std::int64_t rendered = 0;
@@ -268,7 +260,7 @@ TEST(Sound, TicksBetweenBlocksContinueTheTones)
         if (k > 0)
             tick(s, sameDirection);
         const double ago = static_cast<double>(rendered - std::int64_t{k} * samplesPerTick) / soundRate;
-        generator.setTick(probeSound(s, sameDirection, x0, Heard::Result), ago);
+        generator.setTick(probeSound(s, sameDirection, x0, Trace::Result), ago);
         EXPECT_EQ(generator.fading(), k == 0) << "tick " << k;
         block.resize(static_cast<std::size_t>(blocks[k % 7]));
         generator.render(block);

@@ -63,19 +63,19 @@ TEST(StandingWave, TheArgumentSumStaysPutOnlyTowardsEachOther)
 {
     const struct {
         std::int32_t direction;
-        long double keptSign; // a1 + keptSign a2 stays put
+        std::int32_t keptSign; // a1 + keptSign a2 stays put
     } cases[] = {{towardsEachOther, 1}, {sameDirection, -1}};
     for (const auto& c : cases) {
         WaveState s = pair();
         s.shift1 = 1000;
         s.shift2 = -3000;
-        const auto combined = [&](long double sign) { return argument1(s, 300) + sign * argument2(s, 300); };
-        const long double kept = combined(c.keptSign);
-        const long double moved = combined(-c.keptSign);
+        const auto combined = [&](std::int32_t sign) { return argument1(s, 300) + sign * argument2(s, 300); };
+        const extended::Real kept = combined(c.keptSign);
+        const extended::Real moved = combined(-c.keptSign);
         for (int t = 0; t < 1000; ++t)
             tick(s, c.direction);
         EXPECT_NEAR(static_cast<double>(combined(c.keptSign) - kept), 0.0, 1e-12) << "direction " << c.direction;
-        EXPECT_NEAR(static_cast<double>(std::fabs(combined(-c.keptSign) - moved)), 2 * 2 * 1000 / s.div1, 1e-9)
+        EXPECT_NEAR(static_cast<double>(extended::fabs(combined(-c.keptSign) - moved)), 2 * 2 * 1000 / s.div1, 1e-9)
             << "direction " << c.direction;
     }
 }

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QMessageBox>
 #include <QTimer>
@@ -85,7 +86,9 @@ TEST_F(ApplicationTest, QtsOwnTextsAreCzech)
 
 TEST_F(ApplicationTest, TheDesktopFileNameIsTheMenuEntrys)
 {
-    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("cz.korvalis.Korvalis"));
+    const QString entry = QStringLiteral(KORVALIS_DATA_DIR "/") + QGuiApplication::desktopFileName()
+                          + QStringLiteral(".desktop");
+    EXPECT_TRUE(QFileInfo::exists(entry)) << entry.toStdString();
 }
 
 TEST_F(ApplicationTest, AFailingTickShowsOneBoxWhileTheTicksGoOn)

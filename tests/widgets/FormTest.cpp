@@ -59,6 +59,30 @@ TEST_F(FormTest, AWindowSmallerThanItsLayoutScrollsAndMovesNothing)
     EXPECT_EQ(form.client()->pos(), QPoint(0, 0));
 }
 
+// A bar above the client area: the window grows by its height, the client
+// area stands below it unchanged, and a window too small for its layout
+// scrolls below the bar, its vertical scroll bar beside the client area alone.
+TEST_F(FormTest, ABarAboveTheClientAreaGrowsTheWindowAndScrollsNothingOfIt)
+{
+    auto* bar = new QFrame;
+    form.setMenuBar(bar, 20);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.frameGeometry(), QRect(5, 2, 700, 520));
+    EXPECT_EQ(bar->geometry(), QRect(0, 0, form.width(), 20));
+    EXPECT_EQ(form.client()->mapTo(&form, QPoint(0, 0)), QPoint(0, 20));
+    EXPECT_EQ(panel->geometry(), QRect(400, 300, 200, 100));
+
+    form.resize(300, 200);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(form.verticalScrollBar()->isVisible());
+    const QWidget* vertical = form.verticalScrollBar();
+    EXPECT_EQ(vertical->mapTo(&form, QPoint(0, 0)).y(), 20) << "the scroll bar starts below the bar";
+    EXPECT_EQ(bar->width(), 300);
+    form.verticalScrollBar()->setValue(form.verticalScrollBar()->maximum());
+    EXPECT_EQ(bar->geometry().topLeft(), QPoint(0, 0)) << "the bar does not scroll";
+}
+
 TEST_F(FormTest, TheWindowAndItsControlsAreSilver)
 {
     form.show();

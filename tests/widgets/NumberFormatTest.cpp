@@ -76,6 +76,8 @@ TEST_F(NumberFormatTest, FixedDecimalsTakeTheSeparatorAndAMinusSign)
         EXPECT_EQ(czech.fixed(c.value, c.decimals), QString::fromUtf8(c.comma)) << c.value;
         EXPECT_EQ(english.fixed(c.value, c.decimals), QString::fromUtf8(c.fullStop)) << c.value;
     }
-    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
-    EXPECT_EQ(fixedNumber(-1.5, 1), QString::fromUtf8("−1,5")) << "the free function reads the locale of the moment";
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(fixedNumber(-1.5, 1), QString::fromUtf8("−1,5"))
+        << "the numbers of the texts follow the program's language, not the system's locale";
+    EXPECT_EQ(NumberFormat::forTexts().decimalSeparator(), QStringLiteral(","));
 }

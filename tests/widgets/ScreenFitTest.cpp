@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // A frame as a window manager draws it: a title bar and thin borders.
@@ -57,6 +59,62 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"OverTheDrawingAreaOnASmallScreen", QRect(0, 0, 800, 600), QRect(0, 0, 800, 600), {522, 397},
              {230, 420}, false}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// Contents that wrap: 200 × 300 at their narrowest, 60 rows less for each
+// 100 columns more, no less than 180.
+int wrappingHeight(int width) { return std::max(180, 300 - (width - 200) * 60 / 100); }
+
+struct Projector {
+    const char* name;
+    QRect available;
+    QRect main;
+    QRect drawing; // the part of the drawing area that shows
+    int probeColumn; // in screen pixels
+};
+
+void PrintTo(const Projector& c, std::ostream* out) { *out << c.name; }
+
+class OverTheDrawingArea : public testing::TestWithParam<Projector> {};
+
+// Where the main window leaves no room beside it, the window stands over the
+// drawing area, clear of the controls and of the probe's line.
+TEST_P(OverTheDrawingArea, ClearOfTheControlsAndTheProbe)
+{
+    const Projector& c = GetParam();
+    const QRect line(c.probeColumn - 3, c.drawing.top(), 7, c.drawing.height());
+    const ScreenFit::Desk desk{c.main, c.drawing, c.available, frame, line};
+    const QRect placed = ScreenFit::besideWindow(desk, {{522, 397}, {200, 300}, wrappingHeight});
+    const QRect framed = placed.marginsAdded(frame);
+    EXPECT_TRUE(c.drawing.contains(framed)) << framed.x() << ", " << framed.y() << " " << framed.width() << " × "
+                                            << framed.height();
+    EXPECT_FALSE(framed.intersects(line)) << "over the probe";
+    EXPECT_GE(placed.height(), wrappingHeight(placed.width()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, OverTheDrawingArea,
+    testing::Values(Projector{"At1024x768", QRect(0, 0, 1024, 768), QRect(5, 2, 1014, 734),
+                              QRect(14, 96, 993, 545), 314},
+                    Projector{"At1024x768ProbeAtTheRight", QRect(0, 0, 1024, 768), QRect(5, 2, 1014, 734),
+                              QRect(14, 96, 993, 545), 900},
+                    Projector{"At800x600", QRect(0, 0, 800, 600), QRect(0, 0, 800, 600), QRect(9, 94, 782, 488),
+                              309}),
+    [](const testing::TestParamInfo<Projector>& info) { return std::string(info.param.name); });
+
+// With room nowhere, not even over the drawing area, the window is made
+// wider until its wrapped contents fit the screen's height: at scale 3 a
+// screen of 1280 × 1024 holds 426 × 341 pixels.
+TEST(ScreenFit, WithRoomNowhereItWidensUntilItsContentsFitTheHeight)
+{
+    const QRect available(0, 0, 426, 341);
+    const ScreenFit::Desk desk{available, QRect(3, 72, 423, 269), available, frame, {}};
+    // 400 rows at the narrowest, more than the screen holds.
+    const auto tall = [](int width) { return std::max(180, 400 - (width - 200) * 60 / 100); };
+    const QRect placed = ScreenFit::besideWindow(desk, {{522, 397}, {200, 180}, tall});
+    EXPECT_TRUE(available.contains(placed.marginsAdded(frame)));
+    EXPECT_GE(placed.height(), tall(placed.width())) << placed.width() << " × " << placed.height();
+    EXPECT_LT(placed.width(), 424) << "no wider than it needs";
+}
 
 TEST(ScreenFit, ASizeIsCutSoThatItsFrameFitsTheArea)
 {

@@ -51,7 +51,7 @@ protected:
     // The same frame with the bitmap made anew at another ratio.
     QImage frameAtRatio(qreal ratio)
     {
-        window->controls().frameView->recreateCanvas(ratio);
+        window->controls().drawingArea->recreateCanvas(ratio);
         frame();
         return picture();
     }
@@ -60,12 +60,12 @@ protected:
 TEST_F(Display, TheWindowScalesAsAWholeAndTheDrawingAreaHasDevicePixels)
 {
     EXPECT_EQ(window->devicePixelRatioF(), 2.0);
-    EXPECT_EQ(window->controls().frameView->geometry(), QRect(QPoint(8, 72), area)) << "the layout stays in logical pixels";
+    EXPECT_EQ(window->controls().drawingArea->geometry(), QRect(QPoint(8, 72), area)) << "the layout stays in logical pixels";
     EXPECT_EQ(window->grab().size(), window->size() * 2);
     frame();
     EXPECT_EQ(picture().size(), QSize(1986, 1090));
     EXPECT_EQ(picture().devicePixelRatio(), 2.0);
-    EXPECT_EQ(window->controls().frameView->canvas().logicalSize(), area);
+    EXPECT_EQ(window->controls().drawingArea->canvas().logicalSize(), area);
 }
 
 TEST_F(Display, AxesAreOneLogicalPixelWideAcrossTheWholeArea)
@@ -196,7 +196,7 @@ TEST_F(Display, TheDrawingAreaShowsItsBitmapPixelForPixel)
 {
     showTraces(false, false, false);
     frame();
-    const QImage shown = window->controls().frameView->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = window->controls().drawingArea->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(1986, 1090));
     EXPECT_EQ(colour(shown, 0, 134), black);
     EXPECT_EQ(colour(shown, 1985, 135), black);

@@ -351,7 +351,7 @@ TEST_F(Window, AFailureDuringATickIsShownOnceWhileTheTicksGoOn)
     // At speed 1 the offset of wave 1 counts the ticks, failed or not.
     const std::int32_t& ticks = state.shift1;
     window->controls().speed1Bar->setValue(1);
-    window->controls().frameView->recreateCanvas(1e6);
+    window->controls().drawingArea->recreateCanvas(1e6);
     window->controls().ticker->setEnabled(true);
 
     QTRY_VERIFY(application->errorBox() != nullptr);
@@ -373,7 +373,7 @@ TEST_F(Window, AFailureDuringATickIsShownOnceWhileTheTicksGoOn)
     QTRY_VERIFY(ticks > closedAt + 2);
     EXPECT_EQ(openBoxes(), 0) << "the same failure is not shown again before a tick succeeds";
 
-    window->controls().frameView->recreateCanvas(1.0);
+    window->controls().drawingArea->recreateCanvas(1.0);
     const int before = ticks;
     QTRY_VERIFY(ticks > before + 2);
     EXPECT_EQ(application->errorBox(), nullptr);

@@ -1,10 +1,13 @@
 // The places where tools hook into the main window: the drawing area's
-// context menu, overlays over each frame, and the signal after each frame.
+// context menu, the menu bar, overlays over each frame, and the signal after
+// each frame.
 #include "frame/FrameOverlay.h"
 #include "tests/support/WindowTest.h"
+#include "window/WindowLayout.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QSignalSpy>
 
@@ -28,8 +31,8 @@ public:
 TEST_F(Tools, TheMenuOpensFromTheAreaAndTheKeysOnlyWithActions)
 {
     showActive();
-    QMenu* menu = window->contextMenu();
-    window->openContextMenu({10, 10});
+    QMenu* menu = window->host().contextMenu();
+    window->host().openContextMenu({10, 10});
     EXPECT_FALSE(menu->isVisible()) << "an empty menu does not open";
 
     menu->addAction(QStringLiteral("Zkouška"));
@@ -55,8 +58,8 @@ TEST_F(Tools, TheMenuOpensFromTheAreaAndTheKeysOnlyWithActions)
 TEST_F(Tools, AnOverlayDrawsOverTheFrameOnlyWhileActive)
 {
     SquareOverlay overlay;
-    window->addOverlay(&overlay);
-    QSignalSpy drawn(window.get(), &WaveWindow::frameDrawn);
+    window->host().addOverlay(&overlay);
+    QSignalSpy drawn(&window->host(), &ToolHost::frameShown);
     frame();
     EXPECT_EQ(pixel(1, 1), 0xffffffu);
     overlay.active = true;
@@ -67,6 +70,24 @@ TEST_F(Tools, AnOverlayDrawsOverTheFrameOnlyWhileActive)
     frame();
     EXPECT_EQ(pixel(1, 1), 0xffffffu) << "the next frame is drawn without it, though nothing else changed";
     EXPECT_EQ(drawn.count(), 3);
+}
+
+// The menu bar stands above the client area, which keeps its size and its
+// controls their places: the window grows by the bar's height alone, and
+// the bar's own texts fit its height.
+TEST_F(Tools, TheMenuBarStandsAboveTheClientAreaAndTheWindowGrowsByIt)
+{
+    showActive();
+    const QMenuBar* bar = window->host().menuBar();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->geometry(), QRect(0, 0, window->width(), layout::menuBarHeight));
+    EXPECT_LE(bar->sizeHint().height(), layout::menuBarHeight) << "the bar's texts fit its height";
+    EXPECT_EQ(window->client()->mapTo(window.get(), QPoint(0, 0)), layout::clientInWindow);
+    EXPECT_EQ(window->size(), window->client()->size() + QSize(0, layout::menuBarHeight)) << "no scroll bars";
+    const QSize frame = window->frameGeometry().size() - window->size();
+    EXPECT_EQ(window->frameGeometry().size(), layout::windowOnScreen.size() + QSize(0, layout::menuBarHeight))
+        << "the frame is " << frame.width() << " × " << frame.height();
+    EXPECT_EQ(window->drawingArea()->mapTo(window->client(), QPoint(0, 0)), layout::drawingArea.topLeft());
 }
 
 } // namespace

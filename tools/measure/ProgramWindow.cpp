@@ -74,13 +74,13 @@ QImage ProgramWindow::area() const
     const QRect window = x_.geometry(window_);
     if (window.isEmpty())
         return {};
-    return x_.grab(scaled(layout::drawingArea).translated(window.topLeft()));
+    return x_.grab(scaled(layout::drawingArea.translated(layout::clientInWindow)).translated(window.topLeft()));
 }
 
 QImage ProgramWindow::expectedStrip(int columns) const
 {
     const QRect strip(layout::drawingArea.topLeft(), QSize(columns, layout::drawingArea.height()));
-    return x_.grab(scaled(strip.translated(layout::windowOnScreen.topLeft())));
+    return x_.grab(scaled(strip.translated(layout::windowOnScreen.topLeft() + layout::clientInWindow)));
 }
 
 bool ProgramWindow::rowIsMostly(const QImage& shot, int row, QRgb colour) const

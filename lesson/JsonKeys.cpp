@@ -1,8 +1,9 @@
-#include "lesson/DuplicateKeys.h"
+#include "lesson/JsonKeys.h"
 
 #include <QSet>
 #include <QStringList>
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -58,12 +59,16 @@ QString path(const std::vector<Level>& levels, const QString& key)
     return names.join(QLatin1Char('.'));
 }
 
+bool inNumber(char c) { return c != '\0' && std::strchr("+-.0123456789eE", c) != nullptr; }
+
 } // namespace
 
-QString DuplicateKeys::first(const QByteArray& json)
+JsonKeys JsonKeys::of(const QByteArray& json)
 {
+    JsonKeys found;
     std::vector<Level> levels;
     QString lastKey;
+    bool afterKey = false; // the next value is lastKey's
     qsizetype i = 0;
     while (i < json.size()) {
         const char c = json[i];
@@ -71,23 +76,41 @@ QString DuplicateKeys::first(const QByteArray& json)
             const QString text = readString(json, i);
             if (!levels.empty() && levels.back().expectingKey) {
                 Level& level = levels.back();
-                if (level.keys.contains(text))
-                    return path(levels, text);
+                if (level.keys.contains(text) && found.repeated.isEmpty())
+                    found.repeated = path(levels, text);
                 level.keys.insert(text);
                 level.expectingKey = false;
                 lastKey = text;
+                afterKey = true;
+            } else {
+                afterKey = false;
             }
+            continue;
+        }
+        if (inNumber(c)) {
+            const qsizetype start = i;
+            while (i < json.size() && inNumber(json[i]))
+                ++i;
+            if (afterKey)
+                found.numbers.insert(path(levels, lastKey), json.mid(start, i - start));
+            afterKey = false;
             continue;
         }
         if (c == '{' || c == '[') {
             const bool inObject = !levels.empty() && levels.back().object;
-            levels.push_back({c == '{', inObject ? lastKey : QString(), {}, c == '{'});
+            levels.push_back({c == '{', inObject && afterKey ? lastKey : QString(), {}, c == '{'});
+            afterKey = false;
         } else if (c == '}' || c == ']') {
             levels.pop_back();
-        } else if (c == ',' && !levels.empty() && levels.back().object) {
-            levels.back().expectingKey = true;
+            afterKey = false;
+        } else if (c == ',') {
+            if (!levels.empty() && levels.back().object)
+                levels.back().expectingKey = true;
+            afterKey = false;
+        } else if (c == 't' || c == 'f' || c == 'n') {
+            afterKey = false;
         }
         ++i;
     }
-    return {};
+    return found;
 }

@@ -1,0 +1,1 @@
+// The library's content is the translations built into it as resources.

@@ -1,0 +1,3 @@
+#include "wave/Known.h"
+
+int newLayer() { return 0; }
