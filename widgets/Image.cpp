@@ -101,7 +101,9 @@ QImage* Image::shownSurface(QPainter& painter) const
 // where the bitmap's opaque pixels have the same bytes, unless the window
 // has alpha, since Qt then clears the surface before each repaint. The
 // bitmap must cover the area exactly, at a whole device pixel ratio, and
-// the area hold no child widget, which would share the surface.
+// the area be covered by no other widget, a child or one beside it, which
+// shares the surface there: the frame is drawn into it beyond the region
+// that Qt asks for.
 std::optional<Image::Shown> Image::placeIn(const QImage& surface) const
 {
     const QImage::Format format = QImage::Format_RGB32;
@@ -112,7 +114,7 @@ std::optional<Image::Shown> Image::placeIn(const QImage& surface) const
     const qreal ratio = canvas_->devicePixelRatio();
     const bool wholeRatio = ratio >= 1 && ratio <= 64 && ratio == std::floor(ratio);
     if (!sameBytes || !wholeRatio || surface.devicePixelRatio() != ratio || canvas_->size() != size()
-        || !findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
+        || !findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty() || visibleRegion() != QRegion(rect()))
         return std::nullopt;
     const auto device = static_cast<int>(ratio);
     const QPoint offset = mapTo(window(), QPoint(0, 0)) * device;

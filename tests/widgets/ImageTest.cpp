@@ -7,6 +7,7 @@
 #include <QBackingStore>
 #include <QCoreApplication>
 #include <QPainter>
+#include <QPalette>
 
 #include <cmath>
 
@@ -149,4 +150,35 @@ TEST(ImageTest, TheWindowShowsEveryFrameOfAMovingPicturePixelForPixel)
         }
     }
     EXPECT_EQ(canvas.image(), reference.image());
+}
+
+// A widget over part of the area keeps its pixels in the window's surface
+// while the frames beneath it move, and the rest of the area shows them.
+TEST(ImageTest, AWidgetOverTheAreaStaysOverTheMovingPicture)
+{
+    QWidget window;
+    window.resize(130, 110);
+    auto* image = new Image(&window);
+    image->setGeometry(13, 11, 100, 80);
+    auto* cover = new QWidget(&window);
+    cover->setGeometry(40, 30, 30, 40);
+    cover->setAutoFillBackground(true);
+    QPalette palette = cover->palette();
+    palette.setColor(QPalette::Window, Qt::magenta);
+    cover->setPalette(palette);
+    cover->raise();
+    Canvas& canvas = image->canvas();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    const QRect covered = QRect(cover->pos() - image->pos(), cover->size());
+    for (int frame = 0; frame < 10; ++frame) {
+        image->drawAndUpdate([&] { return drawMovingFrame(canvas, frame); });
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        const QImage shown = shownArea(window, *image);
+        QImage expected = canvas.image().convertToFormat(QImage::Format_RGB32);
+        QPainter(&expected).fillRect(covered, Qt::magenta);
+        ASSERT_EQ(shown, expected) << "frame " << frame;
+    }
 }
