@@ -8,12 +8,6 @@
 
 namespace {
 
-// QKeyEvent keeps its repeat flag for the classes that make such events.
-class RepeatMark : public QKeyEvent {
-public:
-    static void mark(QKeyEvent& event) { static_cast<RepeatMark&>(event).m_autoRepeat = true; }
-};
-
 // Whether an action of the active window or of a window it belongs to has
 // this key and repeats while it is held, as the steps do.
 bool repeatsACommand(const QKeyEvent& key)
@@ -30,10 +24,13 @@ bool repeatsACommand(const QKeyEvent& key)
 
 } // namespace
 
+// The shortcuts see a copy of the press that is never delivered; the window
+// taking the check of a repeat keeps the key's command from running again,
+// and the press goes on to the widgets as a press does.
 void KeyRepeats::see(QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::KeyRelease && type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
+    if (type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
         return;
     auto& key = static_cast<QKeyEvent&>(*event);
     if (key.timestamp() == 0)
@@ -41,14 +38,12 @@ void KeyRepeats::see(QEvent* event)
     if (type == QEvent::KeyRelease) {
         releasedKey_ = key.key();
         releasedAt_ = key.timestamp();
-        return;
-    }
-    if (key.isAutoRepeat() || key.key() != releasedKey_ || key.timestamp() != releasedAt_)
-        return;
-    RepeatMark::mark(key);
-    // The shortcuts see a copy of the event that is never delivered; a repeat
-    // taken by the window here keeps a key's command from running again,
-    // and the press goes on to the widgets, marked, as a press does.
-    if (type == QEvent::ShortcutOverride && !repeatsACommand(key))
+    } else if (isRepeat(key) && !repeatsACommand(key)) {
         key.accept();
+    }
+}
+
+bool KeyRepeats::isRepeat(const QKeyEvent& key) const
+{
+    return key.isAutoRepeat() || (key.key() == releasedKey_ && key.timestamp() == releasedAt_);
 }
