@@ -40,6 +40,7 @@ void PhysicsTools::addProbe()
     host_.add(probeHereAction_, ToolHost::Menu::Tools);
     connect(probeHereAction_, &QAction::triggered, probe_, [this] { probe_->place(probe_->menuColumn()); });
     removeProbeAction_ = new QAction(tr("Odebrat sondu"), this);
+    removeProbeAction_->setToolTip(tr("Odebere sondu (také dlouhý stisk prstem na její čáře)"));
     host_.add(removeProbeAction_, ToolHost::Menu::Tools);
     removeProbeAction_->setEnabled(false);
     connect(removeProbeAction_, &QAction::triggered, probe_, &ProbeTool::remove);

@@ -31,7 +31,7 @@ log() { printf '== %s\n' "$*" >&2; }
 host_packages=(
   g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
   wine wine64 gstreamer1.0-plugins-base msitools wixl unzip osslsigncode openssl
-  cmake ninja-build ccache dpkg-dev googletest fonts-liberation librsvg2-bin
+  cmake ninja-build ccache dpkg-dev googletest fonts-liberation librsvg2-bin libgif-dev
   qt6-base-dev qt6-base-private-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n python3
   xvfb xauth x11-utils xdotool imagemagick pulseaudio-utils
 )
@@ -245,6 +245,33 @@ build_gtest() {
   rm -rf "$build"
 }
 
+# --- giflib for Windows, from Debian's giflib source ------------------------
+
+# The animations are written with giflib, built here as a static library of
+# the same version and Debian patches as Linux's libgif-dev.
+giflib_prefix() {
+  echo "$cache/giflib-mingw-$(dpkg-query -W -f='${Version}' libgif-dev)-$(compiler_version)"
+}
+
+build_giflib() {
+  local prefix src build f
+  prefix=$(giflib_prefix)
+  [ -f "$prefix/.complete" ] && return
+  src=$(fetch_source giflib src-giflib libgif-dev)
+  build=$cache/build-giflib-mingw
+  log "building giflib for Windows"
+  rm -rf "$build" "$prefix"
+  mkdir -p "$build" "$prefix/include" "$prefix/lib" "$prefix/share/giflib"
+  for f in dgif_lib egif_lib gifalloc gif_err gif_font gif_hash openbsd-reallocarray quantize; do
+    "$triplet-gcc-posix" -O2 -c "$src/$f.c" -I"$src" -o "$build/$f.o"
+  done
+  "$triplet-ar" rcs "$prefix/lib/libgif.a" "$build"/*.o
+  cp "$src/gif_lib.h" "$prefix/include/"
+  cp "$src/COPYING" "$prefix/share/giflib/COPYING"
+  touch "$prefix/.complete"
+  rm -rf "$build"
+}
+
 # --- The program ------------------------------------------------------------
 
 # Runs a Windows program under Wine with the cached Qt's and MinGW's DLLs on
@@ -265,15 +292,16 @@ RUNNER
 winepath_of() { printf 'Z:%s' "${1//\//\\}"; }
 
 build_program() {
-  local qt=$1 gtest
+  local qt=$1 gtest gif
   gtest=$(gtest_prefix)
+  gif=$(giflib_prefix)
   write_wine_runner "$qt"
   log "cross-building Korvalis"
   export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root} CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
   cmake -S "$root" -B "$out/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DKORVALIS_WINDOWS_PREFIXES="$qt;$gtest" \
-    -DCMAKE_PREFIX_PATH="$qt;$gtest" \
+    -DKORVALIS_WINDOWS_PREFIXES="$qt;$gtest;$gif" \
+    -DCMAKE_PREFIX_PATH="$qt;$gtest;$gif" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$out/wine-run" \
@@ -326,6 +354,7 @@ stage_zip() {
   { printf '\xef\xbb\xbf'; sed "s/@VERSION@/$version/g" "$root/data/windows/ČTIMNE.txt"; } | crlf > "$stage/ČTIMNE.txt"
   crlf < "$root/LICENSE" > "$stage/LICENCE.txt"
   qt_licence | crlf > "$stage/QT-LICENCE.txt"
+  crlf < "$(giflib_prefix)/share/giflib/COPYING" > "$stage/GIFLIB-LICENCE.txt"
 }
 
 fonts_licence() {
@@ -434,6 +463,7 @@ install_packages
 build_qt
 build_qt_multimedia
 build_gtest
+build_giflib
 qt=$(qt_prefix)
 mkdir -p "$out"
 build_program "$qt"

@@ -14,6 +14,7 @@
 #include <vector>
 
 class FrameOverlay;
+class MotionKeys;
 class Image;
 class NumberFormat;
 class QAction;
@@ -69,6 +70,8 @@ public:
     SetupModel& setup() const;
     const wave::WaveState& state() const;
     const NumberFormat& numberFormat() const;
+    // The window's keys of the motion panel's controls: Stop/Start, Fw, Rev.
+    const MotionKeys& motionKeys() const;
 
     // The travel offsets, which no control sets.
     void setOffsets(std::int32_t shift1, std::int32_t shift2);
@@ -90,9 +93,10 @@ public:
     // key or Shift+F10 anywhere in the window opens it; while it is empty it
     // does not open.
     QMenu* contextMenu() const { return contextMenu_; }
-    // Opens the context menu at a point of a view of the window.
-    void openContextMenu(const QWidget& view, QPoint at) const;
-    void openContextMenu(QPoint areaPoint) const;
+    // Opens the context menu at a point of a view of the window; opened by
+    // a finger, its items are tall enough for one.
+    void openContextMenu(const QWidget& view, QPoint at, bool byTouch = false) const;
+    void openContextMenu(QPoint areaPoint, bool byTouch = false) const;
     QMenuBar* menuBar() const { return menuBar_; }
     QMenu* menu(Menu menu) const { return barMenus_[static_cast<std::size_t>(menu)]; }
 
@@ -113,6 +117,9 @@ public:
     // The colours of the traces from the next frame on.
     void setTraceColours(const TraceColours& colours);
     const TraceColours& traceColours() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     // After every frame of the window, whether it was drawn anew or was the

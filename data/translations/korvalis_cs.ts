@@ -21,6 +21,104 @@ Licence MIT.</source>
     </message>
 </context>
 <context>
+    <name>AnimationDialog</name>
+    <message>
+        <source>Uložit animaci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volby animace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Délka animace v sekundách</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setin sekundy mezi snímky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Délka (s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Snímek po (setinách s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obraz stojí: animace bude mít jeden snímek.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obraz se vrátí přesně na začátek po %1 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obraz se do 10 s přesně nevrátí; nejblíže začátku je po %1 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AnimationTool</name>
+    <message>
+        <source>Uložit animaci…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chyba při ukládání animace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit animaci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit animaci do souboru</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animace GIF (*.gif)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ukládá se animace…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Průběh ukládání animace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animace uložena</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Animace je uložena: %n snímků, %1 s, %2 kB.</source>
+        <translation>
+            <numerusform>Animace je uložena: %n snímek, %1 s, %2 kB.</numerusform>
+            <numerusform>Animace je uložena: %n snímky, %1 s, %2 kB.</numerusform>
+            <numerusform>Animace je uložena: %n snímků, %1 s, %2 kB.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Nastala neznámá chyba</source>
@@ -31,6 +129,88 @@ Licence MIT.</source>
     <name>Canvas</name>
     <message>
         <source>Nedostatek paměti pro obrázek kreslicí plochy</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClassroomTool</name>
+    <message>
+        <source>Zobrazení pro tabuli</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Celá obrazovka s velkými ovládacími prvky pro interaktivní tabuli a tablet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClassroomView</name>
+    <message>
+        <source>Rychlost:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobrazení pro tabuli</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pokusy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Připravené pokusy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obálka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonda uprostřed kreslicí plochy, nebo ji odebrat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zvuk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barvy vln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barvy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ukázat nebo skrýt panely vln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zavřít zobrazení pro tabuli</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: méně</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: více</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: táhněte doleva nebo doprava</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -370,6 +550,10 @@ Shift+F10); F1 vypíše všechny klávesy.
         <source>Odebrat sondu</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Odebere sondu (také dlouhý stisk prstem na její čáře)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -532,6 +716,26 @@ Shift+F10); F1 vypíše všechny klávesy.
     </message>
     <message>
         <source>Otevřít nabídku nahoře v okně: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dlouhý stisk prstem do kreslicí plochy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tažení prstem po čáře sondy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posunout sondu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dlouhý stisk prstem na čáře sondy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odebrat sondu</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1424,6 +1628,56 @@ Uložit přesto ticho?</source>
     </message>
     <message>
         <source>Spustit pohyb vln</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPage</name>
+    <message>
+        <source>Skládání vln – pracovní list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jméno: ______________________   Třída: ________   Datum: ____________</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavení</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Co pozorujete? Odpovědi:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetTool</name>
+    <message>
+        <source>Uložit pracovní list (PDF)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chyba při ukládání pracovního listu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonda ve sloupci %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit pracovní list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit pracovní list do souboru PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dokument PDF (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pracovní list</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

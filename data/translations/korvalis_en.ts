@@ -25,6 +25,103 @@ MIT licence.</translation>
     </message>
 </context>
 <context>
+    <name>AnimationDialog</name>
+    <message>
+        <source>Uložit animaci</source>
+        <translation>Save an animation</translation>
+    </message>
+    <message>
+        <source>Volby animace</source>
+        <translation>Animation options</translation>
+    </message>
+    <message>
+        <source>Délka animace v sekundách</source>
+        <translation>Length of the animation in seconds</translation>
+    </message>
+    <message>
+        <source>Setin sekundy mezi snímky</source>
+        <translation>Hundredths of a second between frames</translation>
+    </message>
+    <message>
+        <source>&amp;Délka (s):</source>
+        <translation>&amp;Length (s):</translation>
+    </message>
+    <message>
+        <source>&amp;Snímek po (setinách s):</source>
+        <translation>&amp;Frame every (hundredths of s):</translation>
+    </message>
+    <message>
+        <source>Uložit…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Obraz stojí: animace bude mít jeden snímek.</source>
+        <translation>The picture stands still: the animation will have one frame.</translation>
+    </message>
+    <message>
+        <source>Obraz se vrátí přesně na začátek po %1 s.</source>
+        <translation>The picture comes back exactly to its start after %1 s.</translation>
+    </message>
+    <message>
+        <source>Obraz se do 10 s přesně nevrátí; nejblíže začátku je po %1 s.</source>
+        <translation>The picture does not come back exactly within 10 s; it is nearest to its start after %1 s.</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationTool</name>
+    <message>
+        <source>Uložit animaci…</source>
+        <translation>Save an animation…</translation>
+    </message>
+    <message>
+        <source>Chyba při ukládání animace</source>
+        <translation>Error saving the animation</translation>
+    </message>
+    <message>
+        <source>Uložit animaci</source>
+        <translation>Save an animation</translation>
+    </message>
+    <message>
+        <source>Uložit animaci do souboru</source>
+        <translation>Save the animation to a file</translation>
+    </message>
+    <message>
+        <source>Animace GIF (*.gif)</source>
+        <translation>GIF animation (*.gif)</translation>
+    </message>
+    <message>
+        <source>Ukládá se animace…</source>
+        <translation>Saving the animation…</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Průběh ukládání animace</source>
+        <translation>Progress of saving the animation</translation>
+    </message>
+    <message>
+        <source>Animace</source>
+        <translation>The animation</translation>
+    </message>
+    <message>
+        <source>Animace uložena</source>
+        <translation>Animation saved</translation>
+    </message>
+    <message numerus="yes">
+        <source>Animace je uložena: %n snímků, %1 s, %2 kB.</source>
+        <translation>
+            <numerusform>The animation is saved: %n frame, %1 s, %2 kB.</numerusform>
+            <numerusform>The animation is saved: %n frames, %1 s, %2 kB.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Nastala neznámá chyba</source>
@@ -36,6 +133,88 @@ MIT licence.</translation>
     <message>
         <source>Nedostatek paměti pro obrázek kreslicí plochy</source>
         <translation>Not enough memory for the picture of the drawing area</translation>
+    </message>
+</context>
+<context>
+    <name>ClassroomTool</name>
+    <message>
+        <source>Zobrazení pro tabuli</source>
+        <translation>Classroom view</translation>
+    </message>
+    <message>
+        <source>Celá obrazovka s velkými ovládacími prvky pro interaktivní tabuli a tablet</source>
+        <translation>Full screen with large controls for an interactive board and a tablet</translation>
+    </message>
+</context>
+<context>
+    <name>ClassroomView</name>
+    <message>
+        <source>Rychlost:</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>Zobrazení pro tabuli</source>
+        <translation>Classroom view</translation>
+    </message>
+    <message>
+        <source>Pokusy</source>
+        <translation>Set-ups</translation>
+    </message>
+    <message>
+        <source>Připravené pokusy</source>
+        <translation>Ready-made set-ups</translation>
+    </message>
+    <message>
+        <source>Obálka</source>
+        <translation>Envelope</translation>
+    </message>
+    <message>
+        <source>Sonda</source>
+        <translation>Probe</translation>
+    </message>
+    <message>
+        <source>Sonda uprostřed kreslicí plochy, nebo ji odebrat</source>
+        <translation>Probe in the middle of the drawing area, or remove it</translation>
+    </message>
+    <message>
+        <source>Zvuk</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Barvy vln</source>
+        <translation>Colours of the waves</translation>
+    </message>
+    <message>
+        <source>Barvy</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>Panely</source>
+        <translation>Panels</translation>
+    </message>
+    <message>
+        <source>Ukázat nebo skrýt panely vln</source>
+        <translation>Show or hide the panels of the waves</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zavřít zobrazení pro tabuli</source>
+        <translation>Close the classroom view</translation>
+    </message>
+    <message>
+        <source>%1: méně</source>
+        <translation>%1: less</translation>
+    </message>
+    <message>
+        <source>%1: více</source>
+        <translation>%1: more</translation>
+    </message>
+    <message>
+        <source>%1: táhněte doleva nebo doprava</source>
+        <translation>%1: drag left or right</translation>
     </message>
 </context>
 <context>
@@ -393,6 +572,10 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
         <source>Odebrat sondu</source>
         <translation>Remove the probe</translation>
     </message>
+    <message>
+        <source>Odebere sondu (také dlouhý stisk prstem na její čáře)</source>
+        <translation>Removes the probe (also a long press of a finger on its line)</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -556,6 +739,26 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
     <message>
         <source>Otevřít nabídku nahoře v okně: %1</source>
         <translation>Open a menu at the top of the window: %1</translation>
+    </message>
+    <message>
+        <source>dlouhý stisk prstem do kreslicí plochy</source>
+        <translation>long press of a finger on the drawing area</translation>
+    </message>
+    <message>
+        <source>tažení prstem po čáře sondy</source>
+        <translation>dragging the probe line with a finger</translation>
+    </message>
+    <message>
+        <source>Posunout sondu</source>
+        <translation>Move the probe</translation>
+    </message>
+    <message>
+        <source>dlouhý stisk prstem na čáře sondy</source>
+        <translation>long press of a finger on the probe line</translation>
+    </message>
+    <message>
+        <source>Odebrat sondu</source>
+        <translation>Remove the probe</translation>
     </message>
 </context>
 <context>
@@ -1452,6 +1655,56 @@ Save the silence anyway?</translation>
     <message>
         <source>Spustit pohyb vln</source>
         <translation>Start the waves</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPage</name>
+    <message>
+        <source>Skládání vln – pracovní list</source>
+        <translation>Adding waves – worksheet</translation>
+    </message>
+    <message>
+        <source>Jméno: ______________________   Třída: ________   Datum: ____________</source>
+        <translation>Name: ______________________   Class: ________   Date: ____________</translation>
+    </message>
+    <message>
+        <source>Nastavení</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Co pozorujete? Odpovědi:</source>
+        <translation>What do you observe? Answers:</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetTool</name>
+    <message>
+        <source>Uložit pracovní list (PDF)…</source>
+        <translation>Save a worksheet (PDF)…</translation>
+    </message>
+    <message>
+        <source>Chyba při ukládání pracovního listu</source>
+        <translation>Error saving the worksheet</translation>
+    </message>
+    <message>
+        <source>Sonda ve sloupci %1</source>
+        <translation>Probe at column %1</translation>
+    </message>
+    <message>
+        <source>Uložit pracovní list</source>
+        <translation>Save a worksheet</translation>
+    </message>
+    <message>
+        <source>Uložit pracovní list do souboru PDF</source>
+        <translation>Save the worksheet to a PDF file</translation>
+    </message>
+    <message>
+        <source>Dokument PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Pracovní list</source>
+        <translation>The worksheet</translation>
     </message>
 </context>
 </TS>
