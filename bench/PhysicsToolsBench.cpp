@@ -42,8 +42,9 @@ void BM_EnvelopeOverlay(benchmark::State& state)
 }
 BENCHMARK(BM_EnvelopeOverlay)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// What the probe window does after each frame: the series of 500 ticks x 3
-// traces at x0, the numbers and the figures; with the first argument 1 also
+// What the probe window does after each frame: the frame's state recorded,
+// the series of 500 ticks x 3 traces at x0 from the record, the numbers
+// and the figures; with the first argument 1 also
 // the redrawing of its plot. The second argument 1 takes the fastest waves,
 // whose plot is mostly long vertical lines; 0 the start settings at speeds
 // 2 and 3.
@@ -68,7 +69,7 @@ void BM_ProbeWindowTick(benchmark::State& state)
     const bool repaint = state.range(0) != 0;
     for (auto _ : state) {
         wave::Fw(waveState, 0);
-        probeWindow.refresh();
+        emit window.host().frameShown();
         if (repaint)
             benchmark::DoNotOptimize(plot.picture().constBits());
     }

@@ -43,7 +43,7 @@ set(allowed_tests/leak ${product} tests)
 set(allowed_tests/install ${product} tests)
 set(allowed_tests/app ${product} app tests)
 set(allowed_tests/area_picture ${product} tests)
-set(allowed_tests/translations tests)
+set(allowed_tests/translations widgets tests)
 # The resources built into the program include no layer.
 set(allowed_data data)
 

@@ -97,11 +97,16 @@ SetupFormat::Result LessonFile::read(const QString& path)
                                       "obrázek…“.")
                            .arg(QLatin1String(start.pictureName)));
     const qint64 limit = start.kind == Kind::Setup ? SetupFormat::sizeLimit : pictureLimit;
-    if (file.size() > limit)
+    const qint64 size = file.size();
+    if (size > limit)
         return failure(tooLarge(start.kind));
-    // A file that grows while it is read is read only one byte beyond the limit.
+    // What the file holds and a byte more, which only a file that grows
+    // while it is read has; such a file is read one byte beyond the limit
+    // at most.
     errno = 0;
-    const QByteArray bytes = file.read(limit + 1);
+    QByteArray bytes = file.read(size + 1);
+    if (bytes.size() > size)
+        bytes += file.read(limit + 1 - bytes.size());
     if (bytes.size() > limit)
         return failure(tooLarge(start.kind));
     if (file.error() != QFileDevice::NoError)

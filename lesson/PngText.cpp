@@ -74,7 +74,8 @@ PictureText textOf(QByteArrayView type, QByteArrayView rest, qsizetype limit)
             return PictureText::refused(damaged());
         rest = rest.sliced(1);
     } else if (type == "iTXt") {
-        if (rest.size() < 2 || (rest[0] != 0 && rest[1] != 0))
+        // The flag says whether the text is compressed; zlib is the one method.
+        if (rest.size() < 2 || (rest[0] != 0 && rest[0] != 1) || (rest[0] == 1 && rest[1] != 0))
             return PictureText::refused(damaged());
         compressed = rest[0] != 0;
         rest = rest.sliced(2);

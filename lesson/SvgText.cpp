@@ -202,9 +202,10 @@ PictureText SvgText::find(const QByteArray& svg, const QString& id, qsizetype li
         case QXmlStreamReader::StartElement:
             if (++depth > deepest)
                 return PictureText::refused(
-                    QCoreApplication::translate("SvgText", "Prvky obrázku SVG jsou vnořeny hlouběji než do %1 úrovní; obrázek z programu "
-                                   "Korvalis takový není.")
-                        .arg(deepest));
+                    QCoreApplication::translate("SvgText",
+                                                "Prvky obrázku SVG jsou vnořeny hlouběji než do %n úrovní; obrázek "
+                                                "z programu Korvalis takový není.",
+                                                nullptr, deepest));
             if (xml.name() == QLatin1String("metadata") && xml.attributes().value(QLatin1String("id")) == id)
                 return elementText(reader, limit);
             break;

@@ -72,6 +72,9 @@ SoundPlayer::SoundPlayer(QObject* parent)
 
 SoundPlayer::~SoundPlayer() { stop(); }
 
+// Qt Multimedia asks the system each time; there is nothing to look for.
+void SoundPlayer::lookAgain() { emit outputsChanged(); }
+
 QString SoundPlayer::unavailableReason() const
 {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();

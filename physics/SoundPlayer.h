@@ -10,8 +10,9 @@
 class SoundStream;
 
 // Plays the probe's sound on the system's default sound output with a small
-// buffer, so that the sound follows the picture closely. Built without a
-// sound library, it has no output and says why.
+// buffer, so that the sound follows the picture closely, and finds the
+// output again when it comes back. Built without a sound library, it has no
+// output and says why.
 class SoundPlayer : public QObject {
     Q_OBJECT
 public:
@@ -25,6 +26,9 @@ public:
 
     // Why nothing can be played, in Czech; empty when an output exists.
     QString unavailableReason() const;
+    // Looks for the output anew, as when the user asks for the sound, and
+    // says outputsChanged(); holds up the caller a second at most.
+    void lookAgain();
     // Starts playing from silence; false, with the reason, when the output refused.
     bool start(QString* reason = nullptr);
     void stop();

@@ -13,6 +13,8 @@ SoundPlayer::SoundPlayer(QObject* parent)
 
 SoundPlayer::~SoundPlayer() = default;
 
+void SoundPlayer::lookAgain() { emit outputsChanged(); }
+
 QString SoundPlayer::unavailableReason() const
 {
     return tr("Tato verze programu neumí přehrávat zvuk; zvuk lze jen uložit do souboru.");

@@ -14,10 +14,12 @@
 #include <QCoreApplication>
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QDateTime>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QToolTip>
 
 #include <array>
 #include <utility>
@@ -102,10 +104,12 @@ QMenu* SoundTool::choiceMenu(const QString& title, const QString& accessibleName
     return menu;
 }
 
+// The item stays enabled without an output, so that asking for the sound
+// looks for it again and, when there is none, says why over the window; its
+// tooltip says so too.
 void SoundTool::showAvailability()
 {
     const QString why = player_->unavailableReason();
-    hearAction_->setEnabled(why.isEmpty());
     hearAction_->setToolTip(why.isEmpty() ? tr(hearTip) : why);
 }
 
@@ -115,26 +119,29 @@ void SoundTool::setHearing(bool on)
         player_->stop();
         return;
     }
-    if (!probe_.column())
-        probe_.place(host_.drawingArea().rect().center().x());
     QString why;
     if (!player_->start(&why)) {
         stopHearing(why);
         return;
     }
+    if (!probe_.column())
+        probe_.place(host_.drawingArea().rect().center().x());
     player_->addTick(currentTick());
     hearAction_->setToolTip(tr(hearTip));
 }
 
-// The item says why the sound stopped; the picture goes on.
+// The item says why the sound stopped or did not start, and so does a
+// tooltip over the window that has the keyboard; the picture goes on.
 void SoundTool::stopHearing(const QString& why)
 {
     const QSignalBlocker quiet(hearAction_);
     hearAction_->setChecked(false);
     player_->stop();
     showAvailability();
-    if (hearAction_->isEnabled())
-        hearAction_->setToolTip(why);
+    hearAction_->setToolTip(why);
+    QWidget* shown = QApplication::activeWindow() ? QApplication::activeWindow() : &host_.window();
+    QToolTip::showText(shown->mapToGlobal(QPoint(shown->width() / 2, shown->height() / 3)), why, shown);
+    shownReason_ = why;
 }
 
 std::int32_t SoundTool::column() const

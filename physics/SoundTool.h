@@ -22,8 +22,9 @@ class ToolHost;
 // the probe, and which beats as the traces there do. An item of the drawing
 // area's context menu and of the probe window turns it on and off (Ctrl+M);
 // two submenus choose what is heard and the carrier; a third item saves ten
-// seconds of it as a WAV file. Without a sound output the item is disabled
-// and its tooltip says why.
+// seconds of it as a WAV file. Without a sound output the item's tooltip
+// says why, and asking for the sound looks for the output again and, when
+// there is still none, shows the reason over the window.
 class SoundTool : public QObject {
     Q_OBJECT
 public:
@@ -50,6 +51,8 @@ public:
     // The dialog that asks where to save the recording; where nothing
     // moves at the probe, a question whether to save the silence first.
     void openSaveDialog();
+    // The last reason shown over the window for sound that did not play.
+    QString shownReason() const { return shownReason_; }
     QFileDialog* saveDialog() const { return files_->dialog(); }
     QMessageBox* silenceQuestion() const { return silenceQuestion_; }
     QMessageBox* errorBox() const { return files_->errorBox(); }
@@ -77,4 +80,5 @@ private:
     std::int32_t carrier_ = wave::defaultCarrier;
     FileChooser* files_;
     QPointer<QMessageBox> silenceQuestion_;
+    QString shownReason_;
 };

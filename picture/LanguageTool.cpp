@@ -1,6 +1,6 @@
 #include "picture/LanguageTool.h"
 
-#include "widgets/ScreenFit.h"
+#include "widgets/DialogFront.h"
 #include "window/ToolHost.h"
 
 #include <QAction>
@@ -57,9 +57,10 @@ void LanguageTool::choose(Language::Kind kind)
     const QString text = kind == Language::current()
         ? Language::translate(kind, "LanguageTool", QT_TRANSLATE_NOOP("LanguageTool", "Texty programu jsou česky."))
         : noticeIn(kind);
-    notice_ = new QMessageBox(QMessageBox::Information, QStringLiteral("Korvalis"), text, QMessageBox::Ok,
-                              &host_.window());
+    QWidget& view = DialogFront::viewOf(host_.window());
+    notice_ = new QMessageBox(QMessageBox::Information, QStringLiteral("Korvalis"), text, QMessageBox::Ok, &view);
     notice_->setAttribute(Qt::WA_DeleteOnClose);
     notice_->setAccessibleName(QStringLiteral("Jazyk / Language"));
-    ScreenFit::showInFront(*notice_, host_.window());
+    notice_->setWindowModality(Qt::WindowModal);
+    DialogFront::show(*notice_, view);
 }

@@ -11,6 +11,13 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure --timeout 600
 
+# The model and its tests once more on the software type of the x87 format,
+# which the browser's build uses (on x86 the traces use the x87 itself).
+cmake -S . -B build-soft-model -DCMAKE_BUILD_TYPE=Release -DKORVALIS_SOFT_EXTENDED=ON -DKORVALIS_BUILD_UI=OFF \
+  -DKORVALIS_BUILD_BENCH=OFF
+cmake --build build-soft-model -j"$jobs"
+ctest --test-dir build-soft-model --output-on-failure --timeout 600
+
 # Sanitizer run: UBSan aborts on its first report. Leaks are checked by a test
 # of its own, with the windowing libraries' own allocations set aside.
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVALIS_SANITIZE=ON -DKORVALIS_BUILD_BENCH=OFF

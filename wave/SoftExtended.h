@@ -235,8 +235,25 @@ private:
         return a.exponent < b.exponent || (a.exponent == b.exponent && a.significand < b.significand);
     }
 
+    // Both operands normal, the common case, which needs none of the checks
+    // for special operands: the exponent neither 0 nor all ones, the integer
+    // bit set.
+    static constexpr bool bothNormal(SoftExtended a, SoftExtended b)
+    {
+        const auto fieldA = static_cast<std::uint32_t>(a.exponentField()) - 1;
+        const auto fieldB = static_cast<std::uint32_t>(b.exponentField()) - 1;
+        return fieldA < 0x7ffe && fieldB < 0x7ffe && ((a.significand_ & b.significand_) & soft::integerBit) != 0;
+    }
+    constexpr Parts normalParts() const { return {negative(), exponentField() - soft::bias, significand_}; }
+
     static constexpr SoftExtended add(SoftExtended a, SoftExtended b, bool subtract)
     {
+        if (bothNormal(a, b)) [[likely]] {
+            const Parts x = a.normalParts();
+            const Parts y = b.normalParts();
+            const Parts z{y.negative != subtract, y.exponent, y.significand};
+            return magnitudeBelow(x, z) ? addNormals(z, x) : addNormals(x, z);
+        }
         if (a.unsupported() || b.unsupported())
             return indefinite();
         if (a.isNaN() || b.isNaN())
@@ -254,8 +271,64 @@ private:
             return b;
         if (b.isZero())
             return a;
-        Parts x = a.parts();
-        Parts y = b.parts();
+        return addParts(a.parts(), b.parts());
+    }
+
+    // x + y for normal numbers, x not below y in magnitude, in two 64-bit
+    // words: y's bits in x's place and those shifted out below it. Operands
+    // further apart, and differences that may cancel more than one bit, go
+    // through the general path.
+    static constexpr SoftExtended addNormals(const Parts& x, const Parts& y)
+    {
+        const auto apart = static_cast<std::uint32_t>(x.exponent - y.exponent);
+        const bool same = x.negative == y.negative;
+        if (apart >= 64 || (!same && apart <= 1))
+            return addParts(x, y);
+        const std::uint64_t high = apart == 0 ? y.significand : y.significand >> apart;
+        const std::uint64_t low = apart == 0 ? 0 : y.significand << (64 - apart);
+        std::int32_t exponent = x.exponent;
+        if (same) {
+            std::uint64_t sum = x.significand + high;
+            std::uint64_t below = low;
+            if (sum < high) { // the carry: one place right, the lost bit kept as sticky
+                below = (below >> 1) | (below & 1) | (sum << 63);
+                sum = (sum >> 1) | soft::integerBit;
+                ++exponent;
+            }
+            return roundNormal(x.negative, exponent, sum, below);
+        }
+        const std::uint64_t below = 0 - low;
+        std::uint64_t difference = x.significand - high - (low != 0 ? 1 : 0);
+        if ((difference & soft::integerBit) == 0) {
+            difference = (difference << 1) | (below >> 63);
+            --exponent;
+            return roundNormal(x.negative, exponent, difference, below << 1);
+        }
+        return roundNormal(x.negative, exponent, difference, below);
+    }
+
+    // significand.below 2^(exponent - 63), the significand's top bit set,
+    // rounded to nearest, ties to even; results beyond the normal range go
+    // through the general rounding.
+    static constexpr SoftExtended roundNormal(bool negative, std::int32_t exponent, std::uint64_t significand,
+                                              std::uint64_t below)
+    {
+        std::int32_t field = exponent + soft::bias;
+        if (field <= 0 || field >= soft::infiniteExponent)
+            return roundAndPack(negative, exponent, (static_cast<soft::Wide>(significand) << 64) | below);
+        constexpr std::uint64_t half = soft::integerBit;
+        if (below > half || (below == half && (significand & 1) != 0)) {
+            if (++significand == 0) {
+                significand = soft::integerBit;
+                if (++field == soft::infiniteExponent)
+                    return infinity(negative);
+            }
+        }
+        return fromBits(significand, sign(negative) | static_cast<std::uint16_t>(field));
+    }
+
+    static constexpr SoftExtended addParts(Parts x, Parts y)
+    {
         if (magnitudeBelow(x, y)) {
             const Parts t = x;
             x = y;
@@ -272,6 +345,19 @@ private:
 
     static constexpr SoftExtended multiply(SoftExtended a, SoftExtended b)
     {
+        if (bothNormal(a, b)) [[likely]] {
+            // The product of two normal significands has its top bit at 127 or 126.
+            const soft::Wide product = static_cast<soft::Wide>(a.significand_) * b.significand_;
+            auto high = static_cast<std::uint64_t>(product >> 64);
+            auto low = static_cast<std::uint64_t>(product);
+            std::int32_t exponent = a.exponentField() + b.exponentField() - 2 * soft::bias + 1;
+            if ((high & soft::integerBit) == 0) {
+                high = (high << 1) | (low >> 63);
+                low <<= 1;
+                --exponent;
+            }
+            return roundNormal(a.negative() != b.negative(), exponent, high, low);
+        }
         if (a.unsupported() || b.unsupported())
             return indefinite();
         if (a.isNaN() || b.isNaN())
@@ -284,10 +370,13 @@ private:
         }
         if (a.isZero() || b.isZero())
             return zero(negative);
-        const Parts x = a.parts();
-        const Parts y = b.parts();
+        return multiplyParts(a.parts(), b.parts());
+    }
+
+    static constexpr SoftExtended multiplyParts(const Parts& x, const Parts& y)
+    {
         const soft::Wide product = static_cast<soft::Wide>(x.significand) * y.significand;
-        return roundAndPack(negative, x.exponent + y.exponent + 1, product);
+        return roundAndPack(x.negative != y.negative, x.exponent + y.exponent + 1, product);
     }
 
     static constexpr SoftExtended divide(SoftExtended a, SoftExtended b)
@@ -358,6 +447,10 @@ private:
     std::uint64_t significand_ = 0;
     std::uint16_t signExponent_ = 0;
 };
+
+// The x87's memory: the significand's eight bytes, then sign and exponent.
+static_assert(std::is_trivially_copyable_v<SoftExtended> && std::is_standard_layout_v<SoftExtended>);
+static_assert(sizeof(SoftExtended) >= 10 && alignof(SoftExtended) == alignof(std::uint64_t));
 
 constexpr SoftExtended::operator double() const
 {

@@ -1,6 +1,8 @@
 #include "widgets/BundledFonts.h"
 #include "widgets/Application.h"
 
+#include "widgets/DialogFront.h"
+
 #include <QMessageBox>
 #include <QtDebug>
 
@@ -88,13 +90,18 @@ void Application::handleException(const std::exception& failure)
     const QString message = sentence(QString::fromUtf8(failure.what()));
     if (errorBox() || message == lastMessage_)
         return;
-    auto* box = new QMessageBox(QMessageBox::Critical, title(), message, QMessageBox::Ok, mainForm_);
+    // In front of the view shown, the projector's too.
+    QWidget* view = mainForm_ ? &DialogFront::viewOf(*mainForm_) : nullptr;
+    auto* box = new QMessageBox(QMessageBox::Critical, title(), message, QMessageBox::Ok, view);
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
     errorBox_ = box;
     lastMessage_ = message;
-    box->show();
+    if (view)
+        DialogFront::show(*box, *view);
+    else
+        box->show();
 }
 
 void Application::tickSucceeded()
@@ -123,6 +130,7 @@ void Application::reportTickSucceeded()
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
+    keyRepeats_.see(event);
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& failure) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/Form.h"
+#include "widgets/KeyRepeats.h"
 #include "widgets/Language.h"
 
 #include <QApplication>
@@ -68,4 +69,5 @@ private:
     QPointer<Form> mainForm_;
     QPointer<QMessageBox> errorBox_;
     QString lastMessage_;
+    KeyRepeats keyRepeats_;
 };

@@ -7,15 +7,20 @@
 #include <QPointer>
 #include <QWidget>
 
+// A full-screen view may belong to a tool window of the window (the probe's
+// projection to the probe window); of two, the active one.
 QWidget& DialogFront::viewOf(QWidget& window)
 {
-    for (QObject* child : window.children()) {
-        auto* view = qobject_cast<QWidget*>(child);
-        if (view && view->isWindow() && view->windowType() == Qt::Window && view->isVisible()
-            && view->isFullScreen())
+    QWidget* found = nullptr;
+    for (QWidget* view : window.findChildren<QWidget*>()) {
+        if (!view->isWindow() || view->windowType() != Qt::Window || !view->isVisible() || !view->isFullScreen())
+            continue;
+        if (view == QApplication::activeWindow())
             return *view;
+        if (!found)
+            found = view;
     }
-    return window;
+    return found ? *found : window;
 }
 
 void DialogFront::show(QDialog& dialog, QWidget& view)

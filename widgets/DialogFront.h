@@ -13,7 +13,8 @@ class QWidget;
 class DialogFront {
 public:
     // The view of the window that the user sees: a full-screen window of
-    // it while one is shown, the window itself otherwise.
+    // it or of one of its tool windows while one is shown (the active one
+    // of two), the window itself otherwise.
     static QWidget& viewOf(QWidget& window);
 
     // Fits the dialog to the view's screen and shows it in front with the

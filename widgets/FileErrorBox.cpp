@@ -1,5 +1,6 @@
 #include "widgets/FileErrorBox.h"
 
+#include "wave/PrintableText.h"
 #include "widgets/DialogFront.h"
 
 #include <QCoreApplication>
@@ -18,11 +19,20 @@ QString asSentence(const QString& reason)
 
 } // namespace
 
+// The file's name as it may be shown: the name comes from outside the
+// program, so its control and direction characters are escaped and a very
+// long one is cut, as the other texts from outside are.
+QString FileErrorBox::shownPath(const QString& path)
+{
+    constexpr std::size_t shownCharacters = 240;
+    return QDir::toNativeSeparators(QString::fromStdString(wave::printable(path.toStdString(), shownCharacters)));
+}
+
 QMessageBox* FileErrorBox::open(QWidget* parent, const QString& sentence, const QString& path, const QString& reason,
                                 const QString& accessibleName)
 {
     auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Korvalis"),
-                                sentence.arg(QDir::toNativeSeparators(path)) + QStringLiteral("\n\n")
+                                sentence.arg(shownPath(path)) + QStringLiteral("\n\n")
                                     + QCoreApplication::translate("FileErrorBox", "Důvod: %1").arg(asSentence(reason)),
                                 QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);

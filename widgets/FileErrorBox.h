@@ -22,6 +22,9 @@ public:
     // subject ("Obrázek", "Zvuk").
     static QString notSaved(const QString& what);
 
+    // The file's name as the box shows it.
+    static QString shownPath(const QString& path);
+
 private:
     static QMessageBox* open(QWidget* parent, const QString& sentence, const QString& path, const QString& reason,
                              const QString& accessibleName);

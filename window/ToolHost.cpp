@@ -2,6 +2,7 @@
 
 #include "frame/FrameOverlay.h"
 #include "widgets/Image.h"
+#include "widgets/TextFont.h"
 #include "window/WaveWindow.h"
 
 #include <QAction>
@@ -12,8 +13,6 @@
 #include <QShortcut>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -53,6 +52,9 @@ void ToolHost::createMenus()
 
     menuBar_ = new QMenuBar(&window_);
     menuBar_->setAccessibleName(tr("Hlavní nabídka"));
+    // The program's own font, not the desktop's, so that the bar's texts fit
+    // its fixed height on every system.
+    menuBar_->setFont(textFont(13));
     for (const Menu menu : menus) {
         const std::size_t i = static_cast<std::size_t>(menu);
         barMenus_[i] = menuBar_->addMenu(tr(menuTitles[i]));
@@ -70,8 +72,7 @@ void ToolHost::install(const std::vector<Maker>& tools)
 
 void ToolHost::missing(const char* className)
 {
-    std::fprintf(stderr, "korvalis: nástroj %s není zaveden\n", className);
-    std::abort();
+    qFatal("ToolHost: the tool %s is not installed", className);
 }
 
 // Each tool's items stand apart from the tool's before it, in every menu.

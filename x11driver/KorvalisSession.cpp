@@ -136,6 +136,11 @@ bool KorvalisSession::keysToWindow(const QStringList& names)
     return input_.keysToWindow(window_, names) || fail(input_.failure());
 }
 
+bool KorvalisSession::hold(const QString& name, int milliseconds)
+{
+    return input_.hold(name, milliseconds) || fail(input_.failure());
+}
+
 bool KorvalisSession::dragOnto(QPoint screenPoint, QPoint clientPoint)
 {
     return input_.drag(screenPoint, clientPoint + clientGeometry().topLeft()) || fail(input_.failure());

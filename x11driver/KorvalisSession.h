@@ -49,6 +49,8 @@ public:
     bool type(const QString& text);
     // Gives the main window the keyboard as a program may, then presses the keys.
     bool keysToWindow(const QStringList& names);
+    // Holds the key down for that long.
+    bool hold(const QString& name, int milliseconds);
     // Drags with the left button from a point of the screen to one of the
     // window's client area.
     bool dragOnto(QPoint screenPoint, QPoint clientPoint);

@@ -37,6 +37,12 @@ bool UserInput::keysToWindow(unsigned long window, const QStringList& names) con
            run(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), keyDelayMs} + names);
 }
 
+bool UserInput::hold(const QString& name, int milliseconds) const
+{
+    return run({QStringLiteral("keydown"), name, QStringLiteral("sleep"), QString::number(milliseconds / 1000.0),
+                QStringLiteral("keyup"), name});
+}
+
 bool UserInput::click(QPoint screenPoint, int times) const
 {
     return run({QStringLiteral("mousemove"), QString::number(screenPoint.x()), QString::number(screenPoint.y()),

@@ -16,6 +16,8 @@ public:
     // Gives the window the keyboard as a program may (XSetInputFocus), then
     // presses the keys.
     bool keysToWindow(unsigned long window, const QStringList& names) const;
+    // Holds the key down for that long, so that the server repeats it.
+    bool hold(const QString& name, int milliseconds) const;
     bool click(QPoint screenPoint, int times = 1) const;
     // A click with a modifier key held: "ctrl", "shift".
     bool clickWith(const QString& modifier, QPoint screenPoint) const;

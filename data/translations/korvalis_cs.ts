@@ -953,6 +953,10 @@ Shift+F10); F1 vypíše všechny klávesy.
         <source>Tato verze programu neumí přehrávat zvuk; zvuk lze jen uložit do souboru.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Zvukový server skončil, zvuk se zastavil.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SoundTool</name>
@@ -1051,9 +1055,13 @@ Uložit přesto ticho?</source>
         <source>Obrázek SVG odkazuje na entitu %1 z jiného souboru; takové entity program nečte.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Prvky obrázku SVG jsou vnořeny hlouběji než do %1 úrovní; obrázek z programu Korvalis takový není.</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Prvky obrázku SVG jsou vnořeny hlouběji než do %n úrovní; obrázek z programu Korvalis takový není.</source>
+        <translation>
+            <numerusform>Prvky obrázku SVG jsou vnořeny hlouběji než do %n úrovně; obrázek z programu Korvalis takový není.</numerusform>
+            <numerusform>Prvky obrázku SVG jsou vnořeny hlouběji než do %n úrovní; obrázek z programu Korvalis takový není.</numerusform>
+            <numerusform>Prvky obrázku SVG jsou vnořeny hlouběji než do %n úrovní; obrázek z programu Korvalis takový není.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

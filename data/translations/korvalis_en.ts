@@ -976,6 +976,10 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
         <source>Tato verze programu neumí přehrávat zvuk; zvuk lze jen uložit do souboru.</source>
         <translation>This version of the program cannot play sound; the sound can only be saved to a file.</translation>
     </message>
+    <message>
+        <source>Zvukový server skončil, zvuk se zastavil.</source>
+        <translation>The sound server ended; the sound stopped.</translation>
+    </message>
 </context>
 <context>
     <name>SoundTool</name>
@@ -1079,9 +1083,12 @@ Save the silence anyway?</translation>
         <source>Obrázek SVG odkazuje na entitu %1 z jiného souboru; takové entity program nečte.</source>
         <translation>The SVG picture refers to the entity %1 from another file; the program reads no such entities.</translation>
     </message>
-    <message>
-        <source>Prvky obrázku SVG jsou vnořeny hlouběji než do %1 úrovní; obrázek z programu Korvalis takový není.</source>
-        <translation>The SVG picture&apos;s elements are nested deeper than %1 levels; no picture from Korvalis is like that.</translation>
+    <message numerus="yes">
+        <source>Prvky obrázku SVG jsou vnořeny hlouběji než do %n úrovní; obrázek z programu Korvalis takový není.</source>
+        <translation>
+            <numerusform>The SVG picture&apos;s elements are nested deeper than %n level; no picture from Korvalis is like that.</numerusform>
+            <numerusform>The SVG picture&apos;s elements are nested deeper than %n levels; no picture from Korvalis is like that.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "lesson/ProgramTools.h"
 #include "physics/PhysicsTools.h"
 #include "physics/SoundTool.h"
+#include "picture/LanguageTool.h"
 #include "picture/ProjectorView.h"
 #include "tests/picture/PictureTestSupport.h"
 #include "window/SetupModel.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -53,7 +55,14 @@ void type(QWidget& window, const QString& text)
         QTest::sendKeyEvent(QTest::Click, window.windowHandle(), Qt::Key_unknown, c, Qt::NoModifier);
 }
 
-class AllTools : public PictureTest, public testing::WithParamInterface<Case> {
+// The language chosen is kept in a folder of the test's own, set before the
+// tools are made.
+struct SettingsFolder {
+    SettingsFolder() { QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, keptSettings.path()); }
+    QTemporaryDir keptSettings;
+};
+
+class AllTools : public SettingsFolder, public PictureTest, public testing::WithParamInterface<Case> {
 public:
     AllTools()
         : PictureTest(programTools())
@@ -67,6 +76,7 @@ public:
     SetupModel& setup() const { return window->setup(); }
     void tick() { frame(); }
     LessonTools& lesson() const { return window->host().tool<LessonTools>(); }
+    LanguageTool& language() const { return window->host().tool<LanguageTool>(); }
     SoundTool& sound() const { return window->host().tool<PhysicsTools>().sound(); }
     QString path(const QString& name) const { return folder.filePath(name); }
 
@@ -137,6 +147,8 @@ const DialogPath paths[] = {
      [](AllTools& t) -> QDialog* { return t.pictures().keysDialog(); }, {}, nullptr},
     {"About", [](AllTools& t) { t.pictures().showAbout(); },
      [](AllTools& t) -> QDialog* { return t.pictures().aboutBox(); }, {}, nullptr},
+    {"LanguageNotice", [](AllTools& t) { t.language().action(Language::Kind::Czech)->trigger(); },
+     [](AllTools& t) -> QDialog* { return t.language().noticeBox(); }, {}, nullptr},
 };
 
 TEST_P(AllTools, TheDialogIsInFrontOfTheViewWithTheKeyboardAndGivesItBack)

@@ -202,7 +202,7 @@ class KeysWithoutWindowManager : public DialogDesktop {};
 // Without a window manager nobody hands the keyboard on: F11 and F1 pressed
 // in the window given the keyboard open their view or window once, and
 // when it closes the main window has the keyboard again, so that the next
-// key works too.
+// key works too; held, F11 opens the view once.
 TEST_F(KeysWithoutWindowManager, F11AndF1OpenTheirWindowOnceAndTheKeyboardComesBack)
 {
     startProgram(false);
@@ -221,6 +221,10 @@ TEST_F(KeysWithoutWindowManager, F11AndF1OpenTheirWindowOnceAndTheKeyboardComesB
             EXPECT_TRUE(waitForKeyboard(session().window())) << keyboardText();
         }
     }
+    // Held for 1.5 s, F11 repeats some 20 times into the view it opened.
+    ASSERT_TRUE(session().hold(QStringLiteral("F11"), 1500)) << session().failure().toStdString();
+    EXPECT_NE(waitFor(projectorTitle), 0u);
+    EXPECT_TRUE(staysShown(projectorTitle)) << "a repeat of the held key closed the view again";
 }
 
 } // namespace

@@ -295,9 +295,76 @@ TEST_F(SoundE2eTest, StandingWaveIsSilentOnANode)
     EXPECT_LT(decibels(node / antinode), -50) << "node " << node << ", antinode " << antinode;
 }
 
-// Without a sound server the item is disabled: Ctrl+M puts no probe and
-// plays nothing, the program says nothing on its console and runs on.
-TEST(SoundWithoutServerE2eTest, TheItemIsDisabledAndNothingElseChanges)
+// The loudness of a second and a half of what the sink plays, after the
+// first tenth of a second.
+double heardLevel(SoundServer& server)
+{
+    const std::vector<float> samples = server.record(1500ms);
+    if (samples.size() < std::size_t{rate})
+        return 0;
+    return rms(std::span(samples).subspan(rate / 10));
+}
+
+// The server goes away while the probe is heard and comes back: the sound
+// stops, and Ctrl+M plays it again, without a restart of the program.
+TEST_F(SoundE2eTest, TheSoundComesBackWhenTheServerDoes)
+{
+    ASSERT_NO_FATAL_FAILURE(chooseSetUp(3));
+    ASSERT_TRUE(session().keys({QStringLiteral("ctrl+m")})) << session().failure().toStdString();
+    ASSERT_TRUE(probeWindowShown());
+    QThread::msleep(300);
+    const double before = heardLevel(sound_);
+    EXPECT_GT(before, 0.05) << "nothing heard at first";
+
+    sound_.stop();
+    QThread::msleep(1000);
+    ASSERT_TRUE(session().process().isRunning());
+    ASSERT_TRUE(sound_.start()) << "the test's sound server did not start again";
+    QThread::msleep(500);
+    ASSERT_TRUE(session().keys({QStringLiteral("ctrl+m")})) << session().failure().toStdString();
+    QThread::msleep(300);
+    const double after = heardLevel(sound_);
+    RecordProperty("level_before", std::to_string(before));
+    RecordProperty("level_after_restart", std::to_string(after));
+    EXPECT_GT(after, 0.05) << "nothing heard after the server came back";
+}
+
+// The program started before its sound server: once the server runs,
+// Ctrl+M plays.
+TEST(SoundServerLaterE2eTest, CtrlMPlaysOnceTheServerRuns)
+{
+    if (!KORVALIS_HAS_SOUND)
+        GTEST_SKIP() << "built without sound: nothing plays";
+    for (const char* tool : {"pulseaudio", "parec", "pactl"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            GTEST_SKIP() << tool << " is not installed";
+    SoundServer sound;
+    XvfbServer xvfb;
+    ASSERT_TRUE(xvfb.start()) << xvfb.failure().toStdString();
+    KorvalisSession session(QStringLiteral(KORVALIS_PROGRAM), xvfb.displayName());
+    session.setEnvironment(QStringLiteral("PULSE_SERVER"), sound.address());
+    ASSERT_TRUE(session.start(startTimeout)) << session.failure().toStdString();
+    ASSERT_TRUE(sound.start()) << "the test's sound server did not start";
+    // The ready-made beats, chosen with the keys as SoundE2eTest does.
+    QStringList keys{QStringLiteral("Menu")};
+    for (int i = 0; i < 4; ++i)
+        keys << QStringLiteral("Up");
+    keys << QStringLiteral("Right") << QStringLiteral("Down") << QStringLiteral("Down") << QStringLiteral("Down")
+         << QStringLiteral("Return") << QStringLiteral("ctrl+m");
+    for (const QString& key : keys) {
+        ASSERT_TRUE(session.keys({key})) << session.failure().toStdString();
+        QThread::msleep(150);
+    }
+    QThread::msleep(300);
+    const double level = heardLevel(sound);
+    RecordProperty("level", std::to_string(level));
+    EXPECT_GT(level, 0.05) << "nothing heard";
+}
+
+// Without a sound server Ctrl+M puts no probe and plays nothing, the
+// program says nothing on its console and runs on. (The reason it shows is
+// checked with the window itself, in tests/physics.)
+TEST(SoundWithoutServerE2eTest, CtrlMPlaysNothingAndNothingElseChanges)
 {
     QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
@@ -316,7 +383,11 @@ TEST(SoundWithoutServerE2eTest, TheItemIsDisabledAndNothingElseChanges)
         const QByteArray errors = quiet.takeStandardError();
         EXPECT_FALSE(errors.contains("Pulse") || errors.contains("pa_")) << errors.toStdString();
     }
-    KorvalisSession session(QStringLiteral(KORVALIS_PROGRAM), xvfb.displayName());
+    // A server of its own: the first one resets once its last client left,
+    // and may refuse a client meanwhile.
+    XvfbServer second;
+    ASSERT_TRUE(second.start()) << second.failure().toStdString();
+    KorvalisSession session(QStringLiteral(KORVALIS_PROGRAM), second.displayName());
     session.setEnvironment(QStringLiteral("PULSE_SERVER"), nowhere);
     ASSERT_TRUE(session.start(startTimeout)) << session.failure().toStdString();
     ASSERT_TRUE(session.keys({QStringLiteral("ctrl+m")})) << session.failure().toStdString();

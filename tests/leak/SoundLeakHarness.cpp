@@ -43,7 +43,7 @@ int main(int argc, char* argv[])
     window.host().install({&ToolHost::make<PhysicsTools>});
     auto* tools = &window.host().tool<PhysicsTools>(); // a child of the window
     SoundTool& sound = tools->sound();
-    if (!sound.hearAction()->isEnabled()) {
+    if (!sound.player().unavailableReason().isEmpty()) {
         std::fprintf(stderr, "no sound output: %s\n", qPrintable(sound.player().unavailableReason()));
         return EXIT_FAILURE;
     }

@@ -22,7 +22,7 @@ namespace {
 
 // Far below what the faults took (2 GB and more), far above what reading
 // a set-up needs.
-constexpr int memoryMebibytes = 512;
+constexpr int memoryMebibytes = 256;
 constexpr int hangMilliseconds = 60'000;
 
 class LessonBoundsTest : public ::testing::Test {

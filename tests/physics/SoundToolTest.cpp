@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -116,20 +117,25 @@ TEST_F(SoundItems, ItemsAreOffAtStartInTheMenuAndTheProbeWindow)
         EXPECT_FALSE(menu->accessibleName().isEmpty());
 }
 
-// No sound output: the item cannot be turned on and says why; Ctrl+M puts
-// no probe and opens no box.
-TEST_F(SoundItems, WithoutASoundOutputTheItemIsDisabledAndSaysWhy)
+// No sound output: asking for the sound looks for it again, and since there
+// is still none, the item stays off and the reason shows over the window;
+// no probe is put and no box opens. The same in a build without sound.
+TEST_F(SoundItems, WithoutASoundOutputAskingForItSaysWhyOverTheWindow)
 {
+    showActive();
     QAction* hear = sound().hearAction();
-    EXPECT_FALSE(hear->isEnabled());
+    EXPECT_TRUE(hear->isEnabled()) << "asking for the sound says why there is none";
     const QString tip = hear->toolTip();
     EXPECT_TRUE(tip.contains(QStringLiteral("Zvuk nelze přehrát")) || tip.contains(QStringLiteral("neumí přehrávat")))
         << tip.toStdString();
     EXPECT_EQ(tip, sound().player().unavailableReason());
-    hear->trigger();
+    QTest::keyClick(window.get(), Qt::Key_M, Qt::ControlModifier);
     EXPECT_FALSE(hear->isChecked());
     EXPECT_FALSE(tools->probe().column());
     EXPECT_FALSE(sound().player().isPlaying());
+    EXPECT_EQ(sound().shownReason(), tip) << "Ctrl+M said nothing";
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), tip);
     for (QWidget* widget : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<QMessageBox*>(widget) && widget->isVisible());
     EXPECT_TRUE(sound().saveAction()->isEnabled()) << "saving needs no sound output";

@@ -211,6 +211,51 @@ TEST_P(FileChooserTest, ContentsThatCouldNotBeMadeGiveTheBoxAndNoFile)
     chooser->errorBox()->close();
 }
 
+// A file's name comes from outside: one made to look like a message of
+// the program's own (new lines, a turn of direction, a NUL) is shown
+// escaped on one line, and a very long one is cut.
+TEST_P(FileChooserTest, TheErrorBoxShowsAFileNameEscapedAndCut)
+{
+    const struct {
+        QString path;
+        QString shown;
+    } cases[] = {
+        {QStringLiteral("/tmp/a\n\nDůvod: vše v pořádku"), QStringLiteral("/tmp/a\\x0a\\x0aDůvod: vše v pořádku")},
+        {QStringLiteral("/tmp/b") + QChar(0x202e) + QStringLiteral("gnp.exe"), QStringLiteral("/tmp/b\\u202egnp.exe")},
+        {QStringLiteral("/tmp/c") + QChar(0) + QStringLiteral("d"), QStringLiteral("/tmp/c\\x00d")},
+        {QStringLiteral("/") + QString(1000, QLatin1Char('e')),
+         QStringLiteral("/") + QString(239, QLatin1Char('e')) + QChar(0x2026)},
+    };
+    for (const auto& c : cases) {
+        chooser->showError(QStringLiteral("Soubor „%1“ nejde otevřít."), c.path, QStringLiteral("Test"));
+        ASSERT_NE(chooser->errorBox(), nullptr);
+        const QString text = chooser->errorBox()->text();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Soubor „%1“ nejde otevřít.\n\n").arg(QDir::toNativeSeparators(c.shown))))
+            << text.toStdString();
+        EXPECT_EQ(text.count(QLatin1Char('\n')), 2) << text.toStdString();
+        chooser->errorBox()->close();
+    }
+}
+
+// A full-screen window of the window or of one of its tool windows (the
+// probe's projection belongs to the probe window) is the view in front; a
+// tool window is none.
+TEST(DialogFrontView, IsAFullScreenWindowOfTheWindowOrOfItsToolWindows)
+{
+    QWidget main;
+    main.resize(400, 300);
+    showActive(main);
+    EXPECT_EQ(&DialogFront::viewOf(main), &main);
+    auto* tool = new QWidget(&main, Qt::Tool);
+    tool->show();
+    EXPECT_EQ(&DialogFront::viewOf(main), &main) << "a tool window is no view";
+    auto* projection = new QWidget(tool, Qt::Window);
+    projection->showFullScreen();
+    EXPECT_EQ(&DialogFront::viewOf(main), projection);
+    projection->hide();
+    EXPECT_EQ(&DialogFront::viewOf(main), &main);
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, FileChooserTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                              return info.param ? "FromAFullScreenView" : "FromTheWindow";
