@@ -6,7 +6,9 @@
 
 namespace {
 
-// Resident memory may grow by less than this after the warm-up.
+// The heap may grow by less than this after the warm-up. The resident size
+// is printed too, but it keeps pages of freed memory and, in a sanitizer
+// build, the allocation stacks that AddressSanitizer records for good.
 constexpr long allowedGrowthKilobytes = 2048;
 // Broken rules listed; the others are only counted.
 constexpr std::size_t listedViolations = 100;
@@ -29,7 +31,8 @@ void SoakReport::addViolation(double at, const std::string& violation)
 
 bool SoakReport::passed() const
 {
-    const bool memoryHeld = warmUpKilobytes > 0 && endKilobytes > 0 && growthKilobytes() < allowedGrowthKilobytes;
+    const bool memoryHeld = warmUpHeapKilobytes > 0 && endHeapKilobytes > 0
+                            && heapGrowthKilobytes() < allowedGrowthKilobytes;
     return violationCounts.empty() && (memoryHeld || !memoryChecked);
 }
 
@@ -60,10 +63,13 @@ void SoakReport::print() const
                 kilobytesToMegabytes(warmUpKilobytes));
     std::printf("RSS at the end:    %ld kB (%.2f MB), peak %ld kB\n", endKilobytes, kilobytesToMegabytes(endKilobytes),
                 peakKilobytes);
+    std::printf("RSS growth:        %+ld kB after the warm-up\n", growthKilobytes());
+    std::printf("heap:              %ld kB at the start, %ld kB after the warm-up, %ld kB at the end\n",
+                startHeapKilobytes, warmUpHeapKilobytes, endHeapKilobytes);
     if (memoryChecked)
-        std::printf("RSS growth:        %+ld kB after the warm-up (limit %ld kB)\n", growthKilobytes(),
+        std::printf("heap growth:       %+ld kB after the warm-up (limit %ld kB)\n", heapGrowthKilobytes(),
                     allowedGrowthKilobytes);
     else
-        std::printf("RSS growth:        %+ld kB after the warm-up (not checked)\n", growthKilobytes());
+        std::printf("heap growth:       %+ld kB after the warm-up (not checked)\n", heapGrowthKilobytes());
     std::printf("%s\n", passed() ? "PASS" : "FAIL");
 }

@@ -15,6 +15,10 @@ struct SoakReport {
     long warmUpKilobytes = -1;
     long endKilobytes = -1;
     long peakKilobytes = -1;
+    // The heap held (ResidentMemory.h), at the same moments.
+    long startHeapKilobytes = -1;
+    long warmUpHeapKilobytes = -1;
+    long endHeapKilobytes = -1;
     bool memoryChecked = true;
     int checks = 0;
     long long stepChecks = 0;
@@ -28,6 +32,7 @@ struct SoakReport {
 
     void addViolation(double at, const std::string& violation);
     long growthKilobytes() const { return endKilobytes - warmUpKilobytes; }
+    long heapGrowthKilobytes() const { return endHeapKilobytes - warmUpHeapKilobytes; }
     bool passed() const;
     void print() const;
 };

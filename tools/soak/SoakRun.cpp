@@ -22,7 +22,7 @@ namespace {
 
 constexpr int checkInterval = 2000; // milliseconds
 constexpr int checksPerProgressLine = 30;
-constexpr std::chrono::milliseconds longestWarmUp = std::chrono::minutes(1);
+constexpr std::chrono::milliseconds longestWarmUp = std::chrono::minutes(5);
 // An action may come due inside another one that waits in an event loop of
 // its own (a file dialog's question); it answers only that question (what
 // was in front before waits for the action that opened the question), up to
@@ -60,8 +60,9 @@ SoakRun::SoakRun(WaveWindow& window, const wave::WaveState& state, SoakFiles& fi
 
 double SoakRun::elapsed() const { return static_cast<double>(clock_.elapsed()) / 1000.0; }
 
-// The warm-up lasts a minute, or half the run when that is shorter: memory
-// that start-up and the first frames take is not counted as growth.
+// The warm-up lasts five minutes, or half the run when that is shorter:
+// memory that start-up and the caches of the first dialogs, icons and
+// pictures take is not counted as growth.
 void SoakRun::start()
 {
     connect(window_.ticker(), &Timer::ticked, this, [this] { ++report_.ticks; });
@@ -69,6 +70,7 @@ void SoakRun::start()
     report_.warmUpSeconds = std::chrono::duration<double>(warmUp).count();
     sampleMemory();
     report_.startKilobytes = report_.endKilobytes;
+    report_.startHeapKilobytes = report_.endHeapKilobytes;
     QTimer::singleShot(warmUp, Qt::PreciseTimer, this, &SoakRun::endWarmUp);
     QTimer::singleShot(options_.duration, Qt::PreciseTimer, this, &SoakRun::finish);
     inputTimer_.start();
@@ -122,8 +124,8 @@ void SoakRun::check()
     countChanges(stateCheck_.settings());
     sampleMemory();
     if (report_.checks % checksPerProgressLine == 0) {
-        std::printf("%6.0f s: %lld ticks, %lld actions, RSS %ld kB\n", elapsed(), report_.ticks, report_.steps,
-                    report_.endKilobytes);
+        std::printf("%6.0f s: %lld ticks, %lld actions, RSS %ld kB, heap %ld kB\n", elapsed(), report_.ticks,
+                    report_.steps, report_.endKilobytes, report_.endHeapKilobytes);
         std::fflush(stdout);
     }
 }
@@ -139,6 +141,7 @@ void SoakRun::countChanges(const std::vector<int>& settings)
 void SoakRun::sampleMemory()
 {
     report_.endKilobytes = residentKilobytes();
+    report_.endHeapKilobytes = heapKilobytes();
     report_.peakKilobytes = std::max(report_.peakKilobytes, report_.endKilobytes);
 }
 
@@ -146,7 +149,8 @@ void SoakRun::endWarmUp()
 {
     sampleMemory();
     report_.warmUpKilobytes = report_.endKilobytes;
-    std::printf("RSS after the warm-up: %ld kB\n", report_.warmUpKilobytes);
+    report_.warmUpHeapKilobytes = report_.endHeapKilobytes;
+    std::printf("after the warm-up: RSS %ld kB, heap %ld kB\n", report_.warmUpKilobytes, report_.warmUpHeapKilobytes);
     std::fflush(stdout);
 }
 

@@ -359,14 +359,20 @@ void ToolMonkey::dragProbe()
     const int y = shown.top() + below(shown.height());
     int x = std::clamp(*probe.column() + below(2 * ProbeTool::grip + 1) - ProbeTool::grip, shown.left(), shown.right());
     count_("probe: line dragged");
+    const int pressed = x;
+    const std::int32_t before = *probe.column();
+    bool moved = false;
     hand_.press(area, QPoint(x, y));
     for (int moves = 1 + below(6); moves > 0; --moves) {
         x = std::clamp(x + below(121) - 60, shown.left(), shown.right());
+        moved |= x != pressed;
         hand_.move(area, QPoint(x, y));
     }
     hand_.release(area, QPoint(x, y));
-    if (probe.column() != x)
-        finding_("the probe dragged to column " + std::to_string(x) + " stands at "
+    // A press on the line that never moves leaves the probe where it stood.
+    const int wanted = moved ? x : before;
+    if (probe.column() != wanted)
+        finding_("the probe dragged to column " + std::to_string(wanted) + " stands at "
                  + (probe.column() ? std::to_string(*probe.column()) : std::string("none")));
 }
 
