@@ -15,7 +15,8 @@ struct SoakReport {
     long warmUpKilobytes = -1;
     long endKilobytes = -1;
     long peakKilobytes = -1;
-    // The heap held (ResidentMemory.h), at the same moments.
+    // The heap held (ResidentMemory.h), at the same moments, each the least
+    // of the minute before.
     long startHeapKilobytes = -1;
     long warmUpHeapKilobytes = -1;
     long endHeapKilobytes = -1;

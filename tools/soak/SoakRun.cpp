@@ -22,6 +22,10 @@ namespace {
 
 constexpr int checkInterval = 2000; // milliseconds
 constexpr int checksPerProgressLine = 30;
+// The heap is taken as its least over the last minute (over half the
+// warm-up, where that is shorter): a picture being saved or a dialog open
+// holds megabytes for a moment.
+constexpr double longestFloorWindow = 60; // seconds
 constexpr std::chrono::milliseconds longestWarmUp = std::chrono::minutes(5);
 // An action may come due inside another one that waits in an event loop of
 // its own (a file dialog's question); it answers only that question (what
@@ -141,8 +145,22 @@ void SoakRun::countChanges(const std::vector<int>& settings)
 void SoakRun::sampleMemory()
 {
     report_.endKilobytes = residentKilobytes();
-    report_.endHeapKilobytes = heapKilobytes();
+    const double now = elapsed();
+    heapSamples_.emplace_back(now, heapKilobytes());
+    const double window = std::min(longestFloorWindow, report_.warmUpSeconds / 2);
+    while (!heapSamples_.empty() && heapSamples_.front().first < now - window)
+        heapSamples_.erase(heapSamples_.begin());
+    report_.endHeapKilobytes = heapFloor();
     report_.peakKilobytes = std::max(report_.peakKilobytes, report_.endKilobytes);
+}
+
+long SoakRun::heapFloor() const
+{
+    long floor = -1;
+    for (const auto& [at, kilobytes] : heapSamples_)
+        if (floor < 0 || kilobytes < floor)
+            floor = kilobytes;
+    return floor;
 }
 
 void SoakRun::endWarmUp()

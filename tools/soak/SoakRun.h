@@ -46,6 +46,7 @@ private:
     void endWarmUp();
     void finish();
     double elapsed() const;
+    long heapFloor() const;
 
     WaveWindow& window_;
     SoakOptions options_;
@@ -60,6 +61,8 @@ private:
     QElapsedTimer clock_;
     SoakReport report_;
     std::vector<int> lastSettings_;
+    // The heap at each timed check of the last minute, oldest first.
+    std::vector<std::pair<double, long>> heapSamples_;
     int depth_ = 0;
     bool finished_ = false;
 };
