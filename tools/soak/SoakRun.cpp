@@ -72,6 +72,7 @@ void SoakRun::start()
     connect(window_.ticker(), &Timer::ticked, this, [this] { ++report_.ticks; });
     const auto warmUp = std::min(longestWarmUp, options_.duration / 2);
     report_.warmUpSeconds = std::chrono::duration<double>(warmUp).count();
+    clock_.start();
     sampleMemory();
     report_.startKilobytes = report_.endKilobytes;
     report_.startHeapKilobytes = report_.endHeapKilobytes;
@@ -79,7 +80,6 @@ void SoakRun::start()
     QTimer::singleShot(options_.duration, Qt::PreciseTimer, this, &SoakRun::finish);
     inputTimer_.start();
     checkTimer_.start();
-    clock_.start();
 }
 
 // What is in front is answered first; otherwise the controls or the tools.
