@@ -23,5 +23,9 @@ FrameInputs FrameInputs::of(const wave::WaveState& state, const FrameSettings& s
             state.shift2,
             state.axis1,
             state.axis2,
-            state.axisv};
+            state.axisv,
+            state.reflection,
+            state.endColumn,
+            state.fromRest,
+            state.restShift1};
 }

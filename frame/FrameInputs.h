@@ -19,6 +19,10 @@ struct FrameInputs {
     std::int32_t axis1 = 0;
     std::int32_t axis2 = 0;
     std::int32_t axisv = 0;
+    std::int32_t reflection = 0;
+    std::int32_t endColumn = 0;
+    std::int32_t fromRest = 0;
+    std::int32_t restShift1 = 0;
 
     static FrameInputs of(const wave::WaveState& state, const FrameSettings& settings);
 

@@ -10,7 +10,6 @@
 #include <QFile>
 
 #include <array>
-#include <cerrno>
 #include <string_view>
 
 using namespace std::string_view_literals;
@@ -103,14 +102,16 @@ SetupFormat::Result LessonFile::read(const QString& path)
     // What the file holds and a byte more, which only a file that grows
     // while it is read has; such a file is read one byte beyond the limit
     // at most.
-    errno = 0;
+    FileError::clear();
     QByteArray bytes = file.read(size + 1);
     if (bytes.size() > size)
         bytes += file.read(limit + 1 - bytes.size());
     if (bytes.size() > limit)
         return failure(tooLarge(start.kind));
-    if (file.error() != QFileDevice::NoError)
-        return failure(sentence(errno != 0 ? FileError::text(errno) : file.errorString()));
+    if (file.error() != QFileDevice::NoError) {
+        const QString system = FileError::lastReason();
+        return failure(sentence(!system.isEmpty() ? system : file.errorString()));
+    }
     switch (start.kind) {
     case Kind::Png: return fromPicture(PngText::find(bytes, pictureKey, SetupFormat::sizeLimit));
     case Kind::Svg:

@@ -2,6 +2,7 @@
 
 #include "picture/TracePalette.h"
 #include "wave/DrawingArea.h"
+#include "wave/Reflection.h"
 #include "wave/Setup.h"
 
 #include <cstdint>
@@ -17,6 +18,9 @@ struct LessonSetup {
     TracePalette::Kind palette = TracePalette::Standard;
     bool envelope = false;
     std::optional<std::int32_t> probeColumn; // none while there is no probe
+    // Since version 2: reflection at an end (wave/Reflection.h), none at first.
+    std::int32_t reflection = wave::noReflection;
+    std::int32_t endColumn = wave::startEndColumn;
 
     friend bool operator==(const LessonSetup&, const LessonSetup&) = default;
 };

@@ -2,6 +2,7 @@
 
 #include "lesson/LessonFile.h"
 #include "physics/PhysicsTools.h"
+#include "physics/ReflectionTool.h"
 #include "physics/ProbeTool.h"
 #include "picture/PictureTools.h"
 #include "widgets/DialogFront.h"
@@ -39,11 +40,12 @@ QString droppedFile(const QMimeData* data)
 
 } // namespace
 
-LessonTools::LessonTools(ToolHost& host, PictureTools& pictures, PhysicsTools& physics)
+LessonTools::LessonTools(ToolHost& host, PictureTools& pictures, PhysicsTools& physics, ReflectionTool& reflection)
     : QObject(&host.window())
     , host_(host)
     , pictures_(pictures)
     , physics_(physics)
+    , reflection_(reflection)
     , files_(new FileChooser(
           QStandardPaths::DocumentsLocation, [this] { return &DialogFront::viewOf(host_.window()); },
           QCoreApplication::translate("LessonTools", "Chyba souboru s nastavením"), this))
@@ -79,12 +81,17 @@ LessonSetup LessonTools::current() const
             host_.state().shift2,
             pictures_.palette().kind(),
             physics_.envelopeAction()->isChecked(),
-            physics_.probe().column()};
+            physics_.probe().column(),
+            reflection_.kind(),
+            // The end's place means something only while there is reflection.
+            reflection_.kind() == wave::noReflection ? wave::startEndColumn : reflection_.endColumn()};
 }
 
 // The controls first, as a user would set them, then what no control sets.
 void LessonTools::apply(const LessonSetup& lesson)
 {
+    // Reflection first, so that its wave 2 follows wave 1 of the set-up.
+    reflection_.set(lesson.reflection, lesson.endColumn);
     host_.applySetup(lesson.setup, lesson.shift1, lesson.shift2);
     pictures_.setPalette(lesson.palette);
     physics_.envelopeAction()->setChecked(lesson.envelope);

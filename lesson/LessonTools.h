@@ -10,6 +10,7 @@
 #include <QString>
 
 class PhysicsTools;
+class ReflectionTool;
 class PictureTools;
 class QAction;
 class ToolHost;
@@ -23,7 +24,7 @@ class ToolHost;
 class LessonTools : public QObject {
     Q_OBJECT
 public:
-    LessonTools(ToolHost& host, PictureTools& pictures, PhysicsTools& physics);
+    LessonTools(ToolHost& host, PictureTools& pictures, PhysicsTools& physics, ReflectionTool& reflection);
 
     // The window's set-up as it stands, and one put in its place.
     LessonSetup current() const;
@@ -62,6 +63,7 @@ private:
     ToolHost& host_;
     PictureTools& pictures_;
     PhysicsTools& physics_;
+    ReflectionTool& reflection_;
     Actions actions_;
     FileChooser* files_;
 };

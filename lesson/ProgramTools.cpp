@@ -1,7 +1,10 @@
 #include "lesson/ProgramTools.h"
 
+#include "lesson/ClassroomTool.h"
 #include "lesson/LessonTools.h"
 #include "physics/PhysicsTools.h"
+#include "physics/ReflectionTool.h"
+#include "picture/AnimationTool.h"
 #include "picture/LanguageTool.h"
 #include "picture/PictureTools.h"
 
@@ -9,10 +12,15 @@ const std::vector<ToolHost::Maker>& programTools()
 {
     static const std::vector<ToolHost::Maker> tools{
         &ToolHost::make<PictureTools>,
+        [](ToolHost& host) -> QObject* { return new AnimationTool(host, host.tool<PictureTools>()); },
         &ToolHost::make<LanguageTool>,
+        // Before the physics tools, whose set-ups stay fourth from the menu's end.
+        &ToolHost::make<ClassroomTool>,
+        &ToolHost::make<ReflectionTool>,
         &ToolHost::make<PhysicsTools>,
         [](ToolHost& host) -> QObject* {
-            return new LessonTools(host, host.tool<PictureTools>(), host.tool<PhysicsTools>());
+            return new LessonTools(host, host.tool<PictureTools>(), host.tool<PhysicsTools>(),
+                                   host.tool<ReflectionTool>());
         },
     };
     return tools;

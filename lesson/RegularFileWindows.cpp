@@ -35,9 +35,11 @@ QString RegularFile::open(QFile& file, const QString& path)
     if (!info.isFile())
         return notRegular();
     file.setFileName(path);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly))
-        return errno != 0 ? FileError::text(errno) : file.errorString();
+    FileError::clear();
+    if (!file.open(QIODevice::ReadOnly)) {
+        const QString system = FileError::lastReason();
+        return !system.isEmpty() ? system : file.errorString();
+    }
     const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
     if (handle == INVALID_HANDLE_VALUE || GetFileType(handle) != FILE_TYPE_DISK) {
         file.close();

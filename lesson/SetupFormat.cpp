@@ -22,6 +22,8 @@ namespace {
 constexpr wave::ControlRange offsetRange{std::numeric_limits<std::int32_t>::min(),
                                          std::numeric_limits<std::int32_t>::max()};
 constexpr wave::ControlRange notCounted{0, 0}; // a truth value's or a name's
+constexpr wave::ControlRange reflectionRange{wave::noReflection, wave::freeEnd};
+constexpr wave::ControlRange endRange{wave::firstEndColumn, wave::lastEndColumn};
 const std::array<const char*, 3> paletteNames{"standard", "colour-blind", "high-contrast"};
 
 // The format: every key, in the order it is written, with the field it is.
@@ -67,6 +69,10 @@ const SetupKey keyTable[] = {
      [](LessonSetup& l) -> SetupField { return &l.envelope; }},
     {"", "probe", probeRange, 1, true,
      [](LessonSetup& l) -> SetupField { return &l.probeColumn; }},
+    {"reflection", "kind", reflectionRange, 2, true,
+     [](LessonSetup& l) -> SetupField { return &l.reflection; }},
+    {"reflection", "end", endRange, 2, true,
+     [](LessonSetup& l) -> SetupField { return &l.endColumn; }},
 };
 
 bool inGroup(const SetupKey& key) { return key.group[0] != '\0'; }

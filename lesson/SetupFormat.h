@@ -47,7 +47,7 @@ class SetupFormat {
 public:
     static constexpr const char* name = "korvalis-setup";
     // The latest version; files of every version from 1 to it are read.
-    static constexpr int version = 1;
+    static constexpr int version = 2;
     // No set-up is longer; a file over this size is refused unread.
     static constexpr qint64 sizeLimit = 1024 * 1024;
     // A key or value of the file is shown in a message cut to this many

@@ -1,5 +1,6 @@
 #include "physics/PhysicsTools.h"
 
+#include "physics/ProbeDataTool.h"
 #include "physics/ProbeTool.h"
 #include "physics/ScenarioMenu.h"
 #include "physics/SoundTool.h"
@@ -16,6 +17,7 @@ PhysicsTools::PhysicsTools(ToolHost& host)
     addEnvelope();
     addProbe();
     sound_ = new SoundTool(host_, *probe_);
+    probeData_ = new ProbeDataTool(host_, *probe_);
     scenarioMenu_ = new ScenarioMenu(host_, host_.contextMenu());
     host_.add(scenarioMenu_, ToolHost::Menu::Experiments);
 }
@@ -38,6 +40,7 @@ void PhysicsTools::addProbe()
     host_.add(probeHereAction_, ToolHost::Menu::Tools);
     connect(probeHereAction_, &QAction::triggered, probe_, [this] { probe_->place(probe_->menuColumn()); });
     removeProbeAction_ = new QAction(tr("Odebrat sondu"), this);
+    removeProbeAction_->setToolTip(tr("Odebere sondu (také dlouhý stisk prstem na její čáře)"));
     host_.add(removeProbeAction_, ToolHost::Menu::Tools);
     removeProbeAction_->setEnabled(false);
     connect(removeProbeAction_, &QAction::triggered, probe_, &ProbeTool::remove);

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class ProbeDataTool;
 class ProbeTool;
 class QAction;
 class ScenarioMenu;
@@ -27,6 +28,7 @@ public:
     const EnvelopeOverlay& envelope() const { return envelope_; }
     ProbeTool& probe() const { return *probe_; }
     SoundTool& sound() const { return *sound_; }
+    ProbeDataTool& probeData() const { return *probeData_; }
 
 private:
     void addEnvelope();
@@ -36,6 +38,7 @@ private:
     EnvelopeOverlay envelope_;
     ProbeTool* probe_ = nullptr;
     SoundTool* sound_ = nullptr;
+    ProbeDataTool* probeData_ = nullptr;
     ScenarioMenu* scenarioMenu_ = nullptr;
     QAction* envelopeAction_ = nullptr;
     QAction* probeHereAction_ = nullptr;

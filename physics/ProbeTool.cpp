@@ -4,6 +4,7 @@
 #include "physics/ProbeWindow.h"
 #include "wave/DrawingArea.h"
 #include "widgets/Image.h"
+#include "widgets/LongPress.h"
 #include "window/ToolHost.h"
 
 #include <QContextMenuEvent>
@@ -103,14 +104,26 @@ bool ProbeTool::eventFilter(QObject* watched, QEvent* event)
     if (watched != area_)
         return false;
     if (event->type() == QEvent::ContextMenu) {
-        clickedColumn_ = clampColumn(static_cast<QContextMenuEvent*>(event)->pos().x());
+        const auto* menu = static_cast<QContextMenuEvent*>(event);
+        // A finger held on the line takes the probe away instead of the menu.
+        if (LongPress::isTouch(*menu) && nearLine(menu->pos().x(), true)) {
+            remove();
+            return true;
+        }
+        clickedColumn_ = clampColumn(menu->pos().x());
         return false;
     }
     return mouseEvent(event);
 }
 
+bool ProbeTool::nearLine(std::int32_t x, bool byTouch) const
+{
+    return line_.column() && std::abs(x - *line_.column()) <= (byTouch ? touchGrip : grip);
+}
+
 // Ctrl+click puts the probe at the column; a press on its line, give or
-// take the grip, drags it until the button is released.
+// take the grip, drags it until the button is released. A finger's events
+// go on to the area's long press too, which tells a held finger from a drag.
 bool ProbeTool::mouseEvent(QEvent* event)
 {
     const auto type = event->type();
@@ -118,25 +131,26 @@ bool ProbeTool::mouseEvent(QEvent* event)
         return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const std::int32_t x = mouse->position().toPoint().x();
-    const bool nearLine = line_.column() && std::abs(x - *line_.column()) <= grip;
+    const bool byTouch = LongPress::isTouch(*mouse);
+    const bool taken = !byTouch;
     if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
         if (mouse->modifiers() & Qt::ControlModifier) {
             place(x);
             return true;
         }
-        dragging_ = nearLine;
-        return dragging_;
+        dragging_ = nearLine(x, byTouch);
+        return dragging_ && taken;
     }
     if (type == QEvent::MouseMove && dragging_) {
         place(x);
-        return true;
+        return taken;
     }
     if (type == QEvent::MouseButtonRelease && dragging_) {
         dragging_ = false;
-        return true;
+        return taken;
     }
-    if (type == QEvent::MouseMove)
-        setHoverCursor(nearLine);
+    if (type == QEvent::MouseMove && !byTouch)
+        setHoverCursor(nearLine(x, false));
     return false;
 }
 

@@ -14,13 +14,15 @@ class ToolHost;
 
 // The probe: a column x0 of the drawing area whose motion the probe window
 // plots. A probe command of the context menu or Ctrl+click on the area puts
-// it at a column, or moves it there; the mouse drags its line; the menu or
-// closing the probe window removes it.
+// it at a column, or moves it there; the mouse or a finger drags its line;
+// the menu, a long press on its line or closing the probe window removes it.
 class ProbeTool : public QObject {
     Q_OBJECT
 public:
     // Grip of the line for dragging, in columns either side.
     static constexpr int grip = 3;
+    // The same for a finger, which covers more of the area than a pointer.
+    static constexpr int touchGrip = 24;
 
     explicit ProbeTool(ToolHost& host);
     ~ProbeTool() override;
@@ -44,6 +46,7 @@ protected:
 
 private:
     bool mouseEvent(QEvent* event);
+    bool nearLine(std::int32_t x, bool byTouch) const;
     void showBesideMainWindow();
     void setHoverCursor(bool nearLine);
 

@@ -176,6 +176,19 @@ void ProbeWindow::addSoundControls(QAction* hear, QMenu* heard, QMenu* carrier, 
     box->insertLayout(box->count() - 1, row);
 }
 
+void ProbeWindow::addDataButton(QAction* save)
+{
+    auto* button = new QToolButton(this);
+    button->setDefaultAction(save);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setAccessibleName(save->text());
+    auto* row = new QHBoxLayout;
+    row->addWidget(button);
+    row->addStretch();
+    auto* box = static_cast<QVBoxLayout*>(layout());
+    box->insertLayout(box->count() - 1, row);
+}
+
 QString ProbeWindow::valuesText() const { return values_->text(); }
 
 QString ProbeWindow::figuresText() const { return figures_->text(); }

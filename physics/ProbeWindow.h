@@ -45,6 +45,9 @@ public:
     // A row of buttons for the probe's sound: on and off, what is heard, the
     // carrier, saving it.
     void addSoundControls(QAction* hear, QMenu* heard, QMenu* carrier, QAction* save);
+    // A button for saving the probe's data, in the row of the sound's buttons
+    // or a row of its own.
+    void addDataButton(QAction* save);
     QString valuesText() const;
     QString figuresText() const;
 

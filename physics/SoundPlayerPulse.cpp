@@ -144,8 +144,10 @@ void SoundPlayer::lookAgain()
 // back to the player on the window's thread.
 void SoundPlayer::Output::connectServer()
 {
-    if (!loop || server != Server::Gone)
+    if (!loop || server != Server::Gone) {
+        retry.stop();
         return;
+    }
     const Locked locked(loop);
     dropContext();
     sinkKnown = false;

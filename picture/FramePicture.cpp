@@ -5,6 +5,7 @@
 #include "frame/FrameOverlay.h"
 #include "raster/Canvas.h"
 #include "wave/DrawingArea.h"
+#include "wave/Motion.h"
 #include "wave/Traces.h"
 
 #include <QFont>
@@ -88,6 +89,14 @@ QSize FramePicture::sizeWithStrip()
 
 // The frame's pixels are copied as they are, so that the picture above the
 // strip is the frame's to the last pixel at any ratio.
+FramePicture FramePicture::after(std::int32_t ticks) const
+{
+    FramePicture moved = *this;
+    for (std::int32_t i = 0; i < ticks; ++i)
+        wave::tick(moved.snapshot_.state, snapshot_.directionItem);
+    return moved;
+}
+
 QImage FramePicture::imageWithStrip(qreal devicePixelRatio) const
 {
     const QImage frame = image(devicePixelRatio);

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
     FramePicture(PictureSnapshot snapshot, TraceStyle style, std::vector<const FrameOverlay*> overlays = {});
 
     const PictureSnapshot& snapshot() const { return snapshot_; }
+    // The same picture after the motion has run for the given timer ticks
+    // from it, as the window would run it; the window is not touched.
+    FramePicture after(std::int32_t ticks) const;
 
     // A text that a file of the picture carries under its own key: a PNG
     // text chunk, or the metadata of an SVG. No note when the key is empty.

@@ -36,6 +36,7 @@ PictureSnapshot PictureSnapshot::of(const ToolHost& host)
 
     snapshot.phase1 = host.numberFormat().decimal(snapshot.state.phase1);
     snapshot.phase2 = host.numberFormat().decimal(snapshot.state.phase2);
+    snapshot.directionItem = setup.direction();
     snapshot.direction = groupItems::at(groupItems::direction(), setup.direction());
     snapshot.baselines = groupItems::at(groupItems::baselines(), setup.baselines());
     return snapshot;

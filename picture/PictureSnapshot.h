@@ -29,5 +29,7 @@ struct PictureSnapshot {
     QString phase1;
     QString phase2;
     QString direction;
+    // The direction group's item, which the motion from the snapshot follows.
+    std::int32_t directionItem = 0;
     QString baselines;
 };

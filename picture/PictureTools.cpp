@@ -27,6 +27,10 @@ const std::pair<const char*, const char*> controlKeys[] = {
     {QT_TRANSLATE_NOOP("PictureTools", "klávesa nabídky, Shift+F10"), QT_TRANSLATE_NOOP("PictureTools", "Otevřít nabídku kreslicí plochy")},
     {QT_TRANSLATE_NOOP("PictureTools", "Ctrl+klepnutí do kreslicí plochy"),
      QT_TRANSLATE_NOOP("PictureTools", "Sonda: časový průběh výchylek v tomto sloupci")},
+    {QT_TRANSLATE_NOOP("PictureTools", "dlouhý stisk prstem do kreslicí plochy"),
+     QT_TRANSLATE_NOOP("PictureTools", "Otevřít nabídku kreslicí plochy")},
+    {QT_TRANSLATE_NOOP("PictureTools", "tažení prstem po čáře sondy"), QT_TRANSLATE_NOOP("PictureTools", "Posunout sondu")},
+    {QT_TRANSLATE_NOOP("PictureTools", "dlouhý stisk prstem na čáře sondy"), QT_TRANSLATE_NOOP("PictureTools", "Odebrat sondu")},
     {QT_TRANSLATE_NOOP("PictureTools", "Esc"), QT_TRANSLATE_NOOP("PictureTools", "Zavřít promítání, nabídku nebo dialog")},
 };
 
@@ -130,11 +134,12 @@ void PictureTools::copyPicture() { copyToClipboard(printPicture(), pictureRatio(
 
 QWidget* PictureTools::dialogParent() const
 {
-    // The window in front: the projector view while it is shown, even before
-    // the window manager has made it active.
+    // The view in front: the projector's or another full-screen view of the
+    // window while one is shown, even before the window manager has made it
+    // active.
     if (projector_->isShown())
         return projector_->view();
-    return &host_.window();
+    return &DialogFront::viewOf(host_.window());
 }
 
 void PictureTools::savePicture() { saving_->open(printPicture(), pictureRatio()); }

@@ -4,6 +4,7 @@
 #include "frame/FrameOverlay.h"
 #include "picture/FramePicture.h"
 #include "picture/PictureSnapshot.h"
+#include "widgets/LongPress.h"
 #include "widgets/ScreenFit.h"
 #include "window/ToolHost.h"
 
@@ -26,15 +27,17 @@ constexpr double bandPerHeight = 2 * 1.5 / 30;
 
 } // namespace
 
-ProjectorView::ProjectorView(ToolHost& host)
-    : QWidget(&host.window(), Qt::Window)
+ProjectorView::ProjectorView(ToolHost& host, QWidget* parent)
+    : QWidget(parent ? parent : &host.window(), parent ? Qt::Widget : Qt::Window)
     , host_(host)
     , style_(TracePalette().print())
 {
     setWindowTitle(tr("Promítání")); // the window system adds the program's name
     setAccessibleName(tr("Promítání kreslicí plochy"));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::StrongFocus);
+    // Within another view, that view keeps the keyboard.
+    setFocusPolicy(parent ? Qt::NoFocus : Qt::StrongFocus);
+    new LongPress(*this);
     connect(&host_, &ToolHost::frameShown, this, &ProjectorView::redraw);
 }
 
@@ -154,12 +157,12 @@ void ProjectorView::hideEvent(QHideEvent* event)
     emit closed();
 }
 
-void ProjectorView::openMenu(QPoint at)
+void ProjectorView::openMenu(QPoint at, bool byTouch)
 {
-    host_.openContextMenu(*this, at);
+    host_.openContextMenu(*this, at, byTouch);
 }
 
 void ProjectorView::contextMenuEvent(QContextMenuEvent* event)
 {
-    openMenu(event->pos());
+    openMenu(event->pos(), LongPress::isTouch(*event));
 }

@@ -21,11 +21,12 @@ class ToolHost;
 // the main window it draws the frame anew at the screen's device pixels from
 // the same state and settings, so lines stay sharp and their widths grow with
 // the picture. Esc closes it; the menu opens as in the main window. The view
-// belongs to the main window and goes with it.
+// belongs to the main window and goes with it. Given a parent, it is a part
+// of that view instead of a window of its own.
 class ProjectorView : public QWidget {
     Q_OBJECT
 public:
-    explicit ProjectorView(ToolHost& host);
+    explicit ProjectorView(ToolHost& host, QWidget* parent = nullptr);
     ~ProjectorView() override;
 
     // Shows the view full screen on the screen the main window is on.
@@ -62,7 +63,7 @@ protected:
 
 private:
     void prepareCanvas();
-    void openMenu(QPoint at);
+    void openMenu(QPoint at, bool byTouch = false);
 
     ToolHost& host_;
     TraceStyle style_;

@@ -90,12 +90,13 @@ check_program() {
 }
 
 # The drawing area on the screen, where the window's layout puts it in the
-# client area, against the Linux build's picture: no pixel may differ.
+# client area (8, 72 below the 22 px of the menu bar), against the Linux
+# build's picture: no pixel may differ.
 compare_screen_area() {
   local id=$1 reference=$2 name=$3 x y
   eval "$(xdotool getwindowgeometry --shell "$id")"
   x=$((X + 8))
-  y=$((Y + 72))
+  y=$((Y + 22 + 72))
   import -window root -crop "993x545+$x+$y" +repage "$work/$name-area.png"
   same_pixels "$work/$name-area.png" "$reference"
   result $? "$name: the drawing area on the screen equals the Linux start picture"
@@ -159,6 +160,8 @@ check_zip() {
   local exe=$unpacked/korvalis-$version/korvalis.exe
   [ -f "$unpacked/korvalis-$version/ČTIMNE.txt" ]
   result $? "the zip holds ČTIMNE.txt under its Czech name"
+  python3 "$root/scripts/windows-zip.py" check "$out/korvalis-$version-windows-x64.zip" ČTIMNE.txt
+  result $? "every name in the zip is flagged as UTF-8"
   check_version "$exe"
   check_program "$exe" zip "$work/area-linux/start.png"
 }
@@ -206,6 +209,35 @@ SETUP
   result $? "a double-clicked set-up with a Czech and Greek name opens without an error; a broken one gets the box"
 }
 
+# --- The MSI --------------------------------------------------------------------
+
+uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall'
+
+# How many entries named Korvalis the uninstall list holds, per machine and
+# per user together, and the version of the last one.
+uninstall_entries() {
+  local hive
+  for hive in HKLM HKCU; do
+    wine reg query "$hive\\$uninstall_key" /s 2>/dev/null | tr -d '\r'
+  done | awk '/^HKEY/ {name = ""} /DisplayName/ && /Korvalis/ {name = 1; n++}
+    name && /DisplayVersion/ {version = $NF} END {printf "%d %s\n", n, version}'
+}
+
+msiexec_quietly() {
+  wine msiexec "$@" /qn >>"$work/msi.log" 2>&1
+  local status=$?
+  wineserver -w
+  return $status
+}
+
+# An MSI of the same files under another version, as an older or a newer
+# build would be.
+msi_of_version() {
+  bash "$root/scripts/windows-msi.sh" "$out/stage/korvalis-$version" "$1" \
+    "$out/build/data/icons/korvalis.ico" "$work/korvalis-$1.msi" 2>>"$work/msi.log"
+  echo "$work/korvalis-$1.msi"
+}
+
 check_msi() {
   local msi=$out/korvalis-$version-x64.msi
   local installed="$WINEPREFIX/drive_c/Program Files/Korvalis"
@@ -213,36 +245,308 @@ check_msi() {
   # into the user's.
   local menus=("$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Korvalis.lnk"
     "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Korvalis.lnk")
-  wine msiexec /x "$(winepath -w "$msi")" /qn >/dev/null 2>&1
-  wine msiexec /i "$(winepath -w "$msi")" /qn >"$work/msi-install.log" 2>&1
-  local status=$?
-  wineserver -w
+  local older newer entries status
+  older=$(msi_of_version 0.9.0)
+  newer=$(msi_of_version 99.0.0)
+  : >"$work/msi.log"
+  msiexec_quietly /x "$(winepath -w "$msi")"
+  msiexec_quietly /i "$(winepath -w "$msi")"
+  status=$?
   [ $status -eq 0 ] && [ -f "$installed/korvalis.exe" ] && [ -f "$installed/platforms/qwindows.dll" ]
   result $? "msiexec /i /qn installs under Program Files"
   [ -f "${menus[0]}" ] || [ -f "${menus[1]}" ]
   result $? "the Start menu entry exists"
-  wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null | tr -d '\r' |
-    grep -q 'DisplayName.*Korvalis'
-  result $? "the uninstall entry exists"
+  entries=$(uninstall_entries)
+  [ "$entries" = "1 $version" ]
+  result $? "the uninstall list holds one entry, of $version (entries, version: $entries)"
   wine reg query 'HKLM\Software\Classes\.korvalis' 2>/dev/null | tr -d '\r' | grep -q 'REG_SZ.*Korvalis\.Setup' &&
     wine reg query 'HKLM\Software\Classes\Korvalis.Setup\shell\open\command' 2>/dev/null | tr -d '\r' |
     grep -qF 'Program Files\Korvalis\korvalis.exe" "%1"'
   result $? "a .korvalis file opens in the installed program"
   check_setup_file_opens
   check_program "$installed/korvalis.exe" msi
-  wine msiexec /x "$(winepath -w "$msi")" /qn >/dev/null 2>&1
+
+  # Again, watching the screen: /qn shows no window.
+  wine msiexec /i "$(winepath -w "$msi")" /qn >>"$work/msi.log" 2>&1 &
+  local pid=$! seen=0
+  while kill -0 "$pid" 2>/dev/null; do
+    [ -n "$(xdotool search --onlyvisible --name '.' 2>/dev/null | head -n1)" ] && seen=1
+    sleep 0.1
+  done
+  wait "$pid"
+  status=$?
   wineserver -w
-  [ ! -f "$installed/korvalis.exe" ] && [ ! -f "${menus[0]}" ] && [ ! -f "${menus[1]}" ]
+  entries=$(uninstall_entries)
+  [ $status -eq 0 ] && [ "$entries" = "1 $version" ] && [ -f "$installed/korvalis.exe" ]
+  result $? "installing the same MSI again leaves one entry (entries, version: $entries)"
+  [ $seen -eq 0 ]
+  result $? "msiexec /qn shows no window"
+
+  msiexec_quietly /x "$(winepath -w "$msi")"
+  msiexec_quietly /i "$(winepath -w "$older")"
+  msiexec_quietly /i "$(winepath -w "$msi")"
+  status=$?
+  entries=$(uninstall_entries)
+  [ $status -eq 0 ] && [ "$entries" = "1 $version" ]
+  result $? "$version over 0.9.0 replaces it: one entry (entries, version: $entries)"
+
+  msiexec_quietly /i "$(winepath -w "$older")"
+  status=$?
+  entries=$(uninstall_entries)
+  [ $status -ne 0 ] && [ "$entries" = "1 $version" ] && [ -f "$installed/korvalis.exe" ]
+  result $? "0.9.0 over $version is refused (exit $status) and changes nothing (entries, version: $entries)"
+  msiexec_quietly /i "$(winepath -w "$older")" /l*v "$(winepath -w "$work/downgrade.log")"
+  msiexec_quietly /i "$(winepath -w "$newer")"
+  entries=$(uninstall_entries)
+  [ "$entries" = "1 99.0.0" ]
+  result $? "a newer version over $version replaces it (entries, version: $entries)"
+  msiexec_quietly /x "$(winepath -w "$newer")"
+
+  msiexec_quietly /x "$(winepath -w "$msi")"
+  [ ! -f "$installed/korvalis.exe" ] && [ ! -f "${menus[0]}" ] && [ ! -f "${menus[1]}" ] &&
+    [ "$(uninstall_entries)" = "0 " ]
   result $? "msiexec /x /qn removes it again"
   ! wine reg query 'HKLM\Software\Classes\.korvalis' >/dev/null 2>&1
   result $? "and the .korvalis association with it"
+  check_msi_per_user "$msi"
+  check_msi_dialog "$msi"
+}
+
+# The same MSI for one user, without an administrator: the user's programs
+# folder, the association and the Start menu entry of that user only.
+check_msi_per_user() {
+  local msi=$1
+  local installed="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs/Korvalis"
+  local machine="$WINEPREFIX/drive_c/Program Files/Korvalis"
+  local entries status
+  msiexec_quietly /i "$(winepath -w "$msi")" ALLUSERS=2 MSIINSTALLPERUSER=1
+  status=$?
+  entries=$(uninstall_entries)
+  [ $status -eq 0 ] && [ -f "$installed/korvalis.exe" ] && [ ! -e "$machine" ] && [ "$entries" = "1 $version" ]
+  result $? "MSIINSTALLPERUSER=1 installs into the user's programs folder, one entry (entries, version: $entries)"
+  wine reg query 'HKCU\Software\Classes\Korvalis.Setup\shell\open\command' 2>/dev/null | tr -d '\r' |
+    grep -qF 'AppData\Local\Programs\Korvalis\korvalis.exe" "%1"' &&
+    ! wine reg query 'HKLM\Software\Classes\.korvalis' >/dev/null 2>&1
+  result $? "the per-user association is the user's (HKCU), none for the machine"
+  check_program "$installed/korvalis.exe" msi-per-user
+  msiexec_quietly /i "$(winepath -w "$msi")"
+  entries=$(uninstall_entries)
+  [ "$entries" = "1 $version" ] && [ ! -e "$machine" ]
+  result $? "installing it again, with no options, stays per user: one entry (entries, version: $entries)"
+  msiexec_quietly /x "$(winepath -w "$msi")"
+  [ ! -e "$installed/korvalis.exe" ] && [ "$(uninstall_entries)" = "0 " ] &&
+    ! wine reg query 'HKCU\Software\Classes\.korvalis' >/dev/null 2>&1
+  result $? "msiexec /x removes the per-user install and its association"
+}
+
+# The installer's dialog on the screen, once it is another than the last one.
+dialog_after() {
+  local last=$1 id
+  for ((i = 0; i < 60; i++)); do
+    id=$(xdotool search --onlyvisible --name '^Instalace programu Korvalis' 2>/dev/null | head -n1)
+    if [ -n "$id" ] && [ "$id" != "$last" ]; then
+      sleep 1
+      echo "$id"
+      return 0
+    fi
+    sleep 0.5
+  done
+  return 1
+}
+
+answer_dialog() {
+  local id=$1 name=$2
+  local X Y WIDTH HEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  import -window root -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$work/msi-dialog-$name.png" 2>/dev/null
+  xdotool windowfocus "$id" 2>/dev/null
+  xdotool key --window "$id" Return
+}
+
+# A double click: welcome, folder, progress, done, each answered with Enter
+# as a user would. The progress dialog, whose Enter would cancel, has a title
+# of its own, which the search passes over.
+check_msi_dialog() {
+  local msi=$1 installed="$WINEPREFIX/drive_c/Program Files/Korvalis"
+  local welcome folder done shown=()
+  wine msiexec /i "$(winepath -w "$msi")" >>"$work/msi.log" 2>&1 &
+  local pid=$!
+  if welcome=$(dialog_after ""); then
+    shown+=(welcome)
+    answer_dialog "$welcome" welcome
+    if folder=$(dialog_after "$welcome"); then
+      shown+=(folder)
+      answer_dialog "$folder" folder
+      # The progress dialog has a title of its own, so this is the last one.
+      if done=$(dialog_after "$folder"); then
+        shown+=(done)
+        answer_dialog "$done" done
+      fi
+    fi
+  fi
+  # A dialog left unanswered would keep the installer waiting.
+  [ "${shown[*]}" = "welcome folder done" ] || wineserver -k
+  wait "$pid"
+  local status=$?
+  wineserver -w
+  [ "${shown[*]}" = "welcome folder done" ] && [ $status -eq 0 ] && [ -f "$installed/korvalis.exe" ]
+  result $? "a double click shows the welcome, folder and done dialogs and installs (shown: ${shown[*]:-none})"
+  msiexec_quietly /x "$(winepath -w "$msi")"
+}
+
+# --- Signing ------------------------------------------------------------------
+
+# The signing step with a throwaway self-signed certificate made here (its key
+# lives in the checks' folder only): the signed exe and MSI verify against
+# it, and the signed exe still runs.
+check_signing() {
+  local folder=$work/signing
+  rm -rf "$folder"
+  mkdir -p "$folder"
+  openssl req -x509 -newkey rsa:2048 -nodes -keyout "$folder/key.pem" -out "$folder/certificate.pem" -days 1 \
+    -subj "/CN=Korvalis test signing" -addext extendedKeyUsage=codeSigning >/dev/null 2>&1 &&
+    openssl pkcs12 -export -inkey "$folder/key.pem" -in "$folder/certificate.pem" -out "$folder/test.pfx" \
+      -passout pass:zkouska >/dev/null 2>&1
+  cp "$out/stage/korvalis-$version/korvalis.exe" "$folder/"
+  cp "$out/korvalis-$version-x64.msi" "$folder/korvalis.msi"
+  local status=0 file
+  KORVALIS_SIGN_PFX=$folder/test.pfx KORVALIS_SIGN_PASSWORD=zkouska \
+    bash "$root/scripts/windows-sign.sh" "$folder/korvalis.exe" "$folder/korvalis.msi" 2>"$folder/sign.log" || status=1
+  for file in korvalis.exe korvalis.msi; do
+    osslsigncode verify -CAfile "$folder/certificate.pem" -in "$folder/$file" >"$folder/verify-$file.log" 2>&1 || status=1
+  done
+  rm -f "$folder/key.pem" "$folder/test.pfx"
+  # The signed exe beside the DLLs it needs.
+  cp "$folder/korvalis.exe" "$out/stage/korvalis-$version/korvalis-signed.exe"
+  [ "$(wine "$out/stage/korvalis-$version/korvalis-signed.exe" --version 2>/dev/null | tr -d '\r')" = "korvalis $version" ] ||
+    status=1
+  rm -f "$out/stage/korvalis-$version/korvalis-signed.exe"
+  result $status "signing with a throwaway certificate: the exe and the MSI verify, the signed exe runs"
+}
+
+# --- A laptop's scale ---------------------------------------------------------------
+
+# The probe window (Ctrl and a click in the middle of the drawing area, at
+# 8 + 496, 22 + 72 + 272 of the window's 1014 pixels' width) and the keys
+# window (F1): the keys window on the screen, as the main window is; where
+# the probe window stands is printed (under Wine it may still end a pixel
+# or two past the screen's right edge).
+tool_windows_on_screen() {
+  local main=$1 dpi=$2 window off=0 X Y WIDTH HEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  xdotool mousemove $((X + 504 * WIDTH / 1014)) $((Y + 366 * WIDTH / 1014)) keydown ctrl click 1 keyup ctrl
+  sleep 2
+  xdotool windowfocus "$main" 2>/dev/null
+  xdotool key --window "$main" F1
+  sleep 2
+  import -window root "$work/dpi-$dpi-tools.png" 2>/dev/null
+  while IFS= read -r window; do
+    [ "$window" = "$main" ] && continue
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    echo "        $(xdotool getwindowname "$window"): $WIDTH × $HEIGHT at $X, $Y"
+    case $(xdotool getwindowname "$window") in Sonda*) continue ;; esac
+    if [ "$X" -lt 0 ] || [ "$Y" -lt 0 ] || [ $((X + WIDTH)) -gt 1920 ] || [ $((Y + HEIGHT)) -gt 1080 ]; then
+      off=1
+    fi
+  done < <(xdotool search --onlyvisible --name 'Korvalis' 2>/dev/null)
+  return $off
+}
+
+# Windows at 144 and 192 DPI (150 %, 200 %) on a 1920 × 1080 screen of its own:
+# the whole window on the screen, drawn smaller than the system's scale but
+# not smaller than the screen needs; the screenshots show it whole, without
+# a scroll bar.
+check_dpi_fit() {
+  local saved_display=$DISPLAY fifo=$work/displayfd-dpi dpi id status=0 size
+  local X Y WIDTH HEIGHT
+  wineserver -k 2>/dev/null
+  rm -f "$fifo"
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+  local xvfb=$!
+  local number
+  read -r -t 20 number <"$fifo"
+  rm -f "$fifo"
+  export DISPLAY=:$number
+  for dpi in 96 144 192; do
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+    wineserver -w
+    wine "$out/stage/korvalis-$version/korvalis.exe" >"$work/dpi-$dpi.log" 2>&1 &
+    local pid=$!
+    if id=$(window_appears 60); then
+      sleep 2
+      eval "$(xdotool getwindowgeometry --shell "$id")"
+      import -window root "$work/dpi-$dpi.png" 2>/dev/null
+      size="$WIDTH × $HEIGHT at $X, $Y"
+      [ "$dpi" = 96 ] || tool_windows_on_screen "$id" "$dpi" || status=1
+      if [ "$dpi" = 96 ]; then
+        unscaled_width=$WIDTH unscaled_height=$HEIGHT
+      elif [ "$X" -lt 0 ] || [ "$Y" -lt 0 ] || [ $((X + WIDTH)) -gt 1920 ] || [ $((Y + HEIGHT)) -gt 1080 ] ||
+        [ $((WIDTH * 10)) -lt $((unscaled_width * 12)) ]; then
+        # Off the screen, or drawn smaller than the screen needs (150 % and
+        # 200 % come to about 130 % to 140 % here).
+        status=1
+      fi
+    else
+      size="no window"
+      status=1
+    fi
+    echo "      $dpi DPI: $size"
+    wineserver -k 2>/dev/null
+    wait "$pid" 2>/dev/null
+  done
+  wine reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1
+  wineserver -w
+  kill "$xvfb" 2>/dev/null
+  export DISPLAY=$saved_display
+  result $status "at 144 and 192 DPI on 1920 × 1080 the whole window is on the screen, without scrolling, and so is its keys window"
+}
+
+# --- Sound ------------------------------------------------------------------------
+
+# The Linux build's sound tests with the Windows program under Wine, whose
+# sound goes to the test's own PulseAudio server: the beats recorded from
+# the null sink beat at the probe window's period, within 1 %; without a
+# sound server the item is disabled.
+check_sound() {
+  local runner=$work/wine-korvalis
+  cat >"$runner" <<RUNNER
+#!/usr/bin/env bash
+export WINEPREFIX="$WINEPREFIX" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset QT_QPA_PLATFORM WINEPATH
+# A Wine of an earlier test may still stand on an X display now gone.
+wineserver -k 2>/dev/null; wineserver -w 2>/dev/null
+# Without a window manager nothing gives Wine's window the keyboard, as a
+# user's click would: the window titled Korvalis of this process gets it.
+(
+  for _ in \$(seq 160); do
+    id=\$(xdotool search --onlyvisible --pid \$\$ --name '^Korvalis\$' 2>/dev/null | head -n1)
+    if [ -n "\$id" ]; then
+      xdotool windowfocus "\$id" 2>/dev/null
+      [ "\$(xdotool getwindowfocus 2>/dev/null)" = "\$id" ] && exit 0
+    fi
+    sleep 0.25
+  done
+) >/dev/null 2>&1 &
+exec wine "$out/stage/korvalis-$version/korvalis.exe" "\$@"
+RUNNER
+  chmod +x "$runner"
+  local log=$work/sound.log
+  KORVALIS_E2E_PROGRAM=$runner "$out/linux/tests/e2e/e2e_tests" \
+    --gtest_filter='SoundE2eTest.Beats*:SoundWithoutServerE2eTest.*' --gtest_output="xml:$work/sound.xml" >"$log" 2>&1
+  local status=$?
+  grep -E '^\[  (PASSED|FAILED)  \]' "$log" | sed 's/^/      /'
+  grep -oE '(beat_period_heard_s|beat_period_printed_s|ticks_per_second)" value="[0-9.]+' "$work/sound.xml" 2>/dev/null |
+    sed 's/" value="/ = /; s/^/      /'
+  result $status "the probe heard under Wine: the beats' period within 1 % of the probe window's; no sound server, the item is disabled"
+  wineserver -k 2>/dev/null
 }
 
 build_linux_reference() {
   # The Linux build of the same sources, for the pictures and the version.
   cmake -S "$root" -B "$out/linux" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
     -DKORVALIS_BUILD_BENCH=OFF -DKORVALIS_BUILD_TOOLS=OFF >/dev/null &&
-    nice -n 19 cmake --build "$out/linux" -j "${KORVALIS_JOBS:-2}" --target area_picture korvalis >/dev/null
+    nice -n 19 cmake --build "$out/linux" -j "${KORVALIS_JOBS:-$(nproc)}" --target area_picture korvalis e2e_tests >/dev/null
 }
 
 mkdir -p "$work"
@@ -253,6 +557,9 @@ start_wine
 check_area_pictures
 check_zip
 check_msi
+check_signing
+check_dpi_fit
+check_sound
 check_tests tests/wave/wave_tests.exe
 for suite in raster/raster widgets/widgets widgets/error_box frame/frame window/window window/display \
   picture/projector physics/physics lesson/lesson; do

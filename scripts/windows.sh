@@ -12,7 +12,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 mode=${1:-build}
-jobs=${KORVALIS_JOBS:-2}
+jobs=${KORVALIS_JOBS:-$(nproc)}
 cache=${KORVALIS_CACHE:-$HOME/.cache/korvalis}
 triplet=x86_64-w64-mingw32
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
@@ -25,12 +25,15 @@ log() { printf '== %s\n' "$*" >&2; }
 
 # --- What the build needs from Debian -------------------------------------
 
+# Wine converts the sound's format with GStreamer's base plugins; the checks
+# record it from a PulseAudio server of their own (scripts/setup.sh installs
+# PulseAudio where no PipeWire runs).
 host_packages=(
   g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
-  wine wine64 msitools wixl zip unzip
-  cmake ninja-build ccache dpkg-dev googletest fonts-liberation librsvg2-bin
-  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-  xvfb xauth x11-utils xdotool imagemagick
+  wine wine64 gstreamer1.0-plugins-base msitools wixl unzip osslsigncode openssl
+  cmake ninja-build ccache dpkg-dev googletest fonts-liberation librsvg2-bin libgif-dev
+  qt6-base-dev qt6-base-private-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n python3
+  xvfb xauth x11-utils xdotool imagemagick pulseaudio-utils
 )
 
 has_deb_src() {
@@ -73,7 +76,8 @@ qt_deb_version() { dpkg-query -W -f='${Version}' qt6-base-dev; }
 qt_version() { qt_deb_version | sed -E 's/^[0-9]+://; s/[+~-].*//'; }
 
 # Only what the program uses: Core, Gui, Widgets with the Windows platform
-# plugin and style, and Qt Test. The third-party libraries come from Qt's own
+# plugin and style, Qt Test, and Network, which Qt Multimedia links to (its
+# sound effects may load from a URL; the program never does). The third-party libraries come from Qt's own
 # tree; Debian's tarball lacks the tablet (wintab) headers; with Direct2D off
 # the DirectWrite 3 engine does not link.
 qt_options=(
@@ -81,7 +85,7 @@ qt_options=(
   -DBUILD_SHARED_LIBS=ON
   -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_BENCHMARKS=OFF
   -DFEATURE_testlib=ON
-  -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF
+  -DFEATURE_network=ON -DFEATURE_openssl=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF
   -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
   -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF
   -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF
@@ -98,18 +102,22 @@ qt_key() {
 
 qt_prefix() { echo "$cache/qt-mingw-$(qt_version)-$(qt_key)"; }
 
-fetch_qt_source() {
-  local src=$cache/src deb_version
-  deb_version=$(qt_deb_version)
+# Debian's source of a package, of the version installed for Linux, unpacked
+# once into $cache/$2; prints its folder.
+fetch_source() {
+  local package=$1 src=$cache/$2 deb_version
+  deb_version=$(dpkg-query -W -f='${Version}' "$3")
   mkdir -p "$src"
   if [ "$(cat "$src/.version" 2>/dev/null)" != "$deb_version" ]; then
     rm -rf "${src:?}"/*
-    log "fetching the source of qt6-base $deb_version"
-    (cd "$src" && apt-get source -q "qt6-base=$deb_version" >&2)
+    log "fetching the source of $package $deb_version"
+    (cd "$src" && apt-get source -q "$package=$deb_version" >&2)
     echo "$deb_version" > "$src/.version"
   fi
   find "$src" -maxdepth 1 -mindepth 1 -type d | head -n1
 }
+
+fetch_qt_source() { fetch_source qt6-base src qt6-base-dev; }
 
 build_qt() {
   local prefix
@@ -137,6 +145,83 @@ build_qt() {
   log "Qt built in $(cat "$prefix/.complete")"
 }
 
+# Qt Multimedia for the probe's sound, from Debian's qt6-multimedia source,
+# installed into the same prefix. Its Windows sound output is WASAPI, in the
+# library itself; no FFmpeg, GStreamer or spatial audio. Its video shaders
+# need Qt Shader Tools, which are not built: the program shows no video, so
+# the shaders are left out, and so is the Media Foundation player plugin.
+# MinGW names the Media Foundation libraries in
+# lower case, where Qt's find module looks for Mf, Mfplat and so on.
+mm_options=(
+  -DCMAKE_BUILD_TYPE=Release
+  -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF
+  -DFEATURE_ffmpeg=OFF -DFEATURE_gstreamer=OFF -DFEATURE_spatialaudio=OFF
+)
+
+# The key holds the build's own steps, so that a new patch builds anew.
+mm_key() {
+  { dpkg-query -W -f='${Version}' qt6-multimedia-dev; printf '%s\n' "${mm_options[@]}"; declare -f build_qt_multimedia; } |
+    sha256sum | cut -c1-10
+}
+
+build_qt_multimedia() {
+  local prefix key
+  prefix=$(qt_prefix)
+  key=$(mm_key)
+  [ "$(cat "$prefix/.multimedia" 2>/dev/null)" = "$key" ] && return
+  local src build start lib=/usr/$triplet/lib name
+  src=$(fetch_source qt6-multimedia src-multimedia qt6-multimedia-dev)
+  build=$cache/build-qtmultimedia-mingw
+  start=$(date +%s)
+  log "building Qt Multimedia for Windows into $prefix"
+  cat > "$src/korvalis-no-shaders.cmake" <<'CMAKE'
+# Each set of shaders becomes an empty resource, so that Qt's start-up code
+# that loads it still links.
+function(qt_internal_add_shaders target name)
+  set(source "${CMAKE_CURRENT_BINARY_DIR}/korvalis-no-${name}.cpp")
+  file(WRITE "${source}" "int qInitResources_${name}() { return 1; }\nint qCleanupResources_${name}() { return 1; }\n")
+  target_sources(${target} PRIVATE "${source}")
+endfunction()
+CMAKE
+  sed -i 's|^find_package(Qt6 COMPONENTS ShaderTools)$|include(${PROJECT_SOURCE_DIR}/korvalis-no-shaders.cmake)|' \
+    "$src/src/multimedia/CMakeLists.txt"
+  sed -i 's|^if (QT_FEATURE_wmf)$|if (FALSE) # the media player plugin: not needed for sound|' \
+    "$src/src/plugins/multimedia/CMakeLists.txt"
+  # Qt 6.4.2 loads "Mfplat.dll.dll" for its resampler, so a sound whose
+  # format is not the output's own (16-bit mono against Windows' float
+  # stereo) does not open.
+  sed -i 's|QStringLiteral("Mfplat.dll")|QStringLiteral("Mfplat")|' \
+    "$src/src/multimedia/windows/qwindowsmediafoundation_p.h"
+  # The Windows sources include some system headers as Windows spells them
+  # (Mferror.h); MinGW's are lower case: a header of the Windows spelling
+  # includes MinGW's.
+  local shims=$build-headers header
+  rm -rf "$shims"
+  mkdir -p "$shims"
+  while IFS= read -r header; do
+    [ -f "/usr/$triplet/include/$header" ] || [ ! -f "/usr/$triplet/include/${header,,}" ] ||
+      printf '#include <%s>\n' "${header,,}" > "$shims/$header"
+  done < <(grep -rhoE '#include <[A-Za-z0-9_]+\.h>' "$src/src/multimedia/windows" |
+    sed -E 's/#include <(.*)>/\1/' | sort -u)
+  local wmf=()
+  for name in MF:mf MFUUID:mfuuid MFPLAT:mfplat MFCORE:mfcore PROPSYS:propsys; do
+    wmf+=("-DWMF_${name%%:*}_LIBRARY=$lib/lib${name#*:}.a")
+  done
+  rm -rf "$build"
+  cmake -S "$src" -B "$build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
+    -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DCMAKE_CXX_FLAGS="-I$shims" \
+    "${wmf[@]}" "${mm_options[@]}"
+  nice -n 19 cmake --build "$build" -j "$jobs"
+  cmake --install "$build"
+  echo "$key" > "$prefix/.multimedia"
+  rm -rf "$build" "$shims"
+  log "Qt Multimedia built in $(( $(date +%s) - start )) s"
+}
+
 # --- GoogleTest for Windows, from Debian's googletest sources ---------------
 
 compiler_version() { "$triplet-g++-posix" -dumpfullversion; }
@@ -156,6 +241,33 @@ build_gtest() {
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_GMOCK=OFF >/dev/null
   nice -n 19 cmake --build "$build" -j "$jobs"
   cmake --install "$build" >/dev/null
+  touch "$prefix/.complete"
+  rm -rf "$build"
+}
+
+# --- giflib for Windows, from Debian's giflib source ------------------------
+
+# The animations are written with giflib, built here as a static library of
+# the same version and Debian patches as Linux's libgif-dev.
+giflib_prefix() {
+  echo "$cache/giflib-mingw-$(dpkg-query -W -f='${Version}' libgif-dev)-$(compiler_version)"
+}
+
+build_giflib() {
+  local prefix src build f
+  prefix=$(giflib_prefix)
+  [ -f "$prefix/.complete" ] && return
+  src=$(fetch_source giflib src-giflib libgif-dev)
+  build=$cache/build-giflib-mingw
+  log "building giflib for Windows"
+  rm -rf "$build" "$prefix"
+  mkdir -p "$build" "$prefix/include" "$prefix/lib" "$prefix/share/giflib"
+  for f in dgif_lib egif_lib gifalloc gif_err gif_font gif_hash openbsd-reallocarray quantize; do
+    "$triplet-gcc-posix" -O2 -c "$src/$f.c" -I"$src" -o "$build/$f.o"
+  done
+  "$triplet-ar" rcs "$prefix/lib/libgif.a" "$build"/*.o
+  cp "$src/gif_lib.h" "$prefix/include/"
+  cp "$src/COPYING" "$prefix/share/giflib/COPYING"
   touch "$prefix/.complete"
   rm -rf "$build"
 }
@@ -180,15 +292,16 @@ RUNNER
 winepath_of() { printf 'Z:%s' "${1//\//\\}"; }
 
 build_program() {
-  local qt=$1 gtest
+  local qt=$1 gtest gif
   gtest=$(gtest_prefix)
+  gif=$(giflib_prefix)
   write_wine_runner "$qt"
   log "cross-building Korvalis"
   export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root} CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
   cmake -S "$root" -B "$out/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DKORVALIS_WINDOWS_PREFIXES="$qt;$gtest" \
-    -DCMAKE_PREFIX_PATH="$qt;$gtest" \
+    -DKORVALIS_WINDOWS_PREFIXES="$qt;$gtest;$gif" \
+    -DCMAKE_PREFIX_PATH="$qt;$gtest;$gif" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$out/wine-run" \
@@ -202,7 +315,7 @@ program_version() { sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/build/CMa
 
 # What goes beside korvalis.exe, by where it comes from; the import check
 # below fails when the exe or a DLL needs one that is not here.
-qt_files=(bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll
+qt_files=(bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll bin/Qt6Multimedia.dll bin/Qt6Network.dll
   plugins/platforms/qwindows.dll plugins/styles/qwindowsvistastyle.dll)
 runtime_files=(libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
 font_files=(LiberationSans-Regular.ttf LiberationSans-Bold.ttf LiberationSans-Italic.ttf LiberationSans-BoldItalic.ttf)
@@ -210,7 +323,8 @@ font_files=(LiberationSans-Regular.ttf LiberationSans-Bold.ttf LiberationSans-It
 # The DLLs of Windows itself that the program may import.
 system_dlls=(kernel32 user32 gdi32 shell32 ole32 oleaut32 advapi32 comdlg32 imm32 winmm ws2_32 uxtheme
   dwmapi shlwapi version netapi32 userenv uuid winspool.drv setupapi rpcrt4 d3d9 d3d11 dxgi dwrite
-  wtsapi32 authz shcore mpr crypt32 comctl32 msvcrt bcrypt)
+  wtsapi32 authz shcore mpr crypt32 comctl32 msvcrt bcrypt dnsapi iphlpapi secur32 winhttp ksuser mfplat mf
+  mfreadwrite propsys)
 
 runtime_path() {
   local file=$1 path
@@ -240,6 +354,7 @@ stage_zip() {
   { printf '\xef\xbb\xbf'; sed "s/@VERSION@/$version/g" "$root/data/windows/ČTIMNE.txt"; } | crlf > "$stage/ČTIMNE.txt"
   crlf < "$root/LICENSE" > "$stage/LICENCE.txt"
   qt_licence | crlf > "$stage/QT-LICENCE.txt"
+  crlf < "$(giflib_prefix)/share/giflib/COPYING" > "$stage/GIFLIB-LICENCE.txt"
 }
 
 fonts_licence() {
@@ -301,89 +416,29 @@ make_zip() {
   local stage=$out/stage/korvalis-$version
   stage_zip "$qt" "$stage" "$version"
   check_imports "$stage"
+  sign_if_asked "$stage/korvalis.exe"
   rm -f "$out/$name.zip"
-  (cd "$out/stage" && LC_ALL=C.UTF-8 zip -q -r -9 -X -UN=UTF8 "$out/$name.zip" "korvalis-$version")
+  python3 "$root/scripts/windows-zip.py" write "$out/$name.zip" "$stage"
   log "$out/$name.zip: $(du -h "$out/$name.zip" | cut -f1)"
+}
+
+# With the certificate that KORVALIS_SIGN_PFX names, as README says; the
+# files stay unsigned without one.
+sign_if_asked() {
+  if [ -n "${KORVALIS_SIGN_PFX:-}" ]; then
+    bash "$root/scripts/windows-sign.sh" "$@"
+  fi
 }
 
 # --- The MSI ------------------------------------------------------------------
 
-# The same files as the zip, per machine under Program Files, with a Start
-# menu entry, the set-up files (.korvalis) opened by a double click, and the
-# uninstall entry that Windows keeps for every MSI. wixl
-# takes the files' paths relative to the .wxs file, which lies in $out. A new
-# version replaces an older one; any version may replace a newer one, since
-# wixl (0.101) fails on a downgrade message with diacritics. wixl writes a
-# database without a code page, so the MSI's own texts stay ASCII, and the
-# zip's ČTIMNE.txt (how to use the zip) stays out: wixl drops its name.
-write_wxs() {
-  local stage=$1 version=$2 wxs=$3
-  local n=0 dir file rel
-  {
-    cat <<WXS
-<?xml version="1.0" encoding="utf-8"?>
-<Wix xmlns="http://schemas.microsoft.com/wix/2006/wi">
-  <Product Id="*" Name="Korvalis" Language="1029" Version="$version"
-           Manufacturer="Korvalis" UpgradeCode="6f3d2a47-1c8e-4b0a-9d5e-2b7c4e91a0f3">
-    <Package InstallerVersion="500" Compressed="yes" InstallScope="perMachine" Description="Korvalis $version"/>
-    <MajorUpgrade/>
-    <Media Id="1" Cabinet="korvalis.cab" EmbedCab="yes"/>
-    <Icon Id="korvalis.ico" SourceFile="build/data/icons/korvalis.ico"/>
-    <Property Id="ARPPRODUCTICON" Value="korvalis.ico"/>
-    <Directory Id="TARGETDIR" Name="SourceDir">
-      <Directory Id="ProgramFiles64Folder">
-        <Directory Id="INSTALLDIR" Name="Korvalis">
-WXS
-    for dir in "" platforms styles translations fonts; do
-      [ -n "$dir" ] && echo "          <Directory Id=\"dir_$dir\" Name=\"$dir\">"
-      for file in "$stage/${dir:+$dir/}"*; do
-        [ -f "$file" ] || continue
-        [ "$(basename "$file")" = ČTIMNE.txt ] && continue
-        n=$((n + 1))
-        rel=${file#"$stage"/}
-        echo "            <Component Id=\"c$n\" Guid=\"*\" Win64=\"yes\"><File Id=\"f$n\" Name=\"$(basename "$file")\" Source=\"${file#"$out"/}\" KeyPath=\"yes\"/></Component>"
-        [ "$rel" = korvalis.exe ] && exe_component=c$n
-      done
-      [ -n "$dir" ] && echo "          </Directory>"
-    done
-    cat <<WXS
-          <Component Id="setupFiles" Guid="8e2b5c14-93d7-4a61-b0f8-1d6a7c3e5f92" Win64="yes">
-            <RegistryValue Root="HKLM" Key="Software\\Classes\\.korvalis" Type="string" Value="Korvalis.Setup" KeyPath="yes"/>
-            <RegistryValue Root="HKLM" Key="Software\\Classes\\.korvalis" Name="Content Type" Type="string" Value="application/x-korvalis"/>
-            <RegistryValue Root="HKLM" Key="Software\\Classes\\Korvalis.Setup" Type="string" Value="Korvalis wave set-up"/>
-            <RegistryValue Root="HKLM" Key="Software\\Classes\\Korvalis.Setup\\DefaultIcon" Type="string" Value="[INSTALLDIR]korvalis.exe,0"/>
-            <RegistryValue Root="HKLM" Key="Software\\Classes\\Korvalis.Setup\\shell\\open\\command" Type="string" Value="&quot;[INSTALLDIR]korvalis.exe&quot; &quot;%1&quot;"/>
-          </Component>
-        </Directory>
-      </Directory>
-      <Directory Id="ProgramMenuFolder">
-        <Component Id="startMenu" Guid="3c1a8e55-7d2f-4c6b-8a19-5e0f2d7b9c41" Win64="yes">
-          <Shortcut Id="startMenuShortcut" Name="Korvalis"
-                    Target="[INSTALLDIR]korvalis.exe" WorkingDirectory="INSTALLDIR" Icon="korvalis.ico"/>
-          <RegistryValue Root="HKLM" Key="Software\\Korvalis" Name="startMenu" Type="integer" Value="1" KeyPath="yes"/>
-        </Component>
-      </Directory>
-    </Directory>
-    <Feature Id="main" Level="1">
-WXS
-    for ((i = 1; i <= n; i++)); do echo "      <ComponentRef Id=\"c$i\"/>"; done
-    cat <<WXS
-      <ComponentRef Id="startMenu"/>
-      <ComponentRef Id="setupFiles"/>
-    </Feature>
-  </Product>
-</Wix>
-WXS
-  } > "$wxs"
-}
-
+# The same files as the zip (scripts/windows-msi.sh says how it installs).
 make_msi() {
   local version=$1
-  local stage=$out/stage/korvalis-$version
   local msi=$out/korvalis-$version-x64.msi
-  write_wxs "$stage" "$version" "$out/korvalis.wxs"
-  rm -f "$msi"
-  wixl -a x64 -o "$msi" "$out/korvalis.wxs"
+  bash "$root/scripts/windows-msi.sh" "$out/stage/korvalis-$version" "$version" \
+    "$out/build/data/icons/korvalis.ico" "$msi"
+  sign_if_asked "$msi"
   log "$msi: $(du -h "$msi" | cut -f1)"
 }
 
@@ -395,6 +450,7 @@ case $mode in
   --qt-only)
     install_packages
     build_qt
+    build_qt_multimedia
     exit 0 ;;
   build | --test) ;;
   *)
@@ -405,7 +461,9 @@ esac
 start=$(date +%s)
 install_packages
 build_qt
+build_qt_multimedia
 build_gtest
+build_giflib
 qt=$(qt_prefix)
 mkdir -p "$out"
 build_program "$qt"

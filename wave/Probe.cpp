@@ -24,8 +24,8 @@ ProbeSeries probe(const WaveState& s, std::int32_t direction, std::int32_t x0)
 ProbeReadout probeReadout(const WaveState& s, std::int32_t x0)
 {
     const auto tenths = [](extended::Real deflection) { return extended::roundAwayToInt64(deflection * 10); };
-    const std::int64_t one = tenths(deflection(x0, s.shift1, s.amp1, s.div1, s.phase1));
-    const std::int64_t two = tenths(deflection(x0, s.shift2, s.amp2, s.div2, s.phase2));
+    const std::int64_t one = tenths(deflection1(s, x0));
+    const std::int64_t two = tenths(deflection2(s, x0));
     return {one, two, one + two};
 }
 

@@ -2,9 +2,11 @@
 
 #include "wave/ExtendedMath.h"
 #include "wave/Motion.h"
+#include "wave/Reflection.h"
 #include "wave/Timing.h"
 #include "wave/Traces.h"
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 
@@ -39,13 +41,17 @@ SoundTick probeSound(const WaveState& s, std::int32_t direction, std::int32_t x0
 {
     const Timing t = timing(s);
     const bool running = s.running != 0;
-    const std::int32_t travel2 = direction == sameDirection ? s.speed2 : -s.speed2;
+    // Under reflection both waves' arguments fall as wave 1's offset grows.
+    const std::int32_t travel1 = reflects(s) ? -s.speed1 : s.speed1;
+    const std::int32_t travel2 = reflects(s) ? -s.speed1 : direction == sameDirection ? s.speed2 : -s.speed2;
+    if (reflects(s))
+        x0 = std::min(x0, s.endColumn);
     SoundTick tick;
     tick.carrier = carrier;
     if (heard != Trace::Two)
-        tick.tones[0] = toneOf(s.amp1, argument1(s, x0), t.wave1.frequency, s.speed1, running);
+        tick.tones[0] = toneOf(s.amp1, argument1(s, x0), t.wave1.frequency, travel1, running);
     if (heard != Trace::One)
-        tick.tones[1] = toneOf(s.amp2, argument2(s, x0), t.wave2.frequency, travel2, running);
+        tick.tones[1] = toneOf(amplitude2(s), argument2(s, x0), reflects(s) ? t.wave1.frequency : t.wave2.frequency, travel2, running);
     return tick;
 }
 

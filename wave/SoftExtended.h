@@ -53,7 +53,7 @@ public:
     constexpr SoftExtended() = default;
 
     template <typename Integer, std::enable_if_t<std::is_integral_v<Integer>, int> = 0>
-    constexpr SoftExtended(Integer i) // NOLINT: converts as the x87 loads an integer
+    constexpr SoftExtended(Integer i) // implicit and exact, as the x87 loads an integer
     {
         if constexpr (std::is_signed_v<Integer>) {
             const auto wide = static_cast<std::int64_t>(i);
@@ -64,7 +64,7 @@ public:
         }
     }
 
-    constexpr SoftExtended(double d) // NOLINT: converts as the x87 loads a double
+    constexpr SoftExtended(double d) // implicit and exact, as the x87 loads a double
     {
         const auto bits = bitsOf(d);
         const bool negative = (bits >> 63) != 0;

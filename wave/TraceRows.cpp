@@ -1,6 +1,7 @@
 #include "wave/TraceRows.h"
 
 #include "wave/ExtendedMath.h"
+#include "wave/Reflection.h"
 
 namespace wave {
 
@@ -20,6 +21,12 @@ TraceRows::TraceRows(const WaveState& s)
 
 TraceRows::TraceRows(const WaveState& s, DeflectionCache& cache)
 {
+    // The cache keeps waves that depend only on x + shift; a reflected wave
+    // does not.
+    if (reflects(s)) {
+        *this = TraceRows(s);
+        return;
+    }
     const DeflectionCache::Deflections p1 = cache.wave1(s);
     const DeflectionCache::Deflections p2 = cache.wave2(s);
     auto& one = rows_[static_cast<std::size_t>(Trace::One)];

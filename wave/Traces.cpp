@@ -1,7 +1,10 @@
 #include "wave/Traces.h"
 
 #include "wave/ExtendedMath.h"
+#include "wave/Reflection.h"
 #include "wave/TraceArithmetic.h"
+
+#include <algorithm>
 
 namespace wave {
 
@@ -12,17 +15,49 @@ extended::Real argument(std::int32_t x, std::int32_t shift, double div, double p
     return argumentIn<extended::Real>(x, shift, div, phase);
 }
 
+// Under reflection wave 1 travels the other way: its offset counts to the right.
+std::int32_t incidentShift(const WaveState& s) { return extended::wrapSub(0, s.shift1); }
+
+bool arrived(const WaveState& s, std::int32_t x)
+{
+    if (s.fromRest == 0)
+        return true;
+    const std::int32_t front = frontColumn(s);
+    return front >= 0 && x <= front;
+}
+
+// The incident wave at column x, continued past the end.
+extended::Real incident(const WaveState& s, std::int32_t x)
+{
+    if (!arrived(s, x))
+        return extended::Real(0);
+    return deflection(x, incidentShift(s), s.amp1, s.div1, s.phase1);
+}
+
+// The column that the reflection at x comes from: 2L - x.
+std::int32_t mirrored(const WaveState& s, std::int32_t x)
+{
+    return extended::wrapSub(extended::wrapMul(2, s.endColumn), x);
+}
+
+} // namespace
+
+std::int32_t frontColumn(const WaveState& s) { return extended::wrapSub(s.shift1, s.restShift1); }
+
 extended::Real deflection1(const WaveState& s, std::int32_t x)
 {
-    return deflection(x, s.shift1, s.amp1, s.div1, s.phase1);
+    if (!reflects(s))
+        return deflection(x, s.shift1, s.amp1, s.div1, s.phase1);
+    return incident(s, std::min(x, s.endColumn));
 }
 
 extended::Real deflection2(const WaveState& s, std::int32_t x)
 {
-    return deflection(x, s.shift2, s.amp2, s.div2, s.phase2);
+    if (!reflects(s))
+        return deflection(x, s.shift2, s.amp2, s.div2, s.phase2);
+    const extended::Real reflected = incident(s, mirrored(s, std::min(x, s.endColumn)));
+    return s.reflection == fixedEnd ? -reflected : reflected;
 }
-
-} // namespace
 
 extended::Real deflection(std::int32_t x, std::int32_t shift, std::int32_t amplitude, double div, double phase)
 {
@@ -35,9 +70,18 @@ std::int32_t rowOf(std::int32_t axis, extended::Real deflection)
     return extended::wrapSub(axis, extended::truncate(deflection));
 }
 
-extended::Real argument1(const WaveState& s, std::int32_t x) { return argument(x, s.shift1, s.div1, s.phase1); }
+extended::Real argument1(const WaveState& s, std::int32_t x)
+{
+    return reflects(s) ? argument(x, incidentShift(s), s.div1, s.phase1) : argument(x, s.shift1, s.div1, s.phase1);
+}
 
-extended::Real argument2(const WaveState& s, std::int32_t x) { return argument(x, s.shift2, s.div2, s.phase2); }
+extended::Real argument2(const WaveState& s, std::int32_t x)
+{
+    if (!reflects(s))
+        return argument(x, s.shift2, s.div2, s.phase2);
+    const extended::Real reflected = argument(mirrored(s, x), incidentShift(s), s.div1, s.phase1);
+    return s.reflection == fixedEnd ? reflected + extended::pi : reflected;
+}
 
 std::int32_t row1(const WaveState& s, std::int32_t x)
 {

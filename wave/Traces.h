@@ -14,13 +14,19 @@ enum class Trace { One, Two, Result };
 
 // The argument of the sine of wave 1 (2) at column x, in radians:
 // (x + shift) / div + phase, with x + shift wrapping as 32-bit integers, in
-// extended precision exactly as the rows use it.
+// extended precision exactly as the rows use it. Under reflection wave 1's
+// is (x - shift1) / div1 + phase1, and wave 2's is wave 1's at 2L - x, plus
+// pi at a fixed end, so that A sin(argument) is each wave's deflection.
 extended::Real argument1(const WaveState& s, std::int32_t x);
 extended::Real argument2(const WaveState& s, std::int32_t x);
 
 // The deflection of a wave at column x: sin(argument) * amplitude, in
 // extended precision, before it is truncated to a row.
 extended::Real deflection(std::int32_t x, std::int32_t shift, std::int32_t amplitude, double div, double phase);
+// The deflections of wave 1 and wave 2 at column x, as the rows use them
+// (under reflection as wave/Reflection.h describes).
+extended::Real deflection1(const WaveState& s, std::int32_t x);
+extended::Real deflection2(const WaveState& s, std::int32_t x);
 // The row of a deflection from the given axis.
 std::int32_t rowOf(std::int32_t axis, extended::Real deflection);
 

@@ -26,6 +26,14 @@ struct WaveState {
     std::int32_t speed1 = 0; // travel per tick, pixel columns
     std::int32_t speed2 = 0;
     std::int32_t running = 0; // 1 while the waves move, 0 while they stand
+    // Reflection at an end (wave/Reflection.h): while reflection is not
+    // noReflection, wave 1 travels to the right towards the end at column
+    // endColumn and wave 2 is its reflection there. With fromRest, wave 1 has
+    // come in from the left edge since its offset was restShift1.
+    std::int32_t reflection = 0;
+    std::int32_t endColumn = 0;
+    std::int32_t fromRest = 0;
+    std::int32_t restShift1 = 0;
 };
 
 } // namespace wave

@@ -1,5 +1,6 @@
 #include "widgets/BundledFonts.h"
 #include "widgets/Application.h"
+#include "widgets/ScreenFit.h"
 
 #include "widgets/DialogFront.h"
 
@@ -50,6 +51,9 @@ void Application::showMainForm()
 {
     if (!mainForm_)
         return;
+    const QSize client = mainForm_->layoutSize() + QSize(0, mainForm_->menuBarHeight());
+    if (!mainForm_->isVisible() && ScreenFit::scaleToFit(*mainForm_, client))
+        mainForm_->applyOuterGeometry();
     mainForm_->show();
     mainForm_->activateWindow();
     focusFirstControl();

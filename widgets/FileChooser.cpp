@@ -25,6 +25,14 @@ FileChooser::FileChooser(QStandardPaths::StandardLocation first, std::function<Q
 void FileChooser::save(const Dialog& dialog, const QString& name, const std::vector<Type>& types,
                        Contents contents, const QString& what)
 {
+    choose(dialog, name, types, [this, contents = std::move(contents), what](const QString& path) {
+        write(path, contents(path), what);
+    });
+}
+
+void FileChooser::choose(const Dialog& dialog, const QString& name, const std::vector<Type>& types,
+                         std::function<void(const QString& path)> chosen)
+{
     if (dialog_) {
         dialog_->raise();
         dialog_->activateWindow();
@@ -43,9 +51,7 @@ void FileChooser::save(const Dialog& dialog, const QString& name, const std::vec
     propose(*saving, folder(), name);
     connect(saving, &QFileDialog::filterSelected, this,
             [this, types](const QString& filter) { followType(types, filter); });
-    showDialog([this, contents = std::move(contents), what](const QString& path) {
-        write(path, contents(path), what);
-    });
+    showDialog(std::move(chosen));
 }
 
 void FileChooser::open(const Dialog& dialog, const QStringList& filters,

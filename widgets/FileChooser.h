@@ -57,6 +57,11 @@ public:
     // the front instead.
     void save(const Dialog& dialog, const QString& name, const std::vector<Type>& types, Contents contents,
               const QString& what);
+    // The same save dialog, which hands the chosen name to chosen, for
+    // contents that are made after the name is chosen (and then written
+    // with write()).
+    void choose(const Dialog& dialog, const QString& name, const std::vector<Type>& types,
+                std::function<void(const QString& path)> chosen);
     // The open dialog; the chosen file's path goes to opened.
     void open(const Dialog& dialog, const QStringList& filters, std::function<void(const QString& path)> opened);
 

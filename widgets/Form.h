@@ -28,6 +28,9 @@ public:
     // window manager has framed the window, so the geometry is applied again
     // when they arrive.
     void setOuterGeometry(int left, int top, int width, int height);
+    // Fits that geometry to the screen's available area anew, as after the
+    // program's scale changed.
+    void applyOuterGeometry();
 
     // A bar of the given height above the client area, across the window's
     // width (a menu bar): the window grows by its height, and the client
@@ -55,7 +58,6 @@ protected:
 private:
     QMargins frameMargins() const;
     QRect fittedOuterGeometry() const;
-    void applyOuterGeometry();
     void fitClient();
 
     QWidget* client_;

@@ -10,13 +10,14 @@
 namespace {
 
 // The system's reason for the call that failed last. A write cut short
-// leaves the file without an error of its own, so errno tells it. Where the
-// system's calls leave errno alone (Windows), a missing folder is still
-// named in Czech.
+// leaves the file without an error of its own, so the system's last error
+// tells it. Where the system set none, a missing folder is still named in
+// Czech.
 QString reason(const QSaveFile& file)
 {
-    if (errno != 0)
-        return FileError::text(errno);
+    const QString system = FileError::lastReason();
+    if (!system.isEmpty())
+        return system;
     if (!QFileInfo::exists(QFileInfo(file.fileName()).absolutePath()))
         return FileError::text(ENOENT);
     return file.errorString();
@@ -27,15 +28,15 @@ QString reason(const QSaveFile& file)
 QString SavedFile::write(const QString& path, const QByteArray& contents)
 {
     QSaveFile file(path);
-    errno = 0;
+    FileError::clear();
     if (!file.open(QIODevice::WriteOnly))
         return reason(file);
     // Flushed before the commit: a commit may put a file in place whose last
     // buffered part the disk refused.
-    errno = 0;
+    FileError::clear();
     if (file.write(contents) != contents.size() || !file.flush())
         return reason(file);
-    errno = 0;
+    FileError::clear();
     if (!file.commit())
         return reason(file);
     return {};

@@ -1,10 +1,13 @@
 #include "widgets/ScreenFit.h"
 
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QRegion>
 #include <QScreen>
 #include <QWidget>
+
+#include <QtGui/private/qhighdpiscaling_p.h>
 
 #include <algorithm>
 #include <array>
@@ -64,6 +67,33 @@ void ScreenFit::fitToScreen(QWidget& window, const QWidget& anchor)
     window.resize(size);
     if (window.isVisible() || window.testAttribute(Qt::WA_Moved))
         window.move(clampedInto(window.pos(), size.grownBy(frame), available));
+}
+
+// The frame keeps the system's scale when the program's drawing shrinks, so
+// its room comes off the available area as it is now.
+double ScreenFit::shrinkToFit(QSize client, const QRect& available, qreal devicePixelRatio)
+{
+    const QSize room = available.size().shrunkBy(frameAllowance);
+    if (client.isEmpty() || room.isEmpty())
+        return 1;
+    const double fit = std::min(double(room.width()) / client.width(), double(room.height()) / client.height());
+    return std::clamp(fit, std::min(1.0, 1 / devicePixelRatio), 1.0);
+}
+
+// Qt has no public way to change the scale once it runs; its own global
+// factor (QT_SCALE_FACTOR's) may change while no window exists yet.
+bool ScreenFit::scaleToFit(const QWidget& window, QSize client)
+{
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return false;
+    const double shrink = shrinkToFit(client, screen->availableGeometry(), screen->devicePixelRatio());
+    if (shrink >= 1)
+        return false;
+    bool given = false;
+    const double global = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&given);
+    QHighDpiScaling::setGlobalFactor((given && global > 0 ? global : 1) * shrink);
+    return true;
 }
 
 QSize ScreenFit::sizeIn(QSize space, const Wish& wish)

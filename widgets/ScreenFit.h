@@ -30,6 +30,22 @@ public:
     // layout's minimum too if need be, with the anchor's frame margins.
     static void fitToScreen(QWidget& window, const QWidget& anchor);
 
+    // Room left for a frame that is not known before the window is first
+    // shown: a title bar and borders as Windows draws them, at the system's
+    // scale.
+    static constexpr QMargins frameAllowance{8, 31, 8, 8};
+
+    // The scale by which the whole program is drawn smaller so that a window
+    // of this size (its frame left out) fits the available area, never below
+    // one device pixel for one pixel of the layout, so that the drawing area
+    // stays crisp; 1 where it fits as it is.
+    static double shrinkToFit(QSize client, const QRect& available, qreal devicePixelRatio);
+
+    // Before the first window is shown: where the main window at the
+    // system's scale would not fit its screen, the whole program is drawn
+    // smaller, by shrinkToFit, on every screen. True when the scale changed.
+    static bool scaleToFit(const QWidget& window, QSize client);
+
     // Fits the dialog to the anchor's screen and shows it in front with the
     // keyboard, however quickly the keys that opened it came; a window-modal
     // dialog opens as such.

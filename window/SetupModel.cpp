@@ -78,6 +78,15 @@ void SetupModel::setWave(int number, const wave::WaveSettings& settings)
     setSpeed(number, settings.speed);
 }
 
+void SetupModel::setWaveLocked(int wave, bool locked, const QString& why)
+{
+    const WaveControls& c = controlsOf(wave);
+    for (ScrollBar* bar : {c.amplitude, c.wavelength, c.phase, wave == 1 ? controls_.speed1Bar : controls_.speed2Bar}) {
+        bar->setEnabled(!locked);
+        bar->setToolTip(locked ? why : QString());
+    }
+}
+
 void SetupModel::setAmplitude(int wave, std::int32_t value) { controlsOf(wave).amplitude->setValue(value); }
 
 void SetupModel::setWavelength(int wave, std::int32_t value) { controlsOf(wave).wavelength->setValue(value); }

@@ -37,6 +37,9 @@ public:
     void setShown(wave::Trace trace, bool shown);
     // Presses Stop or Start when the motion is not as asked.
     void setRunning(bool running);
+    // Locks a wave's bars (amplitude, wavelength, phase, speed) against the
+    // user, with a tooltip that says why, or unlocks them. Code still moves them.
+    void setWaveLocked(int wave, bool locked, const QString& why);
 
     wave::Setup snapshot() const;
     // Moves every control to the set-up's value; one change signal at the

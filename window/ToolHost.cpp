@@ -2,10 +2,13 @@
 
 #include "frame/FrameOverlay.h"
 #include "widgets/Image.h"
+#include "widgets/LongPress.h"
+#include "widgets/TouchMenuStyle.h"
 #include "widgets/TextFont.h"
 #include "window/WaveWindow.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
@@ -32,8 +35,9 @@ ToolHost::ToolHost(WaveWindow& window)
     connect(&window_, &WaveWindow::frameShown, this, &ToolHost::frameShown);
 }
 
-// The context menu opens on the drawing area's request, and by the Menu key
-// or Shift+F10 anywhere in the window, at the area's middle.
+// The context menu opens on the drawing area's request (a right click, or a
+// finger held on it), and by the Menu key or Shift+F10 anywhere in the
+// window, at the area's middle.
 void ToolHost::createMenus()
 {
     contextMenu_ = new QMenu(&window_);
@@ -44,6 +48,8 @@ void ToolHost::createMenus()
     area.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&area, &Image::customContextMenuRequested, this,
             [this](QPoint at) { openContextMenu(at); });
+    new LongPress(area);
+    area.installEventFilter(this);
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
         auto* shortcut = new QShortcut(key, &window_);
         connect(shortcut, &QShortcut::activated, this,
@@ -59,6 +65,8 @@ void ToolHost::createMenus()
         const std::size_t i = static_cast<std::size_t>(menu);
         barMenus_[i] = menuBar_->addMenu(tr(menuTitles[i]));
         barMenus_[i]->setToolTipsVisible(true);
+        // The submenus that the context menu shares keep the mouse's sizes here.
+        connect(barMenus_[i], &QMenu::aboutToShow, this, [menu = barMenus_[i]] { TouchMenuStyle::apply(*menu, false); });
     }
 }
 
@@ -111,15 +119,31 @@ void ToolHost::addSeparator()
     contextMenu_->addSeparator();
 }
 
-void ToolHost::openContextMenu(const QWidget& view, QPoint at) const
+void ToolHost::openContextMenu(const QWidget& view, QPoint at, bool byTouch) const
 {
-    if (!contextMenu_->isEmpty())
-        contextMenu_->popup(view.mapToGlobal(at));
+    if (contextMenu_->isEmpty())
+        return;
+    TouchMenuStyle::apply(*contextMenu_, byTouch);
+    contextMenu_->popup(view.mapToGlobal(at));
 }
 
-void ToolHost::openContextMenu(QPoint areaPoint) const
+void ToolHost::openContextMenu(QPoint areaPoint, bool byTouch) const
 {
-    openContextMenu(drawingArea(), areaPoint);
+    openContextMenu(drawingArea(), areaPoint, byTouch);
+}
+
+// A long press on the drawing area comes as a context menu event of its
+// own reason; the tools' filters see it first (the probe takes one on its
+// line).
+bool ToolHost::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::ContextMenu || watched != &drawingArea())
+        return false;
+    const auto* menu = static_cast<QContextMenuEvent*>(event);
+    if (!LongPress::isTouch(*menu))
+        return false;
+    openContextMenu(menu->pos(), true);
+    return true;
 }
 
 QAction* ToolHost::addKey(const QString& text, const QKeySequence& key, QObject* owner)
@@ -166,12 +190,19 @@ const wave::WaveState& ToolHost::state() const { return window_.state(); }
 
 const NumberFormat& ToolHost::numberFormat() const { return window_.numberFormat(); }
 
+const MotionKeys& ToolHost::motionKeys() const { return window_.motionKeys(); }
+
 void ToolHost::setOffsets(std::int32_t shift1, std::int32_t shift2) { window_.setOffsets(shift1, shift2); }
 
 void ToolHost::applySetup(const wave::Setup& setup, std::int32_t shift1, std::int32_t shift2)
 {
     window_.setup().apply(setup);
     setOffsets(shift1, shift2);
+}
+
+void ToolHost::setReflection(std::int32_t kind, std::int32_t endColumn, bool fromRest)
+{
+    window_.setReflection(kind, endColumn, fromRest);
 }
 
 void ToolHost::addOverlay(const FrameOverlay* overlay) { overlays_.push_back(overlay); }

@@ -14,6 +14,7 @@
 #include <vector>
 
 class FrameOverlay;
+class MotionKeys;
 class Image;
 class NumberFormat;
 class QAction;
@@ -69,6 +70,8 @@ public:
     SetupModel& setup() const;
     const wave::WaveState& state() const;
     const NumberFormat& numberFormat() const;
+    // The window's keys of the motion panel's controls: Stop/Start, Fw, Rev.
+    const MotionKeys& motionKeys() const;
 
     // The travel offsets, which no control sets.
     void setOffsets(std::int32_t shift1, std::int32_t shift2);
@@ -76,6 +79,9 @@ public:
     // A set-up in place of the controls' (as a user would move them), then
     // the travel offsets: a set-up's waves start in the relation it names.
     void applySetup(const wave::Setup& setup, std::int32_t shift1 = 0, std::int32_t shift2 = 0);
+    // Reflection at an end (wave/Reflection.h): the kind, the end's column,
+    // and whether the incident wave comes in from rest, from its offset now.
+    void setReflection(std::int32_t kind, std::int32_t endColumn, bool fromRest);
 
     // The item at the end of the tool's part of the context menu and of the
     // bar's menu. A submenu is added as its menu's item.
@@ -87,9 +93,10 @@ public:
     // key or Shift+F10 anywhere in the window opens it; while it is empty it
     // does not open.
     QMenu* contextMenu() const { return contextMenu_; }
-    // Opens the context menu at a point of a view of the window.
-    void openContextMenu(const QWidget& view, QPoint at) const;
-    void openContextMenu(QPoint areaPoint) const;
+    // Opens the context menu at a point of a view of the window; opened by
+    // a finger, its items are tall enough for one.
+    void openContextMenu(const QWidget& view, QPoint at, bool byTouch = false) const;
+    void openContextMenu(QPoint areaPoint, bool byTouch = false) const;
     QMenuBar* menuBar() const { return menuBar_; }
     QMenu* menu(Menu menu) const { return barMenus_[static_cast<std::size_t>(menu)]; }
 
@@ -110,6 +117,9 @@ public:
     // The colours of the traces from the next frame on.
     void setTraceColours(const TraceColours& colours);
     const TraceColours& traceColours() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     // After every frame of the window, whether it was drawn anew or was the

@@ -244,6 +244,15 @@ void WaveWindow::setOffsets(std::int32_t shift1, std::int32_t shift2)
     state_.shift2 = shift2;
 }
 
+void WaveWindow::setReflection(std::int32_t kind, std::int32_t endColumn, bool fromRest)
+{
+    state_.reflection = kind;
+    state_.endColumn = endColumn;
+    state_.fromRest = fromRest ? 1 : 0;
+    if (fromRest && state_.fromRest == 0)
+        state_.restShift1 = state_.shift1;
+}
+
 // A changed frame's picture and readouts are repainted at once, together,
 // instead of at the next turn of the event loop: one turn of it less per tick.
 void WaveWindow::onTick()

@@ -47,6 +47,7 @@ public:
 
     // The travel offsets, which no control sets.
     void setOffsets(std::int32_t shift1, std::int32_t shift2);
+    void setReflection(std::int32_t kind, std::int32_t endColumn, bool fromRest);
 
     // The colours of the traces from the next frame on.
     // New colours show at the next tick, which draws the frame anew.

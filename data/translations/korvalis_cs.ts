@@ -21,6 +21,104 @@ Licence MIT.</source>
     </message>
 </context>
 <context>
+    <name>AnimationDialog</name>
+    <message>
+        <source>Uložit animaci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volby animace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Délka animace v sekundách</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setin sekundy mezi snímky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Délka (s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Snímek po (setinách s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obraz stojí: animace bude mít jeden snímek.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obraz se vrátí přesně na začátek po %1 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obraz se do 10 s přesně nevrátí; nejblíže začátku je po %1 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AnimationTool</name>
+    <message>
+        <source>Uložit animaci…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chyba při ukládání animace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit animaci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit animaci do souboru</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animace GIF (*.gif)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ukládá se animace…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Průběh ukládání animace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animace uložena</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Animace je uložena: %n snímků, %1 s, %2 kB.</source>
+        <translation>
+            <numerusform>Animace je uložena: %n snímek, %1 s, %2 kB.</numerusform>
+            <numerusform>Animace je uložena: %n snímky, %1 s, %2 kB.</numerusform>
+            <numerusform>Animace je uložena: %n snímků, %1 s, %2 kB.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Nastala neznámá chyba</source>
@@ -31,6 +129,88 @@ Licence MIT.</source>
     <name>Canvas</name>
     <message>
         <source>Nedostatek paměti pro obrázek kreslicí plochy</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClassroomTool</name>
+    <message>
+        <source>Zobrazení pro tabuli</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Celá obrazovka s velkými ovládacími prvky pro interaktivní tabuli a tablet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClassroomView</name>
+    <message>
+        <source>Rychlost:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobrazení pro tabuli</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pokusy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Připravené pokusy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obálka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonda uprostřed kreslicí plochy, nebo ji odebrat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zvuk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barvy vln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barvy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ukázat nebo skrýt panely vln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zavřít zobrazení pro tabuli</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: méně</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: více</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: táhněte doleva nebo doprava</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -359,6 +539,10 @@ Shift+F10); F1 vypíše všechny klávesy.
         <source>Odebrat sondu</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Odebere sondu (také dlouhý stisk prstem na její čáře)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -523,6 +707,26 @@ Shift+F10); F1 vypíše všechny klávesy.
         <source>Otevřít nabídku nahoře v okně: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>dlouhý stisk prstem do kreslicí plochy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tažení prstem po čáře sondy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posunout sondu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dlouhý stisk prstem na čáře sondy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odebrat sondu</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PngText</name>
@@ -532,6 +736,84 @@ Shift+F10); F1 vypíše všechny klávesy.
     </message>
     <message>
         <source>Nastavení v obrázku je větší než 1 MB, tak velké být nemůže.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProbeCsv</name>
+    <message>
+        <source>čas [s]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vlna 1 [px]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vlna 2 [px]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>výsledná vlna [px]</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProbeDataTool</name>
+    <message>
+        <source>vlna %1: amplituda %2, vlnová délka %3, fáze %4, rychlost %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chyba při ukládání dat sondy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit data sondy…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posledních 5 s grafu sondy jako tabulka CSV pro Excel nebo LibreOffice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sonda x₀ = %1 px</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>směr: stejným směrem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>směr: proti sobě</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>odraz: pevný konec ve sloupci %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>odraz: volný konec ve sloupci %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uloženo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data sondy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit data sondy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit data sondy do souboru</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabulka CSV (*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -676,6 +958,37 @@ Shift+F10); F1 vypíše všechny klávesy.
     </message>
     <message>
         <source>Promítání kreslicí plochy</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReflectionTool</name>
+    <message>
+        <source>Odraz na konci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bez odrazu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pevný konec (vlna se odráží obrácená)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volný konec (vlna se odráží neobrácená)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Od klidu: vlna 1 přichází zleva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vlna 1 vstoupí zleva do klidné struny; odraz se objeví, až čelo dojde ke konci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vlna 2 je teď odrazem vlny 1 na konci: má její amplitudu, vlnovou délku a rychlost. Vypněte odraz, chcete-li ji nastavit.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

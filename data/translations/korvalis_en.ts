@@ -25,6 +25,103 @@ MIT licence.</translation>
     </message>
 </context>
 <context>
+    <name>AnimationDialog</name>
+    <message>
+        <source>Uložit animaci</source>
+        <translation>Save an animation</translation>
+    </message>
+    <message>
+        <source>Volby animace</source>
+        <translation>Animation options</translation>
+    </message>
+    <message>
+        <source>Délka animace v sekundách</source>
+        <translation>Length of the animation in seconds</translation>
+    </message>
+    <message>
+        <source>Setin sekundy mezi snímky</source>
+        <translation>Hundredths of a second between frames</translation>
+    </message>
+    <message>
+        <source>&amp;Délka (s):</source>
+        <translation>&amp;Length (s):</translation>
+    </message>
+    <message>
+        <source>&amp;Snímek po (setinách s):</source>
+        <translation>&amp;Frame every (hundredths of s):</translation>
+    </message>
+    <message>
+        <source>Uložit…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Obraz stojí: animace bude mít jeden snímek.</source>
+        <translation>The picture stands still: the animation will have one frame.</translation>
+    </message>
+    <message>
+        <source>Obraz se vrátí přesně na začátek po %1 s.</source>
+        <translation>The picture comes back exactly to its start after %1 s.</translation>
+    </message>
+    <message>
+        <source>Obraz se do 10 s přesně nevrátí; nejblíže začátku je po %1 s.</source>
+        <translation>The picture does not come back exactly within 10 s; it is nearest to its start after %1 s.</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationTool</name>
+    <message>
+        <source>Uložit animaci…</source>
+        <translation>Save an animation…</translation>
+    </message>
+    <message>
+        <source>Chyba při ukládání animace</source>
+        <translation>Error saving the animation</translation>
+    </message>
+    <message>
+        <source>Uložit animaci</source>
+        <translation>Save an animation</translation>
+    </message>
+    <message>
+        <source>Uložit animaci do souboru</source>
+        <translation>Save the animation to a file</translation>
+    </message>
+    <message>
+        <source>Animace GIF (*.gif)</source>
+        <translation>GIF animation (*.gif)</translation>
+    </message>
+    <message>
+        <source>Ukládá se animace…</source>
+        <translation>Saving the animation…</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Průběh ukládání animace</source>
+        <translation>Progress of saving the animation</translation>
+    </message>
+    <message>
+        <source>Animace</source>
+        <translation>The animation</translation>
+    </message>
+    <message>
+        <source>Animace uložena</source>
+        <translation>Animation saved</translation>
+    </message>
+    <message numerus="yes">
+        <source>Animace je uložena: %n snímků, %1 s, %2 kB.</source>
+        <translation>
+            <numerusform>The animation is saved: %n frame, %1 s, %2 kB.</numerusform>
+            <numerusform>The animation is saved: %n frames, %1 s, %2 kB.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Nastala neznámá chyba</source>
@@ -36,6 +133,88 @@ MIT licence.</translation>
     <message>
         <source>Nedostatek paměti pro obrázek kreslicí plochy</source>
         <translation>Not enough memory for the picture of the drawing area</translation>
+    </message>
+</context>
+<context>
+    <name>ClassroomTool</name>
+    <message>
+        <source>Zobrazení pro tabuli</source>
+        <translation>Classroom view</translation>
+    </message>
+    <message>
+        <source>Celá obrazovka s velkými ovládacími prvky pro interaktivní tabuli a tablet</source>
+        <translation>Full screen with large controls for an interactive board and a tablet</translation>
+    </message>
+</context>
+<context>
+    <name>ClassroomView</name>
+    <message>
+        <source>Rychlost:</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>Zobrazení pro tabuli</source>
+        <translation>Classroom view</translation>
+    </message>
+    <message>
+        <source>Pokusy</source>
+        <translation>Set-ups</translation>
+    </message>
+    <message>
+        <source>Připravené pokusy</source>
+        <translation>Ready-made set-ups</translation>
+    </message>
+    <message>
+        <source>Obálka</source>
+        <translation>Envelope</translation>
+    </message>
+    <message>
+        <source>Sonda</source>
+        <translation>Probe</translation>
+    </message>
+    <message>
+        <source>Sonda uprostřed kreslicí plochy, nebo ji odebrat</source>
+        <translation>Probe in the middle of the drawing area, or remove it</translation>
+    </message>
+    <message>
+        <source>Zvuk</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Barvy vln</source>
+        <translation>Colours of the waves</translation>
+    </message>
+    <message>
+        <source>Barvy</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>Panely</source>
+        <translation>Panels</translation>
+    </message>
+    <message>
+        <source>Ukázat nebo skrýt panely vln</source>
+        <translation>Show or hide the panels of the waves</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zavřít zobrazení pro tabuli</source>
+        <translation>Close the classroom view</translation>
+    </message>
+    <message>
+        <source>%1: méně</source>
+        <translation>%1: less</translation>
+    </message>
+    <message>
+        <source>%1: více</source>
+        <translation>%1: more</translation>
+    </message>
+    <message>
+        <source>%1: táhněte doleva nebo doprava</source>
+        <translation>%1: drag left or right</translation>
     </message>
 </context>
 <context>
@@ -382,6 +561,10 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
         <source>Odebrat sondu</source>
         <translation>Remove the probe</translation>
     </message>
+    <message>
+        <source>Odebere sondu (také dlouhý stisk prstem na její čáře)</source>
+        <translation>Removes the probe (also a long press of a finger on its line)</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -546,6 +729,26 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
         <source>Otevřít nabídku nahoře v okně: %1</source>
         <translation>Open a menu at the top of the window: %1</translation>
     </message>
+    <message>
+        <source>dlouhý stisk prstem do kreslicí plochy</source>
+        <translation>long press of a finger on the drawing area</translation>
+    </message>
+    <message>
+        <source>tažení prstem po čáře sondy</source>
+        <translation>dragging the probe line with a finger</translation>
+    </message>
+    <message>
+        <source>Posunout sondu</source>
+        <translation>Move the probe</translation>
+    </message>
+    <message>
+        <source>dlouhý stisk prstem na čáře sondy</source>
+        <translation>long press of a finger on the probe line</translation>
+    </message>
+    <message>
+        <source>Odebrat sondu</source>
+        <translation>Remove the probe</translation>
+    </message>
 </context>
 <context>
     <name>PngText</name>
@@ -556,6 +759,84 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
     <message>
         <source>Nastavení v obrázku je větší než 1 MB, tak velké být nemůže.</source>
         <translation>The set-up in the picture is larger than 1 MB; a set-up cannot be that large.</translation>
+    </message>
+</context>
+<context>
+    <name>ProbeCsv</name>
+    <message>
+        <source>čas [s]</source>
+        <translation>time [s]</translation>
+    </message>
+    <message>
+        <source>vlna 1 [px]</source>
+        <translation>wave 1 [px]</translation>
+    </message>
+    <message>
+        <source>vlna 2 [px]</source>
+        <translation>wave 2 [px]</translation>
+    </message>
+    <message>
+        <source>výsledná vlna [px]</source>
+        <translation>resulting wave [px]</translation>
+    </message>
+</context>
+<context>
+    <name>ProbeDataTool</name>
+    <message>
+        <source>vlna %1: amplituda %2, vlnová délka %3, fáze %4, rychlost %5</source>
+        <translation>wave %1: amplitude %2, wavelength %3, phase %4, speed %5</translation>
+    </message>
+    <message>
+        <source>Chyba při ukládání dat sondy</source>
+        <translation>Error saving the probe's data</translation>
+    </message>
+    <message>
+        <source>Uložit data sondy…</source>
+        <translation>Save the probe's data…</translation>
+    </message>
+    <message>
+        <source>Posledních 5 s grafu sondy jako tabulka CSV pro Excel nebo LibreOffice</source>
+        <translation>The last 5 s of the probe's plot as a CSV table for Excel or LibreOffice</translation>
+    </message>
+    <message>
+        <source>sonda x₀ = %1 px</source>
+        <translation>probe x₀ = %1 px</translation>
+    </message>
+    <message>
+        <source>směr: stejným směrem</source>
+        <translation>direction: the same way</translation>
+    </message>
+    <message>
+        <source>směr: proti sobě</source>
+        <translation>direction: towards each other</translation>
+    </message>
+    <message>
+        <source>odraz: pevný konec ve sloupci %1</source>
+        <translation>reflection: a fixed end at column %1</translation>
+    </message>
+    <message>
+        <source>odraz: volný konec ve sloupci %1</source>
+        <translation>reflection: a free end at column %1</translation>
+    </message>
+    <message>
+        <source>uloženo %1</source>
+        <translation>saved %1</translation>
+    </message>
+    <message>
+        <source>Data sondy</source>
+        <translation>The probe's data</translation>
+    </message>
+    <message>
+        <source>Uložit data sondy</source>
+        <translation>Save the probe's data</translation>
+    </message>
+    <message>
+        <source>Uložit data sondy do souboru</source>
+        <translation>Save the probe's data to a file</translation>
+    </message>
+    <message>
+        <source>Tabulka CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -700,6 +981,37 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
     <message>
         <source>Promítání kreslicí plochy</source>
         <translation>Projection of the drawing area</translation>
+    </message>
+</context>
+<context>
+    <name>ReflectionTool</name>
+    <message>
+        <source>Odraz na konci</source>
+        <translation>Reflection at an end</translation>
+    </message>
+    <message>
+        <source>Bez odrazu</source>
+        <translation>No reflection</translation>
+    </message>
+    <message>
+        <source>Pevný konec (vlna se odráží obrácená)</source>
+        <translation>Fixed end (the wave reflects upside down)</translation>
+    </message>
+    <message>
+        <source>Volný konec (vlna se odráží neobrácená)</source>
+        <translation>Free end (the wave reflects upright)</translation>
+    </message>
+    <message>
+        <source>Od klidu: vlna 1 přichází zleva</source>
+        <translation>From rest: wave 1 comes in from the left</translation>
+    </message>
+    <message>
+        <source>Vlna 1 vstoupí zleva do klidné struny; odraz se objeví, až čelo dojde ke konci</source>
+        <translation>Wave 1 enters a string at rest from the left; the reflection appears when the front reaches the end</translation>
+    </message>
+    <message>
+        <source>Vlna 2 je teď odrazem vlny 1 na konci: má její amplitudu, vlnovou délku a rychlost. Vypněte odraz, chcete-li ji nastavit.</source>
+        <translation>Wave 2 is now the reflection of wave 1 at the end: it has wave 1&apos;s amplitude, wavelength and speed. Turn the reflection off to set it.</translation>
     </message>
 </context>
 <context>

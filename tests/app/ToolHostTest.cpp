@@ -157,7 +157,8 @@ TEST_F(ToolHostTest, EveryKeyOfTheWindowWorksInEveryView)
                               row.keys.contains(QStringLiteral("Page")) || row.keys.contains(QStringLiteral("Home")) ||
                               row.keys.contains(QStringLiteral("mezerník")) || row.keys == QStringLiteral("Enter") ||
                               row.keys.contains(QStringLiteral("F10")) || row.keys.contains(QStringLiteral("klepnutí")) ||
-                              row.keys == QStringLiteral("Esc") || row.keys.startsWith(QStringLiteral("Alt+"));
+                              row.keys == QStringLiteral("Esc") || row.keys.startsWith(QStringLiteral("Alt+")) ||
+                              row.keys.contains(QStringLiteral("prstem"));
         EXPECT_TRUE(isAction || isOwnKey) << "a row of no action: " << row.keys.toStdString();
     }
 

@@ -228,3 +228,39 @@ TEST_F(KeysWithoutWindowManager, F11AndF1OpenTheirWindowOnceAndTheKeyboardComesB
 }
 
 } // namespace
+
+namespace {
+
+const QString classroomTitle = QStringLiteral("Zobrazení pro tabuli");
+
+class ClassroomOnTheDesktop : public DialogDesktop {};
+
+// Ctrl+F11 opens the classroom view over the whole screen with the keyboard;
+// the keys window opened from it stands in front of it, and Esc leaves the
+// dialog and then the view, and the main window has the keyboard again.
+TEST_F(ClassroomOnTheDesktop, TheViewOpensFullScreenItsDialogsComeInFrontAndEscLeavesIt)
+{
+    startProgram(true);
+    ASSERT_TRUE(session().keys({QStringLiteral("ctrl+F11")})) << session().failure().toStdString();
+    const XConnection::Window view = waitFor(classroomTitle);
+    ASSERT_NE(view, 0u) << "no classroom view";
+    EXPECT_TRUE(pollUntil([&] { return x().geometry(view) == QRect(0, 0, 1280, 1024); }, changeTimeout))
+        << "the view covers the screen";
+    ASSERT_TRUE(waitForKeyboard(view)) << keyboardText();
+    EXPECT_GT(x().stackingIndex(view), x().stackingIndex(session().window()));
+
+    ASSERT_TRUE(session().keys({QStringLiteral("F1")}));
+    const XConnection::Window keys = waitFor(keysTitle);
+    ASSERT_NE(keys, 0u) << "F1 in the view opened no keys window";
+    EXPECT_TRUE(waitForKeyboard(keys)) << keyboardText();
+    EXPECT_GT(x().stackingIndex(keys), x().stackingIndex(view)) << "the keys window behind the view";
+    session().keys({QStringLiteral("Escape")});
+    ASSERT_TRUE(waitUntilGone(keysTitle));
+    EXPECT_TRUE(waitForKeyboard(view)) << keyboardText();
+
+    session().keys({QStringLiteral("Escape")});
+    EXPECT_TRUE(waitUntilGone(classroomTitle)) << "Esc leaves the view";
+    EXPECT_TRUE(waitForKeyboard(session().window())) << keyboardText();
+}
+
+} // namespace

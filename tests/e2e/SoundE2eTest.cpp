@@ -148,6 +148,13 @@ private:
     std::unique_ptr<QProcess> parec_;
 };
 
+// The program under test: this build's, or another that KORVALIS_E2E_PROGRAM
+// names (the Windows build under Wine, whose checks run these tests).
+QString program()
+{
+    const QString other = qEnvironmentVariable("KORVALIS_E2E_PROGRAM");
+    return other.isEmpty() ? QStringLiteral(KORVALIS_PROGRAM) : other;
+}
 
 wave::WaveState stateOf(const wave::Setup& setup)
 {
@@ -171,7 +178,7 @@ protected:
                 GTEST_SKIP() << tool << " is not installed";
         ASSERT_TRUE(sound_.start()) << "the test's sound server did not start";
         ASSERT_TRUE(xvfb_.start()) << xvfb_.failure().toStdString();
-        session_ = std::make_unique<KorvalisSession>(QStringLiteral(KORVALIS_PROGRAM), xvfb_.displayName());
+        session_ = std::make_unique<KorvalisSession>(program(), xvfb_.displayName());
         session_->setEnvironment(QStringLiteral("PULSE_SERVER"), sound_.address());
         ASSERT_TRUE(session_->start(startTimeout)) << session_->failure().toStdString();
     }
@@ -341,7 +348,7 @@ TEST(SoundServerLaterE2eTest, CtrlMPlaysOnceTheServerRuns)
     SoundServer sound;
     XvfbServer xvfb;
     ASSERT_TRUE(xvfb.start()) << xvfb.failure().toStdString();
-    KorvalisSession session(QStringLiteral(KORVALIS_PROGRAM), xvfb.displayName());
+    KorvalisSession session(program(), xvfb.displayName());
     session.setEnvironment(QStringLiteral("PULSE_SERVER"), sound.address());
     ASSERT_TRUE(session.start(startTimeout)) << session.failure().toStdString();
     ASSERT_TRUE(sound.start()) << "the test's sound server did not start";
@@ -375,7 +382,7 @@ TEST(SoundWithoutServerE2eTest, CtrlMPlaysNothingAndNothingElseChanges)
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DISPLAY"), xvfb.displayName());
         environment.insert(QStringLiteral("PULSE_SERVER"), nowhere);
-        ChildProcess quiet(QStringLiteral(KORVALIS_PROGRAM), {}, environment);
+        ChildProcess quiet(program(), {}, environment);
         ASSERT_TRUE(quiet.start(startTimeout));
         QThread::msleep(1500);
         EXPECT_TRUE(quiet.isRunning());
@@ -387,7 +394,7 @@ TEST(SoundWithoutServerE2eTest, CtrlMPlaysNothingAndNothingElseChanges)
     // and may refuse a client meanwhile.
     XvfbServer second;
     ASSERT_TRUE(second.start()) << second.failure().toStdString();
-    KorvalisSession session(QStringLiteral(KORVALIS_PROGRAM), second.displayName());
+    KorvalisSession session(program(), second.displayName());
     session.setEnvironment(QStringLiteral("PULSE_SERVER"), nowhere);
     ASSERT_TRUE(session.start(startTimeout)) << session.failure().toStdString();
     ASSERT_TRUE(session.keys({QStringLiteral("ctrl+m")})) << session.failure().toStdString();

@@ -14,7 +14,8 @@ inline int differences(const LessonSetup& a, const LessonSetup& b)
                                          s.wave2.amplitude, s.wave2.wavelength, s.wave2.phase, s.wave2.speed,
                                          s.direction,       s.baselines,       s.shown[0],    s.shown[1],
                                          s.shown[2],        s.running,         l.shift1,      l.shift2,
-                                         l.palette,         l.envelope,        l.probeColumn.value_or(-1)};
+                                         l.palette,         l.envelope,        l.probeColumn.value_or(-1),
+                                         l.reflection,      l.endColumn};
     };
     const std::vector<std::int64_t> x = values(a);
     const std::vector<std::int64_t> y = values(b);

@@ -191,11 +191,11 @@ TEST_F(LessonFileTest, EveryReasonSaysWhatIsReallyWrong)
          },
          QStringLiteral("Údaj „wave1.wavelength“ má hodnotu 99999999999999999999, smí být jen od 1 do 1500.")},
         {"a version beyond",
-         [&] { return write(QStringLiteral("a.korvalis"), replaced("\"version\": 1", "\"version\": 2e0")); },
-         QStringLiteral("Soubor je ve verzi 2e0 formátu nastavení, tento program zná jen verzi 1; otevřete jej "
-                        "novější verzí programu Korvalis.")},
+         [&] { return write(QStringLiteral("a.korvalis"), replaced("\"version\": 1", "\"version\": 3e0")); },
+         QStringLiteral("Soubor je ve verzi 3e0 formátu nastavení, tento program zná jen verze 1 až 2; otevřete "
+                        "jej novější verzí programu Korvalis.")},
         {"a version before", [&] { return write(QStringLiteral("a.korvalis"), replaced("\"version\": 1", "\"version\": 0")); },
-         QStringLiteral("Soubor je ve verzi 0 formátu nastavení, tento program zná jen verzi 1.")},
+         QStringLiteral("Soubor je ve verzi 0 formátu nastavení, tento program zná jen verze 1 až 2.")},
         {"a file that is not there", [&] { return folder.filePath(QStringLiteral("není.korvalis")); },
          QStringLiteral("Soubor nebo složka neexistuje.")},
         {"a folder", [&] { return folder.path(); }, QStringLiteral("Je to složka.")},

@@ -55,6 +55,17 @@ LessonSetup plainLesson()
     return lesson;
 }
 
+// A wave reflected at a free end at column 500: wave 2 is wave 1's reflection.
+LessonSetup reflectedLesson()
+{
+    LessonSetup lesson;
+    lesson.setup = {{50, 300, 4, 3}, {50, 300, 4, 3}, wave::towardsEachOther, 0, {true, true, true}, false};
+    lesson.shift1 = 250;
+    lesson.reflection = wave::freeEnd;
+    lesson.endColumn = 500;
+    return lesson;
+}
+
 class LessonTest : public PictureTest {
 protected:
     LessonTest()
@@ -97,7 +108,7 @@ protected:
 
 TEST_F(LessonTest, TheFrameAfterOpeningIsTheFrameBeforeSaving)
 {
-    for (const LessonSetup& saved : {toolsLesson(), plainLesson()}) {
+    for (const LessonSetup& saved : {toolsLesson(), plainLesson(), reflectedLesson()}) {
         lesson->apply(saved);
         ASSERT_EQ(lesson->current(), saved);
         const QImage before = drawn();

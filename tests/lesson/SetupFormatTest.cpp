@@ -130,8 +130,8 @@ TEST(SetupFormat, EveryBadTextGetsItsOwnCzechReason)
         {"a missing inner key", replaced(", \"result\": true", ""), "V souboru chybí údaj „shown.result“."},
         {"a missing version", replaced("\"version\": 1,\n", ""), "V souboru chybí údaj „version“."},
         {"an unknown key", replaced("\"running\"", "\"volume\": 3, \"running\""), "neznámý údaj „volume“"},
-        {"a future version", replaced("\"version\": 1", "\"version\": 2"),
-         "ve verzi 2 formátu nastavení, tento program zná jen verzi 1; otevřete jej novější verzí"},
+        {"a future version", replaced("\"version\": 1", "\"version\": 3"),
+         "ve verzi 3 formátu nastavení, tento program zná jen verze 1 až 2; otevřete jej novější verzí"},
         {"a version in words", replaced("\"version\": 1", "\"version\": \"1\""), "Údaj „version“ má být celé číslo."},
         {"a duplicate key", replaced("\"baselines\": 0", "\"baselines\": 0, \"baselines\": 2"),
          "Údaj „baselines“ je v souboru dvakrát."},
@@ -221,19 +221,19 @@ TEST(SetupFormat, EveryKeyOfTheTableWritesAndReadsItsOwnField)
     }
 }
 
-// How a later version adds a key, played with a table of version 2 that has
-// one key more, "reflection", optional (it holds the envelope's field, for
-// want of a field of its own): files of version 1 still open, a set-up that
-// uses nothing new is still written as version 1, byte for byte, one that
-// uses the key says version 2, and this program refuses that one truly.
+// How a later version adds a key, played with a table of version 3 that has
+// one key more, "future", optional (it holds the envelope's field, for want
+// of a field of its own): files of version 1 still open, a set-up that uses
+// nothing new is still written as version 1, byte for byte, one that uses
+// the key says version 3, and this program refuses that one truly.
 TEST(SetupFormat, ALaterVersionAddsKeysAndStillReadsVersionOne)
 {
     std::vector<SetupKey> keys;
     for (const SetupKey& key : SetupFormat::keys())
         if (qstrcmp(key.name, "envelope") != 0)
             keys.push_back(key);
-    keys.push_back({"", "reflection", {0, 0}, 2, true, [](LessonSetup& l) -> SetupField { return &l.envelope; }});
-    const SetupTable later{keys, 2};
+    keys.push_back({"", "future", {0, 0}, 3, true, [](LessonSetup& l) -> SetupField { return &l.envelope; }});
+    const SetupTable later{keys, 3};
 
     LessonSetup plain;
     plain.setup.wave1 = {35, 240, 12, 3};
@@ -244,12 +244,12 @@ TEST(SetupFormat, ALaterVersionAddsKeysAndStillReadsVersionOne)
     LessonSetup reflecting = plain;
     reflecting.envelope = true;
     const QByteArray two = SetupFormat::write(reflecting, later);
-    EXPECT_TRUE(two.contains("\"version\": 2,")) << shown(two);
-    EXPECT_TRUE(two.contains("\"reflection\": true")) << shown(two);
+    EXPECT_TRUE(two.contains("\"version\": 3,")) << shown(two);
+    EXPECT_TRUE(two.contains("\"future\": true")) << shown(two);
     EXPECT_EQ(SetupFormat::read(two, later).setup, reflecting);
     EXPECT_EQ(SetupFormat::read(two).error.toStdString(),
-              "Soubor je ve verzi 2 formátu nastavení, tento program zná jen verzi 1; otevřete jej novější verzí "
-              "programu Korvalis.");
+              "Soubor je ve verzi 3 formátu nastavení, tento program zná jen verze 1 až 2; otevřete jej novější "
+              "verzí programu Korvalis.");
 
     // The same text, another version named in it.
     const auto versioned = [](QByteArray text, const char* version) {
@@ -257,10 +257,10 @@ TEST(SetupFormat, ALaterVersionAddsKeysAndStillReadsVersionOne)
         return text.replace(at, 1, version);
     };
     EXPECT_EQ(SetupFormat::read(versioned(two, "1"), later).error.toStdString(),
-              "Údaj „reflection“ patří do verze 2 formátu nastavení, soubor je ve verzi 1.");
-    EXPECT_EQ(SetupFormat::read(versioned(one, "2"), later).setup, plain) << "a key left out keeps its default";
-    EXPECT_EQ(SetupFormat::read(versioned(one, "3"), later).error.toStdString(),
-              "Soubor je ve verzi 3 formátu nastavení, tento program zná jen verze 1 až 2; otevřete jej novější "
+              "Údaj „future“ patří do verze 3 formátu nastavení, soubor je ve verzi 1.");
+    EXPECT_EQ(SetupFormat::read(versioned(one, "3"), later).setup, plain) << "a key left out keeps its default";
+    EXPECT_EQ(SetupFormat::read(versioned(one, "4"), later).error.toStdString(),
+              "Soubor je ve verzi 4 formátu nastavení, tento program zná jen verze 1 až 3; otevřete jej novější "
               "verzí programu Korvalis.");
 }
 

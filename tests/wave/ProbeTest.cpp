@@ -1,6 +1,7 @@
 #include "wave/Motion.h"
 #include "wave/Parameters.h"
 #include "wave/Probe.h"
+#include "wave/ProbeRecord.h"
 #include "wave/Traces.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,37 @@ TEST_P(Probing, StandsStillWhileStopped)
     for (int t = 0; t < 10; ++t)
         tick(s, direction());
     EXPECT_TRUE(probe(s, direction(), x0) == still);
+}
+
+// A short record holds only its ticks. A long one, asked at irregular
+// moments while its ring wraps and the column changes back and forth, gives
+// after a steady run the series that the present speeds give.
+TEST_P(Probing, ARecordAskedAtAnyMomentGivesTheRowsOfItsTicks)
+{
+    ProbeRecord record;
+    WaveState shortly = s;
+    for (int t = 0; t < 100; ++t) {
+        tick(shortly, direction());
+        record.add(shortly);
+    }
+    EXPECT_EQ(record.series(x0).recorded, 100);
+    EXPECT_EQ(record.series(x0).one.back(), row1(shortly, x0));
+    EXPECT_EQ(record.series(x0).one[probeTicks - 101], 0) << "before the record began";
+
+    ProbeRecord steady;
+    const std::int32_t columns[] = {x0, x0, 0, x0, 992};
+    for (int t = 0; t < 1234; ++t) {
+        tick(s, direction());
+        steady.add(s);
+        if (t % 97 == 0 || t % 250 == 3)
+            steady.series(columns[(t / 97) % 5]);
+    }
+    EXPECT_EQ(steady.size(), probeTicks);
+    for (const std::int32_t column : {x0, std::int32_t{0}, std::int32_t{992}}) {
+        const ProbeSeries computed = probe(s, direction(), column);
+        ASSERT_TRUE(steady.series(column) == computed) << "column " << column;
+        EXPECT_EQ(steady.series(column).recorded, probeTicks);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Probe, Probing, ::testing::Values(towardsEachOther, sameDirection),

@@ -122,4 +122,34 @@ TEST(ScreenFit, ASizeIsCutSoThatItsFrameFitsTheArea)
     EXPECT_EQ(ScreenFit::fitted({300, 200}, QRect(0, 0, 426, 341), frame), QSize(300, 200));
 }
 
+// The main window (1014 × 756 with its menu bar) on laptops' screens, their
+// available areas in pixels of the layout at the system's scale, less a
+// taskbar of 40 device pixels: the program shrinks so that the window and a
+// frame fit, never below one device pixel a pixel.
+TEST(ScreenFit, TheProgramShrinksUntilTheWindowFitsButNotBelowOneDevicePixel)
+{
+    const QSize window(1014, 756);
+    const struct {
+        QSize screen;
+        double ratio;
+        double deviceRatio; // after shrinking
+    } cases[] = {
+        {{1920, 1080}, 1, 1},       {{1920, 1080}, 1.25, 1.25}, {{1920, 1080}, 1.5, 1.2976},
+        {{1920, 1080}, 2, 1.2725},  {{1366, 768}, 1, 1},         {{1366, 768}, 1.25, 1},
+        {{1366, 768}, 1.5, 1},      {{3840, 2160}, 2, 2},        {{3840, 2160}, 3, 2.6468},
+    };
+    for (const auto& c : cases) {
+        const QRect available(0, 0, int(c.screen.width() / c.ratio), int((c.screen.height() - 40) / c.ratio));
+        const double shrink = ScreenFit::shrinkToFit(window, available, c.ratio);
+        EXPECT_NEAR(c.ratio * shrink, c.deviceRatio, 0.01) << c.screen.width() << " × " << c.screen.height() << " at "
+                                                          << c.ratio;
+        if (c.ratio * shrink > 1.001) {
+            const QSize room = available.size().shrunkBy(ScreenFit::frameAllowance);
+            EXPECT_LE(window.width() * shrink, room.width() + 0.5);
+            EXPECT_LE(window.height() * shrink, room.height() + 0.5);
+        }
+    }
+    EXPECT_EQ(ScreenFit::shrinkToFit(window, QRect(0, 0, 800, 500), 1), 1) << "below one device pixel: it scrolls";
+}
+
 } // namespace
