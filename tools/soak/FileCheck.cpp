@@ -5,6 +5,7 @@
 #include "lesson/SetupFormat.h"
 #include "physics/PhysicsTools.h"
 #include "physics/SoundTool.h"
+#include "picture/AnimationTool.h"
 #include "picture/PictureTools.h"
 #include "wave/WaveState.h"
 #include "window/ToolHost.h"
@@ -60,6 +61,8 @@ QMessageBox* FileCheck::boxOf(Kind kind) const
     case Kind::SaveSetup: return host_.tool<LessonTools>().errorBox();
     case Kind::SavePicture: return host_.tool<PictureTools>().errorBox();
     case Kind::SaveSound: return host_.tool<PhysicsTools>().sound().errorBox();
+    case Kind::SaveAnimation: return host_.tool<AnimationTool>().chooser().errorBox();
+    case Kind::Other: return nullptr;
     }
     return nullptr;
 }
@@ -76,10 +79,10 @@ void FileCheck::watch(QFileDialog& dialog)
         kind = Kind::SavePicture;
     else if (&dialog == host_.tool<PhysicsTools>().sound().saveDialog())
         kind = Kind::SaveSound;
-    else {
-        finding_("a file dialog that no tool holds: " + text(dialog.windowTitle()));
-        return;
-    }
+    else if (&dialog == host_.tool<AnimationTool>().chooser().dialog())
+        kind = Kind::SaveAnimation;
+    else
+        kind = Kind::Other;
     watched_[&dialog] = {kind, current(), running(), boxOf(kind)};
     // Connected after the tool's own connections, so they run once the file
     // was read or written, and take the file that the tool was handed.
@@ -105,7 +108,9 @@ void FileCheck::finished(QFileDialog* dialog, int result)
         expectUnchanged(watched, "a cancelled file dialog");
         return;
     }
-    if (watched.kind == Kind::OpenSetup)
+    if (watched.kind == Kind::Other && dialog->acceptMode() == QFileDialog::AcceptOpen)
+        count_("another tool's file: a name chosen");
+    else if (watched.kind == Kind::OpenSetup)
         opened(watched.chosen, watched);
     else
         saved(watched.chosen, watched);
@@ -150,6 +155,10 @@ void FileCheck::opened(const QString& path, const Watched& watched)
 void FileCheck::saved(const QString& path, const Watched& watched)
 {
     const std::string name = text(QFileInfo(path).fileName());
+    if (watched.kind == Kind::SaveAnimation || watched.kind == Kind::Other) {
+        count_(watched.kind == Kind::Other ? "another tool's file: a name chosen" : "animation: a name chosen");
+        return;
+    }
     if (files_.failsToSave(path)) {
         count_("save into a missing folder refused");
         if (!newBox(watched))

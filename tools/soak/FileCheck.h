@@ -20,7 +20,9 @@ class ToolHost;
 // changes nothing, a set-up saved reads back as the window's, a picture
 // saved carries the set-up of the moment it was asked for, a sound saved is
 // a WAV file, a save into a missing folder gets its box and writes nothing,
-// and a cancelled dialog changes nothing. A known file saved becomes one
+// and a cancelled dialog changes nothing. An animation is written after its
+// dialog, under a progress bar, so only its box tells how it went; the file
+// dialog of a tool the check does not know is only counted. A known file saved becomes one
 // to open later.
 class FileCheck : public QObject {
     Q_OBJECT
@@ -39,7 +41,7 @@ public:
     void dropped(const QString& path);
 
 private:
-    enum class Kind { OpenSetup, SaveSetup, SavePicture, SaveSound };
+    enum class Kind { OpenSetup, SaveSetup, SavePicture, SaveSound, SaveAnimation, Other };
     struct Watched {
         Kind kind;
         LessonSetup atOpen;

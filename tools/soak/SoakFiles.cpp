@@ -182,3 +182,13 @@ QString SoakFiles::soundName(std::mt19937_64& random) const
 {
     return saveName(random, QStringLiteral("zvuk-%1.wav"), 2);
 }
+
+QString SoakFiles::animationName(std::mt19937_64& random) const
+{
+    return saveName(random, QStringLiteral("pohyb-%1.gif"), 2);
+}
+
+QString SoakFiles::otherName(std::mt19937_64& random, const QString& suffix) const
+{
+    return saveName(random, QStringLiteral("jiný-%1.") + (suffix.isEmpty() ? QStringLiteral("dat") : suffix), 2);
+}

@@ -50,6 +50,9 @@ public:
     QString setupName(std::mt19937_64& random) const;
     QString pictureName(std::mt19937_64& random) const;
     QString soundName(std::mt19937_64& random) const;
+    QString animationName(std::mt19937_64& random) const;
+    // A name for a file of another tool, with the suffix its dialog gives.
+    QString otherName(std::mt19937_64& random, const QString& suffix) const;
 
 private:
     bool writeFile(const QString& name, const QByteArray& contents, QString& failure);

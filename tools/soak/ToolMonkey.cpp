@@ -7,6 +7,7 @@
 #include "physics/ProbeTool.h"
 #include "physics/ProbeWindow.h"
 #include "physics/SoundTool.h"
+#include "picture/AnimationTool.h"
 #include "picture/KeysDialog.h"
 #include "picture/PictureTools.h"
 #include "wave/DrawingArea.h"
@@ -27,6 +28,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QSpinBox>
 #include <QUrl>
 #include <QWindow>
@@ -163,7 +165,11 @@ QString ToolMonkey::nameFor(const QFileDialog& dialog)
         return files_.soundName(random_);
     if (&dialog == window_.host().tool<PictureTools>().saveDialog())
         return files_.pictureName(random_);
-    return files_.setupName(random_);
+    if (&dialog == window_.host().tool<AnimationTool>().chooser().dialog())
+        return files_.animationName(random_);
+    if (&dialog == window_.host().tool<LessonTools>().fileDialog())
+        return files_.setupName(random_);
+    return files_.otherName(random_, dialog.defaultSuffix());
 }
 
 // The name goes into the dialog's name field as a user pastes it: the field
@@ -223,10 +229,20 @@ void ToolMonkey::answerBox(QMessageBox& box)
     }
 }
 
+// A dialog of choices is taken as it stands (Return) or left (Esc); a
+// progress bar is waited for, or now and then cancelled.
 void ToolMonkey::answerDialog(QDialog& dialog)
 {
-    count_("dialog: " + nameOf(dialog));
-    hand_.key(dialog, Qt::Key_Escape);
+    if (qobject_cast<QProgressDialog*>(&dialog)) {
+        if (chance(5)) {
+            count_("progress cancelled with Esc");
+            hand_.key(dialog, Qt::Key_Escape);
+        }
+        return;
+    }
+    const bool take = chance(60);
+    count_("dialog: " + nameOf(dialog) + (take ? ": Return" : ": Esc"));
+    hand_.key(dialog, take ? Qt::Key_Return : Qt::Key_Escape);
 }
 
 // In a full-screen view: Esc or F11 closes it, any key of the window works
