@@ -2,6 +2,7 @@
 
 #include "lesson/ClassroomTool.h"
 #include "lesson/LessonTools.h"
+#include "lesson/WorksheetTool.h"
 #include "physics/PhysicsTools.h"
 #include "physics/ReflectionTool.h"
 #include "picture/AnimationTool.h"
@@ -13,6 +14,7 @@ const std::vector<ToolHost::Maker>& programTools()
     static const std::vector<ToolHost::Maker> tools{
         &ToolHost::make<PictureTools>,
         [](ToolHost& host) -> QObject* { return new AnimationTool(host, host.tool<PictureTools>()); },
+        [](ToolHost& host) -> QObject* { return new WorksheetTool(host, host.tool<PictureTools>()); },
         &ToolHost::make<LanguageTool>,
         // Before the physics tools, whose set-ups stay fourth from the menu's end.
         &ToolHost::make<ClassroomTool>,

@@ -1589,4 +1589,54 @@ Uložit přesto ticho?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>WorksheetPage</name>
+    <message>
+        <source>Skládání vln – pracovní list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jméno: ______________________   Třída: ________   Datum: ____________</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavení</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Co pozorujete? Odpovědi:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetTool</name>
+    <message>
+        <source>Uložit pracovní list (PDF)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chyba při ukládání pracovního listu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonda ve sloupci %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit pracovní list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit pracovní list do souboru PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dokument PDF (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pracovní list</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

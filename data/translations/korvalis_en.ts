@@ -1615,4 +1615,54 @@ Save the silence anyway?</translation>
         <translation>Start the waves</translation>
     </message>
 </context>
+<context>
+    <name>WorksheetPage</name>
+    <message>
+        <source>Skládání vln – pracovní list</source>
+        <translation>Adding waves – worksheet</translation>
+    </message>
+    <message>
+        <source>Jméno: ______________________   Třída: ________   Datum: ____________</source>
+        <translation>Name: ______________________   Class: ________   Date: ____________</translation>
+    </message>
+    <message>
+        <source>Nastavení</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Co pozorujete? Odpovědi:</source>
+        <translation>What do you observe? Answers:</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetTool</name>
+    <message>
+        <source>Uložit pracovní list (PDF)…</source>
+        <translation>Save a worksheet (PDF)…</translation>
+    </message>
+    <message>
+        <source>Chyba při ukládání pracovního listu</source>
+        <translation>Error saving the worksheet</translation>
+    </message>
+    <message>
+        <source>Sonda ve sloupci %1</source>
+        <translation>Probe at column %1</translation>
+    </message>
+    <message>
+        <source>Uložit pracovní list</source>
+        <translation>Save a worksheet</translation>
+    </message>
+    <message>
+        <source>Uložit pracovní list do souboru PDF</source>
+        <translation>Save the worksheet to a PDF file</translation>
+    </message>
+    <message>
+        <source>Dokument PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Pracovní list</source>
+        <translation>The worksheet</translation>
+    </message>
+</context>
 </TS>

@@ -151,6 +151,10 @@ TEST_F(Animation, ACoarserRateGivesFewerFramesWithLongerDelays)
 {
     apply(wave::ScenarioKind::SameDirectionDifferentSpeeds);
     AnimationDialog dialog(picture().snapshot(), nullptr);
+    if (qEnvironmentVariableIsSet("KORVALIS_KEEP_DIALOG")) {
+        dialog.show();
+        dialog.grab().save(qEnvironmentVariable("KORVALIS_KEEP_DIALOG"));
+    }
     dialog.stepBox()->setValue(5);
     EXPECT_EQ(dialog.loopTicks() % 5, 0);
     dialog.lengthBox()->setValue(1.0);
