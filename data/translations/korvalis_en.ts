@@ -788,15 +788,15 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
     </message>
     <message>
         <source>Chyba při ukládání dat sondy</source>
-        <translation>Error saving the probe's data</translation>
+        <translation>Error saving the probe&apos;s data</translation>
     </message>
     <message>
         <source>Uložit data sondy…</source>
-        <translation>Save the probe's data…</translation>
+        <translation>Save the probe&apos;s data…</translation>
     </message>
     <message>
         <source>Posledních 5 s grafu sondy jako tabulka CSV pro Excel nebo LibreOffice</source>
-        <translation>The last 5 s of the probe's plot as a CSV table for Excel or LibreOffice</translation>
+        <translation>The last 5 s of the probe&apos;s plot as a CSV table for Excel or LibreOffice</translation>
     </message>
     <message>
         <source>sonda x₀ = %1 px</source>
@@ -824,15 +824,15 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
     </message>
     <message>
         <source>Data sondy</source>
-        <translation>The probe's data</translation>
+        <translation>The probe&apos;s data</translation>
     </message>
     <message>
         <source>Uložit data sondy</source>
-        <translation>Save the probe's data</translation>
+        <translation>Save the probe&apos;s data</translation>
     </message>
     <message>
         <source>Uložit data sondy do souboru</source>
-        <translation>Save the probe's data to a file</translation>
+        <translation>Save the probe&apos;s data to a file</translation>
     </message>
     <message>
         <source>Tabulka CSV (*.csv)</source>
