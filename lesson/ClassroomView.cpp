@@ -107,6 +107,24 @@ void setValue(SetupModel& setup, int wave, ClassroomLayout::Value value, std::in
     }
 }
 
+// A toggle that is on shows a strip along its bottom edge, plain to see
+// from the back of a classroom, besides the style's pressed look.
+class ToggleButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPushButton::paintEvent(event);
+        if (!isChecked())
+            return;
+        QPainter painter(this);
+        const int strip = std::max(4, height() / 10);
+        painter.fillRect(QRect(4, height() - 4 - strip, width() - 8, strip), palette().color(QPalette::Highlight));
+    }
+};
+
 void setTextIfNew(QPushButton* button, const QString& text)
 {
     if (button->text() != text)
@@ -137,9 +155,10 @@ ClassroomView::ClassroomView(ToolHost& host, PictureTools& pictures, PhysicsTool
     showModel();
 }
 
-QPushButton* ClassroomView::button(const QString& text, const QString& accessibleName)
+QPushButton* ClassroomView::button(const QString& text, const QString& accessibleName, bool checkable)
 {
-    auto* made = new QPushButton(text, this);
+    QPushButton* made = checkable ? new ToggleButton(text, this) : new QPushButton(text, this);
+    made->setCheckable(checkable);
     made->setAccessibleName(accessibleName);
     made->setToolTip(accessibleName);
     // The keyboard stays with the view, whose keys are the window's.
@@ -149,9 +168,7 @@ QPushButton* ClassroomView::button(const QString& text, const QString& accessibl
 
 QPushButton* ClassroomView::toggle(const QString& text, const QString& accessibleName)
 {
-    QPushButton* made = button(text, accessibleName);
-    made->setCheckable(true);
-    return made;
+    return button(text, accessibleName, true);
 }
 
 void ClassroomView::createBottomRow()

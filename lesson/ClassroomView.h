@@ -75,7 +75,7 @@ private:
     void createBottomRow();
     void createWavePanel(int wave);
     void createMotionPanel();
-    QPushButton* button(const QString& text, const QString& accessibleName);
+    QPushButton* button(const QString& text, const QString& accessibleName, bool checkable = false);
     QPushButton* toggle(const QString& text, const QString& accessibleName);
     void popUp(QMenu& menu, const QPushButton& above);
     void placeControls();

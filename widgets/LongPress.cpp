@@ -36,7 +36,8 @@ bool LongPress::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     const QPoint at = mouse->position().toPoint();
-    if (type == QEvent::MouseButtonPress) {
+    // A press soon after a tap comes as a double click.
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
         swallowing_ = false;
         pressedAt_ = at;
         timer_.start();
@@ -49,8 +50,7 @@ bool LongPress::eventFilter(QObject* watched, QEvent* event)
     }
     timer_.stop();
     const bool swallow = swallowing_;
-    if (type == QEvent::MouseButtonRelease)
-        swallowing_ = false;
+    swallowing_ = false;
     return swallow;
 }
 

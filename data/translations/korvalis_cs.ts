@@ -491,6 +491,17 @@ Shift+F10); F1 vypíše všechny klávesy.
     </message>
 </context>
 <context>
+    <name>MarkerTool</name>
+    <message>
+        <source>Odměřování</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dvě značky A a B, které se táhnou myší nebo prstem: vzdálenost v px a ve vlnových délkách, výchylky u každé; puštěná značka skočí na blízký vrchol, důl nebo uzel (se Shiftem ne)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MotionKeys</name>
     <message>
         <source>Zastavit nebo spustit pohyb vln</source>
@@ -874,10 +885,6 @@ Shift+F10); F1 vypíše všechny klávesy.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Vlna %1: perioda %2, frekvence %3 Hz, %4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Okno sondy</source>
         <translation type="unfinished"></translation>
     </message>
@@ -947,6 +954,14 @@ Shift+F10); F1 vypíše všechny klávesy.
     </message>
     <message>
         <source>Sonda x₀ = %1 px</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vlna %1: perioda %2, frekvence %3 Hz, %4, v = λ · f = %5 px/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit data…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1355,6 +1370,33 @@ Uložit přesto ticho?</source>
     </message>
 </context>
 <context>
+    <name>StopwatchTool</name>
+    <message>
+        <source>Stopky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobrazit stopky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopky běží</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Počítá tiky pohybu vln: zastaví se se Stop, krok Fw přičte jeden tik, Rev jeden ubere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vynulovat stopky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopky: %1 s (%2 × 10 ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SvgText</name>
     <message>
         <source>Nastavení v obrázku je větší než 1 MB, tak velké být nemůže.</source>
@@ -1586,6 +1628,56 @@ Uložit přesto ticho?</source>
     </message>
     <message>
         <source>Spustit pohyb vln</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPage</name>
+    <message>
+        <source>Skládání vln – pracovní list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jméno: ______________________   Třída: ________   Datum: ____________</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavení</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Co pozorujete? Odpovědi:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetTool</name>
+    <message>
+        <source>Uložit pracovní list (PDF)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chyba při ukládání pracovního listu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonda ve sloupci %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit pracovní list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit pracovní list do souboru PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dokument PDF (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pracovní list</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -192,14 +192,14 @@ TEST_F(ClassroomTest, AHeldPlusRepeatsOneStepAtATimeUpToTheEnd)
     QPushButton* plus = view->plusButton(1, L::Amplitude);
     QSignalSpy steps(plus, &QPushButton::clicked);
     QTest::mousePress(plus, Qt::LeftButton, {}, plus->rect().center());
-    QTRY_VERIFY_WITH_TIMEOUT(steps.count() >= 3, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return steps.count() >= 3; }, 5000));
     QTest::mouseRelease(plus, Qt::LeftButton, {}, plus->rect().center());
     const int repeats = static_cast<int>(steps.count());
     EXPECT_EQ(control->value(), std::min(control->maximum(), control->maximum() - 6 + repeats));
 
     control->setValue(control->maximum() - 2);
     QTest::mousePress(plus, Qt::LeftButton, {}, plus->rect().center());
-    QTRY_VERIFY_WITH_TIMEOUT(steps.count() >= repeats + 5, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return steps.count() >= repeats + 5; }, 5000));
     QTest::mouseRelease(plus, Qt::LeftButton, {}, plus->rect().center());
     EXPECT_EQ(control->value(), control->maximum()) << "a held + stops at the end";
 }

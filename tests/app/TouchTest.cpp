@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPointingDevice>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -74,8 +75,14 @@ TEST_F(TouchTest, AHeldFingerOpensTheMenuWhereItIsWithTallItemsAndAShortTapDoesN
     EXPECT_FALSE(menu()->isVisible()) << "a tap is no long press";
 
     QTest::touchEvent(area(), touchscreen).press(0, at);
-    QTRY_VERIFY_WITH_TIMEOUT(menu()->isVisible(), 3000);
-    EXPECT_EQ(menu()->pos(), area()->mapToGlobal(at)) << "where the finger is";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu()->isVisible(); }, 3000));
+    // Where the finger is: at its column, lifted only as far as the screen
+    // needs to hold the taller menu.
+    const QPoint finger = area()->mapToGlobal(at);
+    EXPECT_EQ(menu()->pos().x(), finger.x());
+    EXPECT_LE(menu()->pos().y(), finger.y());
+    EXPECT_TRUE(menu()->pos().y() == finger.y() || menu()->geometry().bottom() == menu()->screen()->geometry().bottom())
+        << menu()->pos().y();
     QTest::touchEvent(area(), touchscreen).release(0, at);
     QApplication::processEvents();
     EXPECT_TRUE(menu()->isVisible()) << "lifting the finger leaves the menu open";
@@ -109,7 +116,7 @@ TEST_F(TouchTest, AFingerDragsTheProbeLineAndAHeldFingerOnItRemovesIt)
     EXPECT_FALSE(menu()->isVisible());
 
     QTest::touchEvent(area(), touchscreen).press(0, QPoint(524, 100));
-    QTRY_VERIFY_WITH_TIMEOUT(!probe.column().has_value(), 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !probe.column().has_value(); }, 3000));
     QTest::touchEvent(area(), touchscreen).release(0, QPoint(524, 100));
     QApplication::processEvents();
     EXPECT_FALSE(menu()->isVisible()) << "the long press on the line removes the probe and opens no menu";

@@ -151,6 +151,10 @@ TEST_F(Animation, ACoarserRateGivesFewerFramesWithLongerDelays)
 {
     apply(wave::ScenarioKind::SameDirectionDifferentSpeeds);
     AnimationDialog dialog(picture().snapshot(), nullptr);
+    if (qEnvironmentVariableIsSet("KORVALIS_KEEP_DIALOG")) {
+        dialog.show();
+        dialog.grab().save(qEnvironmentVariable("KORVALIS_KEEP_DIALOG"));
+    }
     dialog.stepBox()->setValue(5);
     EXPECT_EQ(dialog.loopTicks() % 5, 0);
     dialog.lengthBox()->setValue(1.0);
@@ -207,7 +211,7 @@ TEST_F(Animation, TheToolWritesTheFileUnderAProgressBarAndTellsItsSize)
     const QString path = dir.filePath(QStringLiteral("a.gif"));
     tool.save(picture(), 10, 2, path);
     ASSERT_TRUE(tool.progress());
-    QTRY_VERIFY_WITH_TIMEOUT(tool.doneBox() != nullptr, 30000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tool.doneBox() != nullptr; }, 30000));
     EXPECT_TRUE(tool.doneBox()->text().contains(QStringLiteral("10 snímků"))) << tool.doneBox()->text().toStdString();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
