@@ -269,6 +269,13 @@ Shift+F10); F1 vypíše všechny klávesy.
     </message>
 </context>
 <context>
+    <name>FileChooser</name>
+    <message>
+        <source>Soubor „%1“ se nepodařilo otevřít.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileError</name>
     <message>
         <source>Na zařízení není volné místo</source>

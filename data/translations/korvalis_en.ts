@@ -291,6 +291,13 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
     </message>
 </context>
 <context>
+    <name>FileChooser</name>
+    <message>
+        <source>Soubor „%1“ se nepodařilo otevřít.</source>
+        <translation>The file “%1” could not be opened.</translation>
+    </message>
+</context>
+<context>
     <name>FileError</name>
     <message>
         <source>Na zařízení není volné místo</source>
