@@ -428,6 +428,65 @@ Shift+F10); F1 vypíše všechny klávesy.
     </message>
 </context>
 <context>
+    <name>LessonFormat</name>
+    <message>
+        <source>Neznámý údaj %1%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> v kroku %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Údaj %1 v kroku %2 má být text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Údaj %1 v kroku %2 je delší než %3 znaků.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soubor není lekce programu Korvalis (chybí údaj „format“: „%1“).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lekce má být ve verzi %1 formátu nastavení; jiné verze lekcí tento program nezná.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Údaj „steps“ má být seznam kroků.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lekce nemá žádný krok.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lekce má víc než %1 kroků.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krok %1 má být objekt s údaji „title“, „note“ a „setup“.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V kroku %1 chybí údaj %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Údaj „setup“ v kroku %1 má být nastavení.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krok %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Údaj %1 je v souboru dvakrát.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LessonTools</name>
     <message>
         <source>Nastavení Korvalis (*.korvalis)</source>

@@ -450,6 +450,65 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
     </message>
 </context>
 <context>
+    <name>LessonFormat</name>
+    <message>
+        <source>Neznámý údaj %1%2.</source>
+        <translation>Unknown key %1%2.</translation>
+    </message>
+    <message>
+        <source> v kroku %1</source>
+        <translation> in step %1</translation>
+    </message>
+    <message>
+        <source>Údaj %1 v kroku %2 má být text.</source>
+        <translation>The key %1 in step %2 should be a text.</translation>
+    </message>
+    <message>
+        <source>Údaj %1 v kroku %2 je delší než %3 znaků.</source>
+        <translation>The key %1 in step %2 is longer than %3 characters.</translation>
+    </message>
+    <message>
+        <source>Soubor není lekce programu Korvalis (chybí údaj „format“: „%1“).</source>
+        <translation>The file is not a Korvalis lesson (the key “format”: “%1” is missing).</translation>
+    </message>
+    <message>
+        <source>Lekce má být ve verzi %1 formátu nastavení; jiné verze lekcí tento program nezná.</source>
+        <translation>A lesson should be in version %1 of the set-up format; this program knows no other version of lessons.</translation>
+    </message>
+    <message>
+        <source>Údaj „steps“ má být seznam kroků.</source>
+        <translation>The key “steps” should be a list of steps.</translation>
+    </message>
+    <message>
+        <source>Lekce nemá žádný krok.</source>
+        <translation>The lesson has no step.</translation>
+    </message>
+    <message>
+        <source>Lekce má víc než %1 kroků.</source>
+        <translation>The lesson has more than %1 steps.</translation>
+    </message>
+    <message>
+        <source>Krok %1 má být objekt s údaji „title“, „note“ a „setup“.</source>
+        <translation>Step %1 should be an object with the keys “title”, “note” and “setup”.</translation>
+    </message>
+    <message>
+        <source>V kroku %1 chybí údaj %2.</source>
+        <translation>The key %2 is missing from step %1.</translation>
+    </message>
+    <message>
+        <source>Údaj „setup“ v kroku %1 má být nastavení.</source>
+        <translation>The key “setup” in step %1 should be a set-up.</translation>
+    </message>
+    <message>
+        <source>Krok %1: %2</source>
+        <translation>Step %1: %2</translation>
+    </message>
+    <message>
+        <source>Údaj %1 je v souboru dvakrát.</source>
+        <translation>The key %1 is in the file twice.</translation>
+    </message>
+</context>
+<context>
     <name>LessonTools</name>
     <message>
         <source>Nastavení Korvalis (*.korvalis)</source>
