@@ -105,19 +105,29 @@ void LessonTools::startAgain() { apply(LessonSetup{}); }
 
 bool LessonTools::openFile(const QString& path)
 {
-    const SetupFormat::Result result = LessonFile::read(path);
+    const LessonFormat::Result result = LessonFile::readLesson(path);
     if (!result.ok()) {
         showError(QCoreApplication::translate("LessonTools", "Nastavení se nepodařilo otevřít ze souboru „%1“."), path, result.error);
         return false;
     }
-    apply(result.setup);
+    apply(result.lesson.steps.front().setup);
     files_->remember(path);
+    if (lessonOpened_)
+        lessonOpened_(result.lesson);
     return true;
 }
 
 bool LessonTools::saveFile(const QString& path)
 {
-    return files_->write(path, SetupFormat::write(current()), QCoreApplication::translate("LessonTools", "Nastavení"));
+    return files_->write(path, fileText(), QCoreApplication::translate("LessonTools", "Nastavení"));
+}
+
+QByteArray LessonTools::fileText() const
+{
+    if (lessonToSave_)
+        if (const std::optional<Lesson> lesson = lessonToSave_())
+            return LessonFormat::write(*lesson);
+    return SetupFormat::write(current());
 }
 
 void LessonTools::showError(const QString& sentence, const QString& path, const QString& reason)
@@ -138,7 +148,7 @@ void LessonTools::showSaveDialog()
 {
     files_->save({QCoreApplication::translate("LessonTools", "Uložit nastavení"), QCoreApplication::translate("LessonTools", "Uložit nastavení do souboru")},
                  QStringLiteral("lekce.korvalis"), {{setupFilter(), QStringLiteral("korvalis")}},
-                 [this](const QString&) { return std::optional<QByteArray>(SetupFormat::write(current())); },
+                 [this](const QString&) { return std::optional<QByteArray>(fileText()); },
                  QCoreApplication::translate("LessonTools", "Nastavení"));
 }
 

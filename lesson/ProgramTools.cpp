@@ -1,6 +1,7 @@
 #include "lesson/ProgramTools.h"
 
 #include "lesson/ClassroomTool.h"
+#include "lesson/LessonSteps.h"
 #include "lesson/LessonTools.h"
 #include "lesson/WorksheetTool.h"
 #include "physics/PhysicsTools.h"
@@ -15,14 +16,17 @@ const std::vector<ToolHost::Maker>& programTools()
         &ToolHost::make<PictureTools>,
         [](ToolHost& host) -> QObject* { return new AnimationTool(host, host.tool<PictureTools>()); },
         [](ToolHost& host) -> QObject* { return new WorksheetTool(host, host.tool<PictureTools>()); },
+        &ToolHost::make<LessonStepsTool>,
         &ToolHost::make<LanguageTool>,
         // Before the physics tools, whose set-ups stay fourth from the menu's end.
         &ToolHost::make<ClassroomTool>,
         &ToolHost::make<ReflectionTool>,
         &ToolHost::make<PhysicsTools>,
         [](ToolHost& host) -> QObject* {
-            return new LessonTools(host, host.tool<PictureTools>(), host.tool<PhysicsTools>(),
-                                   host.tool<ReflectionTool>());
+            auto* lessons = new LessonTools(host, host.tool<PictureTools>(), host.tool<PhysicsTools>(),
+                                            host.tool<ReflectionTool>());
+            host.tool<LessonStepsTool>().connectFiles(*lessons);
+            return lessons;
         },
     };
     return tools;

@@ -487,6 +487,49 @@ Shift+F10); F1 vypíše všechny klávesy.
     </message>
 </context>
 <context>
+    <name>LessonStepsTool</name>
+    <message>
+        <source>Přidat toto nastavení do lekce…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lekce…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Připravená lekce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Další krok lekce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Předchozí krok lekce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>krok %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Přidat do lekce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Přejmenovat krok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lekce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lekce z kroků</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LessonTools</name>
     <message>
         <source>Nastavení Korvalis (*.korvalis)</source>
@@ -546,6 +589,37 @@ Shift+F10); F1 vypíše všechny klávesy.
     </message>
     <message>
         <source>Uložit nastavení do souboru</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LessonWindow</name>
+    <message>
+        <source>&amp;Nahoru</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Dolů</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Přejmenovat…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Odebrat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lekce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kroky lekce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poznámka pro učitele</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1410,6 +1484,29 @@ Uložit přesto ticho?</source>
     <message>
         <source>korvalis: nelze otevřít okno: %1
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StepDialog</name>
+    <message>
+        <source>Název kroku</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poznámka pro učitele</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Název:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Poznámka pro učitele:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -509,6 +509,49 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
     </message>
 </context>
 <context>
+    <name>LessonStepsTool</name>
+    <message>
+        <source>Přidat toto nastavení do lekce…</source>
+        <translation>Add this set-up to the lesson…</translation>
+    </message>
+    <message>
+        <source>Lekce…</source>
+        <translation>Lesson…</translation>
+    </message>
+    <message>
+        <source>Připravená lekce</source>
+        <translation>Ready-made lesson</translation>
+    </message>
+    <message>
+        <source>Další krok lekce</source>
+        <translation>Next step of the lesson</translation>
+    </message>
+    <message>
+        <source>Předchozí krok lekce</source>
+        <translation>Previous step of the lesson</translation>
+    </message>
+    <message>
+        <source>krok %1</source>
+        <translation>step %1</translation>
+    </message>
+    <message>
+        <source>Přidat do lekce</source>
+        <translation>Add to the lesson</translation>
+    </message>
+    <message>
+        <source>Přejmenovat krok</source>
+        <translation>Rename the step</translation>
+    </message>
+    <message>
+        <source>Lekce</source>
+        <translation>Lesson</translation>
+    </message>
+    <message>
+        <source>Lekce z kroků</source>
+        <translation>Lesson of steps</translation>
+    </message>
+</context>
+<context>
     <name>LessonTools</name>
     <message>
         <source>Nastavení Korvalis (*.korvalis)</source>
@@ -569,6 +612,37 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
     <message>
         <source>Uložit nastavení do souboru</source>
         <translation>Save the set-up to a file</translation>
+    </message>
+</context>
+<context>
+    <name>LessonWindow</name>
+    <message>
+        <source>&amp;Nahoru</source>
+        <translation>&amp;Up</translation>
+    </message>
+    <message>
+        <source>&amp;Dolů</source>
+        <translation>&amp;Down</translation>
+    </message>
+    <message>
+        <source>&amp;Přejmenovat…</source>
+        <translation>&amp;Rename…</translation>
+    </message>
+    <message>
+        <source>&amp;Odebrat</source>
+        <translation>Re&amp;move</translation>
+    </message>
+    <message>
+        <source>Lekce</source>
+        <translation>Lesson</translation>
+    </message>
+    <message>
+        <source>Kroky lekce</source>
+        <translation>Steps of the lesson</translation>
+    </message>
+    <message>
+        <source>Poznámka pro učitele</source>
+        <translation>Note for the teacher</translation>
     </message>
 </context>
 <context>
@@ -1438,6 +1512,29 @@ Save the silence anyway?</translation>
 </source>
         <translation>korvalis: cannot open the window: %1
 </translation>
+    </message>
+</context>
+<context>
+    <name>StepDialog</name>
+    <message>
+        <source>Název kroku</source>
+        <translation>Title of the step</translation>
+    </message>
+    <message>
+        <source>Poznámka pro učitele</source>
+        <translation>Note for the teacher</translation>
+    </message>
+    <message>
+        <source>&amp;Název:</source>
+        <translation>&amp;Title:</translation>
+    </message>
+    <message>
+        <source>&amp;Poznámka pro učitele:</source>
+        <translation>&amp;Note for the teacher:</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
