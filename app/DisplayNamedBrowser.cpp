@@ -1,7 +1,7 @@
 #include "app/StartupMessages.h"
 
 // In the browser the page is the display.
-bool StartupMessages::displayNamed()
+bool StartupMessages::displayNamed(Language::Kind)
 {
     return true;
 }

@@ -21,6 +21,12 @@ struct LessonSetup {
     // Since version 2: reflection at an end (wave/Reflection.h), none at first.
     std::int32_t reflection = wave::noReflection;
     std::int32_t endColumn = wave::startEndColumn;
+    // Since version 2: the measuring markers' columns (none while they are
+    // off) and the stopwatch (its ticks while it is shown, and whether it runs).
+    std::optional<std::int32_t> markerA;
+    std::optional<std::int32_t> markerB;
+    std::optional<std::int32_t> stopwatchTicks;
+    bool stopwatchRunning = false;
 
     friend bool operator==(const LessonSetup&, const LessonSetup&) = default;
 };

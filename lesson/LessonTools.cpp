@@ -1,7 +1,9 @@
 #include "lesson/LessonTools.h"
 
 #include "lesson/LessonFile.h"
+#include "physics/MarkerTool.h"
 #include "physics/PhysicsTools.h"
+#include "physics/StopwatchTool.h"
 #include "physics/ReflectionTool.h"
 #include "physics/ProbeTool.h"
 #include "picture/PictureTools.h"
@@ -15,6 +17,10 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
+
+#include <algorithm>
+#include <array>
+#include <limits>
 
 namespace {
 
@@ -84,7 +90,11 @@ LessonSetup LessonTools::current() const
             physics_.probe().column(),
             reflection_.kind(),
             // The end's place means something only while there is reflection.
-            reflection_.kind() == wave::noReflection ? wave::startEndColumn : reflection_.endColumn()};
+            reflection_.kind() == wave::noReflection ? wave::startEndColumn : reflection_.endColumn(),
+            markers().isOn() ? std::optional(markers().columns()[0]) : std::nullopt,
+            markers().isOn() ? std::optional(markers().columns()[1]) : std::nullopt,
+            stopwatch().isActive() ? std::optional(stopwatchReading()) : std::nullopt,
+            stopwatch().stopwatch().isRunning()};
 }
 
 // The controls first, as a user would set them, then what no control sets.
@@ -99,6 +109,22 @@ void LessonTools::apply(const LessonSetup& lesson)
         physics_.probe().place(*lesson.probeColumn);
     else
         physics_.probe().remove();
+    // Markers need both columns; a file with one of them has none.
+    markers().setMarkers(lesson.markerA && lesson.markerB
+                             ? std::optional(std::array<std::int32_t, 2>{*lesson.markerA, *lesson.markerB})
+                             : std::nullopt);
+    stopwatch().restore(lesson.stopwatchTicks.has_value(), lesson.stopwatchTicks.value_or(0), lesson.stopwatchRunning);
+}
+
+MarkerTool& LessonTools::markers() const { return host_.tool<MarkerTool>(); }
+
+StopwatchTool& LessonTools::stopwatch() const { return host_.tool<StopwatchTool>(); }
+
+// The stopwatch's ticks as a file holds them, at most the largest integer.
+std::int32_t LessonTools::stopwatchReading() const
+{
+    return static_cast<std::int32_t>(
+        std::min<std::int64_t>(stopwatch().stopwatch().ticks(), std::numeric_limits<std::int32_t>::max()));
 }
 
 void LessonTools::startAgain() { apply(LessonSetup{}); }

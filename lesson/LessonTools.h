@@ -14,7 +14,9 @@
 #include <optional>
 
 class PhysicsTools;
+class MarkerTool;
 class ReflectionTool;
+class StopwatchTool;
 class PictureTools;
 class QAction;
 class ToolHost;
@@ -74,6 +76,9 @@ protected:
 private:
     QAction* addAction(const QString& text, const QKeySequence& key, void (LessonTools::*slot)());
     void showError(const QString& sentence, const QString& path, const QString& reason);
+    MarkerTool& markers() const;
+    StopwatchTool& stopwatch() const;
+    std::int32_t stopwatchReading() const;
 
     ToolHost& host_;
     PictureTools& pictures_;

@@ -4,8 +4,10 @@
 #include "lesson/LessonSteps.h"
 #include "lesson/LessonTools.h"
 #include "lesson/WorksheetTool.h"
+#include "physics/MarkerTool.h"
 #include "physics/PhysicsTools.h"
 #include "physics/ReflectionTool.h"
+#include "physics/StopwatchTool.h"
 #include "picture/AnimationTool.h"
 #include "picture/LanguageTool.h"
 #include "picture/PictureTools.h"
@@ -21,6 +23,8 @@ const std::vector<ToolHost::Maker>& programTools()
         // Before the physics tools, whose set-ups stay fourth from the menu's end.
         &ToolHost::make<ClassroomTool>,
         &ToolHost::make<ReflectionTool>,
+        &ToolHost::make<MarkerTool>,
+        &ToolHost::make<StopwatchTool>,
         &ToolHost::make<PhysicsTools>,
         [](ToolHost& host) -> QObject* {
             auto* lessons = new LessonTools(host, host.tool<PictureTools>(), host.tool<PhysicsTools>(),

@@ -23,6 +23,7 @@ constexpr wave::ControlRange offsetRange{std::numeric_limits<std::int32_t>::min(
                                          std::numeric_limits<std::int32_t>::max()};
 constexpr wave::ControlRange notCounted{0, 0}; // a truth value's or a name's
 constexpr wave::ControlRange reflectionRange{wave::noReflection, wave::freeEnd};
+constexpr wave::ControlRange ticksRange{0, std::numeric_limits<std::int32_t>::max()};
 constexpr wave::ControlRange endRange{wave::firstEndColumn, wave::lastEndColumn};
 const std::array<const char*, 3> paletteNames{"standard", "colour-blind", "high-contrast"};
 
@@ -73,6 +74,14 @@ const SetupKey keyTable[] = {
      [](LessonSetup& l) -> SetupField { return &l.reflection; }},
     {"reflection", "end", endRange, 2, true,
      [](LessonSetup& l) -> SetupField { return &l.endColumn; }},
+    {"markers", "a", probeRange, 2, true,
+     [](LessonSetup& l) -> SetupField { return &l.markerA; }},
+    {"markers", "b", probeRange, 2, true,
+     [](LessonSetup& l) -> SetupField { return &l.markerB; }},
+    {"stopwatch", "ticks", ticksRange, 2, true,
+     [](LessonSetup& l) -> SetupField { return &l.stopwatchTicks; }},
+    {"stopwatch", "running", notCounted, 2, true,
+     [](LessonSetup& l) -> SetupField { return &l.stopwatchRunning; }},
 };
 
 bool inGroup(const SetupKey& key) { return key.group[0] != '\0'; }

@@ -43,9 +43,11 @@ QString waveLine(int wave, const wave::WaveTiming& timing)
     const QString wavelength = QCoreApplication::translate("ProbeWindow", "vlnová délka %1 px").arg(fixedNumber(timing.wavelength, 2));
     if (!timing.period)
         return QCoreApplication::translate("ProbeWindow", "Vlna %1: stojí, %2").arg(wave).arg(wavelength);
-    return QCoreApplication::translate("ProbeWindow", "Vlna %1: perioda %2, frekvence %3 Hz, %4")
+    // v = lambda f, in columns per second, from the two figures as printed.
+    return QCoreApplication::translate("ProbeWindow", "Vlna %1: perioda %2, frekvence %3 Hz, %4, v = λ · f = %5 px/s")
         .arg(wave)
-        .arg(periodText(*timing.period), fixedNumber(timing.frequency, 3), wavelength);
+        .arg(periodText(*timing.period), fixedNumber(timing.frequency, 3), wavelength,
+             fixedNumber(timing.wavelength * timing.frequency, 1));
 }
 
 } // namespace
@@ -106,7 +108,10 @@ void ProbeWindow::createContents()
     layout->addWidget(timeCaption);
     layout->addWidget(values_);
     layout->addWidget(figures_);
-    layout->addWidget(projectButton_, 0, Qt::AlignRight);
+    lastRow_ = new QHBoxLayout;
+    lastRow_->addStretch();
+    lastRow_->addWidget(projectButton_);
+    layout->addLayout(lastRow_);
 }
 
 void ProbeWindow::setColumn(std::int32_t column)
@@ -178,15 +183,14 @@ void ProbeWindow::addSoundControls(QAction* hear, QMenu* heard, QMenu* carrier, 
 
 void ProbeWindow::addDataButton(QAction* save)
 {
-    auto* button = new QToolButton(this);
-    button->setDefaultAction(save);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // Short, left of "Promítat graf": a row of its own would make the
+    // window taller than the room below the main window, and a long text
+    // wider than the room beside it.
+    auto* button = new QPushButton(tr("Uložit data…"), this);
+    button->setToolTip(save->toolTip());
     button->setAccessibleName(save->text());
-    auto* row = new QHBoxLayout;
-    row->addWidget(button);
-    row->addStretch();
-    auto* box = static_cast<QVBoxLayout*>(layout());
-    box->insertLayout(box->count() - 1, row);
+    connect(button, &QPushButton::clicked, save, &QAction::trigger);
+    lastRow_->insertWidget(0, button);
 }
 
 QString ProbeWindow::valuesText() const { return values_->text(); }

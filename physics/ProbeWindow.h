@@ -10,6 +10,7 @@
 class ProbeProjection;
 class QAction;
 class QMenu;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -45,8 +46,7 @@ public:
     // A row of buttons for the probe's sound: on and off, what is heard, the
     // carrier, saving it.
     void addSoundControls(QAction* hear, QMenu* heard, QMenu* carrier, QAction* save);
-    // A button for saving the probe's data, in the row of the sound's buttons
-    // or a row of its own.
+    // A button for saving the probe's data, left of "Promítat graf".
     void addDataButton(QAction* save);
     QString valuesText() const;
     QString figuresText() const;
@@ -74,4 +74,5 @@ private:
     wave::ProbeRecord record_;
     QLabel* values_ = nullptr;
     QLabel* figures_ = nullptr;
+    QHBoxLayout* lastRow_ = nullptr; // the data's button and "Promítat graf"
 };

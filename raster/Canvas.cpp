@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -22,7 +23,7 @@ constexpr std::size_t maxPendingLines = 1 << 16;
 
 // The bitmap's size in device pixels; an invalid size, which QImage refuses
 // without allocating, when the ratio makes no sense or the size overflows.
-QSize deviceSize(QSize logical, qreal ratio)
+QSize deviceSizeOf(QSize logical, qreal ratio)
 {
     const double width = std::ceil(logical.width() * ratio);
     const double height = std::ceil(logical.height() * ratio);
@@ -44,15 +45,15 @@ Canvas::Canvas(QSize logicalSize, qreal devicePixelRatio)
     , ratio_(devicePixelRatio)
     , wholeRatio_(wholeRatio(devicePixelRatio))
     , image_(makeImage(logicalSize, devicePixelRatio))
-    , ink_(image_.width(), image_.height())
 {
+    bitmap_.ink = InkMap(image_.width(), image_.height());
     if (!image_.isNull())
-        ground_ = image_.pixel(0, 0);
+        bitmap_.ground = image_.pixel(0, 0);
 }
 
 QImage Canvas::makeImage(QSize logicalSize, qreal ratio)
 {
-    QImage image(deviceSize(logicalSize, ratio), QImage::Format_RGB32);
+    QImage image(deviceSizeOf(logicalSize, ratio), QImage::Format_RGB32);
     if (!image.isNull()) {
         image.setDevicePixelRatio(ratio);
         image.fill(groundColour);
@@ -64,15 +65,17 @@ void Canvas::setDevicePixelRatio(qreal devicePixelRatio)
 {
     pendingClear_.reset();
     pendingLines_.clear();
-    ground_.reset();
+    bitmap_ = Held{};
+    mirror_.reset();
     roundPens_.clear();
     image_ = QImage();
     ratio_ = devicePixelRatio;
     wholeRatio_ = wholeRatio(devicePixelRatio);
     image_ = makeImage(logicalSize_, devicePixelRatio);
-    ink_ = InkMap(image_.width(), image_.height());
+    ++bitmapsMade_;
+    bitmap_.ink = InkMap(image_.width(), image_.height());
     if (!image_.isNull())
-        ground_ = image_.pixel(0, 0);
+        bitmap_.ground = image_.pixel(0, 0);
 }
 
 void Canvas::setOnChanged(std::function<void()> onChanged)
@@ -137,9 +140,15 @@ void Canvas::fillRect(const QRect& rect)
     if (whole) {
         pendingLines_.clear();
         pendingClear_ = colour;
+        for (Held* held : {&bitmap_, mirror_ ? &*mirror_ : nullptr})
+            if (held) {
+                held->cleared = false;
+                held->paths = 0;
+            }
     } else {
+        forgetMirror();
         bringUpToDate();
-        Raster raster(image_, inkFor(colour));
+        Raster raster(image_, inkFor(bitmap_, colour));
         raster.fillBlock(rows, columns, colour);
     }
     changed();
@@ -148,8 +157,9 @@ void Canvas::fillRect(const QRect& rect)
 void Canvas::paintOver(const std::function<void(QPainter&)>& paint)
 {
     requireImage();
+    forgetMirror();
     bringUpToDate();
-    ground_.reset();
+    bitmap_.ground.reset();
     {
         QPainter painter(&image_);
         paint(painter);
@@ -168,8 +178,10 @@ void Canvas::lineTo(int x, int y)
     const QPoint from = position_;
     position_ = {x, y};
     pendingLines_.add({from, position_}, pen_.width, pen_.color.rgb(), pen_.round);
-    if (pendingLines_.lineCount() >= maxPendingLines)
+    if (pendingLines_.lineCount() >= maxPendingLines) {
+        forgetMirror();
         bringUpToDate();
+    }
     changed();
 }
 
@@ -182,50 +194,87 @@ void Canvas::polylineTo(std::span<const QPoint> points)
     for (const QPoint point : points) {
         pendingLines_.add({position_, point}, pen_.width, colour, pen_.round);
         position_ = point;
-        if (pendingLines_.lineCount() >= maxPendingLines)
+        if (pendingLines_.lineCount() >= maxPendingLines) {
+            forgetMirror();
             bringUpToDate();
+        }
     }
     changed();
 }
 
-// A path drawn in the colour that the whole bitmap already has changes
-// nothing, and is left out too.
+// Without a mirror, what the bitmap has drawn need not wait any longer.
 void Canvas::bringUpToDate() const
 {
-    if (pendingClear_) {
-        clearTo(*pendingClear_);
-        pendingClear_.reset();
-    }
-    if (pendingLines_.empty())
+    if (image_.isNull())
         return;
-    pendingLines_.forEachUncovered([&](const StrokeList::Path& path) {
-        if (ground_ == path.colour && ink_.empty())
-            return;
-        Raster raster(image_, inkFor(path.colour));
-        drawPath(raster, path);
-    });
+    drawWaiting(image_, bitmap_);
+    if (mirror_)
+        return;
+    pendingClear_.reset();
     pendingLines_.clear();
+    bitmap_.paths = 0;
 }
 
-void Canvas::clearTo(QRgb colour) const
+void Canvas::forgetMirror() const
 {
-    if (ground_ == colour) {
-        Raster raster(image_);
-        ink_.take([&](std::int64_t top, std::int64_t bottom, std::int64_t left, std::int64_t right) {
+    mirror_.reset();
+}
+
+void Canvas::copyInto(QImage& mirror) const
+{
+    requireImage();
+    bringUpToDate();
+    const auto bytes = static_cast<std::size_t>(image_.width()) * sizeof(QRgb);
+    for (int row = 0; row < image_.height(); ++row)
+        std::memcpy(mirror.scanLine(row), image_.constScanLine(row), bytes);
+    mirror_ = bitmap_;
+}
+
+bool Canvas::drawInto(QImage& mirror) const
+{
+    if (!mirror_ || image_.isNull())
+        return false;
+    drawWaiting(mirror, *mirror_);
+    return true;
+}
+
+// The clear that waits, if it is not in the bitmap yet, then the paths that
+// are not; a path drawn in the colour that the whole bitmap already has
+// changes nothing, and is left out too.
+void Canvas::drawWaiting(QImage& image, Held& held) const
+{
+    if (pendingClear_ && !held.cleared)
+        clearTo(image, held, *pendingClear_);
+    held.cleared = true;
+    pendingLines_.forEachUncovered(held.paths, [&](const StrokeList::Path& path) {
+        if (held.ground == path.colour && held.ink.empty())
+            return;
+        Raster raster(image, inkFor(held, path.colour));
+        drawPath(raster, path);
+    });
+    held.paths = pendingLines_.pathCount();
+    pendingLines_.endPath();
+}
+
+void Canvas::clearTo(QImage& image, Held& held, QRgb colour)
+{
+    if (held.ground == colour) {
+        Raster raster(image);
+        held.ink.take([&](std::int64_t top, std::int64_t bottom, std::int64_t left, std::int64_t right) {
             raster.fillBlock({top, bottom}, {left, right}, colour);
         });
         return;
     }
-    image_.fill(colour);
-    ink_.clear();
-    ground_ = colour;
+    image.fill(colour);
+    held.ink.clear();
+    held.ground = colour;
 }
 
 // Only pixels that differ from the ground need marking, and none do while the
 // ground is not known.
-InkMap* Canvas::inkFor(QRgb colour) const
+InkMap* Canvas::inkFor(Held& held, QRgb colour)
 {
-    return ground_ && *ground_ != colour ? &ink_ : nullptr;
+    return held.ground && *held.ground != colour ? &held.ink : nullptr;
 }
 
 // At ratio 1 unless the pen is round, and for lines one device pixel wide, a

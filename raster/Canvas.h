@@ -38,6 +38,12 @@
 // has; the bitmap reads the same as if all had been. A clear fills only the
 // tiles where anything was drawn since the clear before, when both were to
 // the same colour.
+//
+// A second bitmap of the same size, the mirror, can be kept showing the same
+// picture by drawing into it what was drawn since it was last reached, as
+// the bitmap is drawn, rather than copying the bitmap: the drawing area
+// keeps the window's surface so, and the bitmap itself is then drawn only
+// when it is read.
 class Canvas {
 public:
     struct Pen {
@@ -69,6 +75,21 @@ public:
         bringUpToDate();
         return image_;
     }
+    // Whether there is a bitmap, its size in device pixels, and how many
+    // times it was made anew; none of them brings the bitmap up to date.
+    bool hasBitmap() const { return !image_.isNull(); }
+    QSize deviceSize() const { return image_.size(); }
+    quint64 bitmapsMade() const { return bitmapsMade_; }
+
+    // Copies the bitmap with everything drawn so far into the mirror, a
+    // bitmap of the same size and pixel layout, and keeps it from here on.
+    void copyInto(QImage& mirror) const;
+    // Draws into the mirror, which holds what the bitmap showed when the last
+    // copyInto or drawInto reached it, whatever was drawn since, so that it
+    // shows what the bitmap shows now. False, with nothing drawn, where what
+    // was drawn since is not known (painting over, a fill of part of the
+    // bitmap, a new ratio, very many lines): copyInto then.
+    bool drawInto(QImage& mirror) const;
     // The size in logical pixels.
     QSize size() const { return logicalSize_; }
     QSize logicalSize() const { return logicalSize_; }
@@ -89,9 +110,21 @@ private:
     std::int64_t farEdgeToDevice(std::int64_t logical, int logicalSize, int deviceSize) const;
     int penSize(int width) const;
     QPointF penCentre(QPoint logical, int width) const;
+    // What a bitmap holds of the drawing: the colour of every pixel outside
+    // its ink map, while there is one, so that a clear to it fills only the
+    // marked tiles; and how much of the drawing that waits it has.
+    struct Held {
+        std::optional<QRgb> ground;
+        InkMap ink;
+        bool cleared = true;   // the clear that waits is in it
+        std::size_t paths = 0; // so many paths that wait are in it
+    };
+
     void bringUpToDate() const;
-    void clearTo(QRgb colour) const;
-    InkMap* inkFor(QRgb colour) const;
+    void forgetMirror() const;
+    void drawWaiting(QImage& image, Held& held) const;
+    static void clearTo(QImage& image, Held& held, QRgb colour);
+    static InkMap* inkFor(Held& held, QRgb colour);
     void drawPath(Raster& raster, const StrokeList::Path& path) const;
     void changed() const;
 
@@ -103,14 +136,14 @@ private:
     QPoint position_;
     std::function<void()> onChanged_;
     // What is drawn waits here, and the bitmap is brought up to date with it
-    // when it is read.
+    // when it is read; while there is a mirror, it waits until the next clear
+    // of the whole bitmap, for the mirror too.
     mutable QImage image_;
     mutable std::optional<QRgb> pendingClear_;
     mutable StrokeList pendingLines_;
-    // The colour of every pixel outside the ink map, while there is one: a
-    // clear to it fills only the marked tiles.
-    mutable std::optional<QRgb> ground_;
-    mutable InkMap ink_;
+    mutable Held bitmap_;
+    quint64 bitmapsMade_ = 1;
+    mutable std::optional<Held> mirror_;
     // The round pens by their width in device pixels, with the lines they
     // have drawn, for as long as the ratio stays.
     mutable std::map<int, RoundPen> roundPens_;

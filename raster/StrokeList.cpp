@@ -22,8 +22,10 @@ std::uint64_t lineKey(std::uint64_t key, const StrokeList::Line& line)
 
 void StrokeList::add(Line line, int width, QRgb colour, bool round)
 {
-    const bool continues = !paths_.empty() && paths_.back().width == width && paths_.back().colour == colour
-                           && paths_.back().round == round && lines_.back().to == line.from;
+    const bool continues = !ended_ && !paths_.empty() && paths_.back().width == width
+                           && paths_.back().colour == colour && paths_.back().round == round
+                           && lines_.back().to == line.from;
+    ended_ = false;
     if (!continues) {
         const std::uint64_t pen = static_cast<std::uint32_t>(width) | (std::uint64_t{round} << 32);
         paths_.push_back({lines_.size(), 0, width, colour, round, mixed(0, pen)});
@@ -38,6 +40,7 @@ void StrokeList::clear()
 {
     lines_.clear();
     paths_.clear();
+    ended_ = false;
 }
 
 std::span<const StrokeList::Line> StrokeList::linesOf(const Path& path) const

@@ -30,14 +30,19 @@ public:
     };
 
     void add(Line line, int width, QRgb colour, bool round = false);
+    // The next line starts a path of its own, as when the paths so far have
+    // been drawn and are kept.
+    void endPath() { ended_ = true; }
     void clear();
     bool empty() const { return lines_.empty(); }
     std::size_t lineCount() const { return lines_.size(); }
+    std::size_t pathCount() const { return paths_.size(); }
 
     std::span<const Line> linesOf(const Path& path) const;
-    // Calls draw(path) for each path, in order, that no later path covers.
+    // Calls draw(path) for each path from the first'th on, in order, that no
+    // later path covers.
     template <typename Draw>
-    void forEachUncovered(Draw&& draw);
+    void forEachUncovered(std::size_t first, Draw&& draw);
 
 private:
     bool sameLines(const Path& a, const Path& b) const;
@@ -47,13 +52,14 @@ private:
     std::vector<Path> paths_;
     std::vector<char> covered_;
     std::unordered_map<std::uint64_t, std::size_t> latest_;
+    bool ended_ = false;
 };
 
 template <typename Draw>
-void StrokeList::forEachUncovered(Draw&& draw)
+void StrokeList::forEachUncovered(std::size_t first, Draw&& draw)
 {
     markCovered();
-    for (std::size_t i = 0; i < paths_.size(); ++i)
+    for (std::size_t i = first; i < paths_.size(); ++i)
         if (!covered_[i])
             draw(paths_[i]);
 }

@@ -36,3 +36,11 @@ if qt=$(bash scripts/windows.sh --qt-path 2>/dev/null) && [ -n "$qt" ]; then
 else
   echo "Windows checks skipped: no Qt for Windows in ~/.cache/korvalis (bash scripts/windows.sh builds it)"
 fi
+
+# The browser build and its checks in chromium, once Qt for WebAssembly is in
+# the cache (bash scripts/web.sh builds it).
+if qt=$(bash scripts/web.sh --qt-path 2>/dev/null) && [ -n "$qt" ]; then
+  bash scripts/web.sh --test
+else
+  echo "Browser checks skipped: no Qt for WebAssembly in ~/.cache/korvalis (bash scripts/web.sh builds it)"
+fi

@@ -14,6 +14,7 @@ namespace {
 // unless both travel the same way.
 void advance(WaveState& s, std::int32_t direction, std::int32_t factor)
 {
+    s.motionTicks = wrapAdd(s.motionTicks, factor);
     s.shift1 = wrapAdd(s.shift1, wrapMul(s.speed1, factor));
     const std::int32_t step2 = wrapMul(s.speed2, factor);
     s.shift2 = direction == sameDirection ? wrapAdd(s.shift2, step2) : wrapSub(s.shift2, step2);

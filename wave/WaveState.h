@@ -26,6 +26,9 @@ struct WaveState {
     std::int32_t speed1 = 0; // travel per tick, pixel columns
     std::int32_t speed2 = 0;
     std::int32_t running = 0; // 1 while the waves move, 0 while they stand
+    // Ticks of motion: one more for each running tick and each step
+    // forward, one less for each step back (the stopwatch counts them).
+    std::int32_t motionTicks = 0;
     // Reflection at an end (wave/Reflection.h): while reflection is not
     // noReflection, wave 1 travels to the right towards the end at column
     // endColumn and wave 2 is its reflection there. With fromRest, wave 1 has

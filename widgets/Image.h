@@ -7,12 +7,22 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 // The drawing area: it shows the off-screen bitmap of its canvas pixel for
 // pixel. Drawing on the canvas only marks the area for repainting, once per
 // frame, or only the region that a frame drawn through drawAndUpdate names;
 // the repaint comes when the event loop runs, so only whole frames reach the
 // screen.
+//
+// Where Qt shows the window from a surface that holds the bitmap's pixels as
+// they are (the window's backing store), a repaint draws into the surface
+// what was drawn on the canvas since the repaint before, as the canvas draws
+// it into its bitmap, instead of copying the bitmap there: the rest of the
+// surface still holds what that repaint put there, and the canvas's own
+// bitmap is drawn only when it is read. The first repaint into a surface,
+// one after drawing that the canvas cannot repeat, and any other repaint copy
+// the bitmap.
 class Image : public QWidget {
     Q_OBJECT
 public:
@@ -44,10 +54,23 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Where in which surface the canvas's picture was last drawn or copied.
+    struct Shown {
+        const uchar* bits;
+        qsizetype bytesPerLine;
+        QSize size;
+        QPoint offset; // of the bitmap's top left pixel, in device pixels
+        friend bool operator==(const Shown&, const Shown&) = default;
+    };
+
     void canvasChanged();
+    QImage* shownSurface(QPainter& painter) const;
+    std::optional<Shown> placeIn(const QImage& surface) const;
+    void drawInto(const QImage& surface, const Shown& place, const QRegion& asked);
 
     std::unique_ptr<Canvas> canvas_;
     bool updatePending_ = false;
     bool drawingPart_ = false;
     quint64 revision_ = 0;
+    std::optional<Shown> shown_;
 };

@@ -5,10 +5,10 @@
 
 std::optional<DrawnFrame::Stamp> DrawnFrame::stampOf(Image& area)
 {
-    const QImage& bitmap = area.canvas().image();
-    if (bitmap.isNull())
+    const Canvas& canvas = area.canvas();
+    if (!canvas.hasBitmap())
         return std::nullopt;
-    return Stamp{area.revision(), bitmap.cacheKey()};
+    return Stamp{area.revision(), canvas.bitmapsMade()};
 }
 
 bool DrawnFrame::holds(Image& area) const

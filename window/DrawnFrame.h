@@ -11,8 +11,8 @@ class Image;
 
 // What the window knows of the frame that its drawing area holds: the inputs
 // it was drawn from, where it put anything but ground, and the area's
-// revision and the bitmap's cache key right after it, which tell whether
-// anything has drawn on the bitmap or replaced it since. Only a frame drawn
+// revision and how many bitmaps its canvas had made right after it, which
+// tell whether anything has drawn on the bitmap or replaced it since. Only a frame drawn
 // whole, with nothing painted over it, is known.
 class DrawnFrame {
 public:
@@ -29,7 +29,7 @@ public:
 private:
     struct Stamp {
         quint64 revision;
-        qint64 bitmapKey;
+        quint64 bitmapsMade;
         friend bool operator==(const Stamp&, const Stamp&) = default;
     };
     struct Known {

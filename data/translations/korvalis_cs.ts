@@ -509,6 +509,14 @@ Shift+F10); F1 vypíše všechny klávesy.
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Lekce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lekce z kroků</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>krok %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -518,14 +526,6 @@ Shift+F10); F1 vypíše všechny klávesy.
     </message>
     <message>
         <source>Přejmenovat krok</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lekce</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lekce z kroků</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -620,6 +620,17 @@ Shift+F10); F1 vypíše všechny klávesy.
     </message>
     <message>
         <source>Poznámka pro učitele</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MarkerTool</name>
+    <message>
+        <source>Odměřování</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dvě značky A a B, které se táhnou myší nebo prstem: vzdálenost v px a ve vlnových délkách, výchylky u každé; puštěná značka skočí na blízký vrchol, důl nebo uzel (se Shiftem ne)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1007,10 +1018,6 @@ Shift+F10); F1 vypíše všechny klávesy.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Vlna %1: perioda %2, frekvence %3 Hz, %4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Okno sondy</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1080,6 +1087,14 @@ Shift+F10); F1 vypíše všechny klávesy.
     </message>
     <message>
         <source>Sonda x₀ = %1 px</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vlna %1: perioda %2, frekvence %3 Hz, %4, v = λ · f = %5 px/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit data…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1507,6 +1522,33 @@ Uložit přesto ticho?</source>
     </message>
     <message>
         <source>Zrušit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StopwatchTool</name>
+    <message>
+        <source>Stopky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobrazit stopky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopky běží</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Počítá tiky pohybu vln: zastaví se se Stop, krok Fw přičte jeden tik, Rev jeden ubere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vynulovat stopky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopky: %1 s (%2 × 10 ms)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

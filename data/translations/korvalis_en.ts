@@ -531,6 +531,14 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
         <translation>Previous step of the lesson</translation>
     </message>
     <message>
+        <source>Lekce</source>
+        <translation>Lesson</translation>
+    </message>
+    <message>
+        <source>Lekce z kroků</source>
+        <translation>Lesson of steps</translation>
+    </message>
+    <message>
         <source>krok %1</source>
         <translation>step %1</translation>
     </message>
@@ -541,14 +549,6 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
     <message>
         <source>Přejmenovat krok</source>
         <translation>Rename the step</translation>
-    </message>
-    <message>
-        <source>Lekce</source>
-        <translation>Lesson</translation>
-    </message>
-    <message>
-        <source>Lekce z kroků</source>
-        <translation>Lesson of steps</translation>
     </message>
 </context>
 <context>
@@ -643,6 +643,17 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
     <message>
         <source>Poznámka pro učitele</source>
         <translation>Note for the teacher</translation>
+    </message>
+</context>
+<context>
+    <name>MarkerTool</name>
+    <message>
+        <source>Odměřování</source>
+        <translation>Measuring</translation>
+    </message>
+    <message>
+        <source>Dvě značky A a B, které se táhnou myší nebo prstem: vzdálenost v px a ve vlnových délkách, výchylky u každé; puštěná značka skočí na blízký vrchol, důl nebo uzel (se Shiftem ne)</source>
+        <translation>Two markers A and B, dragged by mouse or finger: their distance in px and in wavelengths, the deflections at each; a marker let go jumps to a nearby crest, trough or node (not with Shift)</translation>
     </message>
 </context>
 <context>
@@ -921,15 +932,15 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
     </message>
     <message>
         <source>Chyba při ukládání dat sondy</source>
-        <translation>Error saving the probe's data</translation>
+        <translation>Error saving the probe&apos;s data</translation>
     </message>
     <message>
         <source>Uložit data sondy…</source>
-        <translation>Save the probe's data…</translation>
+        <translation>Save the probe&apos;s data…</translation>
     </message>
     <message>
         <source>Posledních 5 s grafu sondy jako tabulka CSV pro Excel nebo LibreOffice</source>
-        <translation>The last 5 s of the probe's plot as a CSV table for Excel or LibreOffice</translation>
+        <translation>The last 5 s of the probe&apos;s plot as a CSV table for Excel or LibreOffice</translation>
     </message>
     <message>
         <source>sonda x₀ = %1 px</source>
@@ -957,15 +968,15 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
     </message>
     <message>
         <source>Data sondy</source>
-        <translation>The probe's data</translation>
+        <translation>The probe&apos;s data</translation>
     </message>
     <message>
         <source>Uložit data sondy</source>
-        <translation>Save the probe's data</translation>
+        <translation>Save the probe&apos;s data</translation>
     </message>
     <message>
         <source>Uložit data sondy do souboru</source>
-        <translation>Save the probe's data to a file</translation>
+        <translation>Save the probe&apos;s data to a file</translation>
     </message>
     <message>
         <source>Tabulka CSV (*.csv)</source>
@@ -1027,10 +1038,6 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
     <message>
         <source>Vlna %1: stojí, %2</source>
         <translation>Wave %1: still, %2</translation>
-    </message>
-    <message>
-        <source>Vlna %1: perioda %2, frekvence %3 Hz, %4</source>
-        <translation>Wave %1: period %2, frequency %3 Hz, %4</translation>
     </message>
     <message>
         <source>Okno sondy</source>
@@ -1103,6 +1110,14 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
     <message>
         <source>Sonda x₀ = %1 px</source>
         <translation>Probe x₀ = %1 px</translation>
+    </message>
+    <message>
+        <source>Vlna %1: perioda %2, frekvence %3 Hz, %4, v = λ · f = %5 px/s</source>
+        <translation>Wave %1: period %2, frequency %3 Hz, %4, v = λ · f = %5 px/s</translation>
+    </message>
+    <message>
+        <source>Uložit data…</source>
+        <translation>Save data…</translation>
     </message>
 </context>
 <context>
@@ -1535,6 +1550,33 @@ Save the silence anyway?</translation>
     <message>
         <source>Zrušit</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>StopwatchTool</name>
+    <message>
+        <source>Stopky</source>
+        <translation>Stopwatch</translation>
+    </message>
+    <message>
+        <source>Zobrazit stopky</source>
+        <translation>Show the stopwatch</translation>
+    </message>
+    <message>
+        <source>Stopky běží</source>
+        <translation>Stopwatch running</translation>
+    </message>
+    <message>
+        <source>Počítá tiky pohybu vln: zastaví se se Stop, krok Fw přičte jeden tik, Rev jeden ubere</source>
+        <translation>Counts the ticks of the waves&apos; motion: it stops with Stop, a step Fw adds one tick, Rev takes one away</translation>
+    </message>
+    <message>
+        <source>Vynulovat stopky</source>
+        <translation>Reset the stopwatch</translation>
+    </message>
+    <message>
+        <source>Stopky: %1 s (%2 × 10 ms)</source>
+        <translation>Stopwatch: %1 s (%2 × 10 ms)</translation>
     </message>
 </context>
 <context>

@@ -15,7 +15,8 @@ inline int differences(const LessonSetup& a, const LessonSetup& b)
                                          s.direction,       s.baselines,       s.shown[0],    s.shown[1],
                                          s.shown[2],        s.running,         l.shift1,      l.shift2,
                                          l.palette,         l.envelope,        l.probeColumn.value_or(-1),
-                                         l.reflection,      l.endColumn};
+                                         l.reflection,      l.endColumn,       l.markerA.value_or(-1),
+                                         l.markerB.value_or(-1), l.stopwatchTicks.value_or(-1), l.stopwatchRunning};
     };
     const std::vector<std::int64_t> x = values(a);
     const std::vector<std::int64_t> y = values(b);

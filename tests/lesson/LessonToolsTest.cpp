@@ -55,10 +55,14 @@ LessonSetup plainLesson()
     return lesson;
 }
 
-// A wave reflected at a free end at column 500: wave 2 is wave 1's reflection.
+// A wave reflected at a free end at column 500 (wave 2 is wave 1's
+// reflection), measured with both markers and a stopwatch.
 LessonSetup reflectedLesson()
 {
     LessonSetup lesson;
+    lesson.markerA = 120;
+    lesson.markerB = 333;
+    lesson.stopwatchTicks = 157;
     lesson.setup = {{50, 300, 4, 3}, {50, 300, 4, 3}, wave::towardsEachOther, 0, {true, true, true}, false};
     lesson.shift1 = 250;
     lesson.reflection = wave::freeEnd;

@@ -211,7 +211,7 @@ TEST_F(Animation, TheToolWritesTheFileUnderAProgressBarAndTellsItsSize)
     const QString path = dir.filePath(QStringLiteral("a.gif"));
     tool.save(picture(), 10, 2, path);
     ASSERT_TRUE(tool.progress());
-    QTRY_VERIFY_WITH_TIMEOUT(tool.doneBox() != nullptr, 30000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tool.doneBox() != nullptr; }, 30000));
     EXPECT_TRUE(tool.doneBox()->text().contains(QStringLiteral("10 snímků"))) << tool.doneBox()->text().toStdString();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

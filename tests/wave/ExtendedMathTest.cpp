@@ -40,6 +40,18 @@ TEST(ExtendedSine, KeepsItsSignAndExactZero)
         EXPECT_EQ(extended::sin(-real(a)), -extended::sin(real(a)));
 }
 
+// The value rounded to nearest even at 64 significant bits: itself where
+// long double is the x87's; where it is wider (WebAssembly's 113 bits), a
+// neighbour or a product here would otherwise carry bits that the traces'
+// number never holds.
+long double sixtyFourBits(long double v)
+{
+    if (v == 0 || !std::isfinite(v))
+        return v;
+    const int shift = 63 - std::ilogb(v);
+    return std::ldexp(std::nearbyint(std::ldexp(v, shift)), -shift);
+}
+
 // Truncation toward zero keeps the low 32 bits of the 64-bit integer, as a
 // conversion does: beside whole numbers, halves, zero of either sign, beyond
 // 32 bits, at the edge of the fast path and past it.
@@ -61,8 +73,10 @@ TEST(ExtendedTruncate, IsTheConversionTowardZeroWrappedTo32Bits)
     std::uniform_real_distribution<double> deflection(-250, 250);
     for (int i = 0; i < 20000; ++i)
         values.push_back(static_cast<long double>(deflection(random)) * (1 + 0x1p-60L * (i % 7)));
-    for (const long double v : values)
+    for (const long double value : values) {
+        const long double v = sixtyFourBits(value);
         ASSERT_EQ(extended::truncate(real(v)), converted(v)) << static_cast<double>(v);
+    }
 }
 
 } // namespace

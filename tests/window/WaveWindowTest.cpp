@@ -116,7 +116,7 @@ TEST(StartUp, TheProgramStartsWithTheFocusOnTheFirstAmplitudeBar)
     ASSERT_EQ(application->mainForm(), mainForm);
     application->showMainForm();
     ASSERT_TRUE(QTest::qWaitForWindowActive(mainForm));
-    QTRY_COMPARE(QApplication::focusWidget(), mainForm->controls().wave1.amplitude);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == mainForm->controls().wave1.amplitude; }));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     EXPECT_EQ(mainForm->controls().wave1.amplitude->value(), 61);
     mainForm->onTick();
@@ -354,8 +354,8 @@ TEST_F(Window, AFailureDuringATickIsShownOnceWhileTheTicksGoOn)
     window->controls().drawingArea->recreateCanvas(1e6);
     window->controls().ticker->setEnabled(true);
 
-    QTRY_VERIFY(application->errorBox() != nullptr);
-    QTRY_VERIFY(ticks >= 10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return application->errorBox() != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 10; }));
     QMessageBox* box = application->errorBox();
     EXPECT_EQ(box->windowTitle(), "Korvalis");
     EXPECT_TRUE(box->text().endsWith('.')) << box->text().toStdString();
@@ -370,12 +370,12 @@ TEST_F(Window, AFailureDuringATickIsShownOnceWhileTheTicksGoOn)
 
     box->close();
     const int closedAt = ticks;
-    QTRY_VERIFY(ticks > closedAt + 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks > closedAt + 2; }));
     EXPECT_EQ(openBoxes(), 0) << "the same failure is not shown again before a tick succeeds";
 
     window->controls().drawingArea->recreateCanvas(1.0);
     const int before = ticks;
-    QTRY_VERIFY(ticks > before + 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks > before + 2; }));
     EXPECT_EQ(application->errorBox(), nullptr);
     EXPECT_EQ(pixel(0, 67), black) << "frames are drawn again";
 }

@@ -135,7 +135,44 @@ bool measureProjector(const measure::Options& options)
     return true;
 }
 
-// korvalis_measure [program] [--scale-factor F] [--seconds N] [--projector] [--no-session-bus]
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The program against the plain Qt window, in turns, and the ratio of the
+// medians of their shares of a core.
+bool measureAgainstPlain(const measure::Options& options)
+{
+    QString failure;
+    const std::vector<measure::Comparison> comparisons = measure::compareWithPlain(options, failure);
+    if (!report(failure))
+        return false;
+    std::printf("(h) against a plain Qt window that repaints the same rows from a bitmap\n"
+                "    (korvalis_plain_repaint), in turns, %d rounds\n",
+                options.rounds);
+    for (const measure::Comparison& comparison : comparisons) {
+        std::printf("    %s\n", comparison.picture->name);
+        std::vector<double> program;
+        std::vector<double> plain;
+        for (std::size_t round = 0; round < comparison.program.size(); ++round) {
+            const measure::Usage& ours = comparison.program[round];
+            const measure::Usage& theirs = comparison.plain[round];
+            std::printf("      program %.2f %% (Xvfb %.2f %%), plain window %.2f %% (Xvfb %.2f %%): ratio %.2f\n",
+                        ours.cpuPercent, ours.serverPercent, theirs.cpuPercent, theirs.serverPercent,
+                        ours.cpuPercent / theirs.cpuPercent);
+            program.push_back(ours.cpuPercent);
+            plain.push_back(theirs.cpuPercent);
+        }
+        std::printf("      medians: program %.2f %%, plain window %.2f %%: ratio %.2f\n", median(program),
+                    median(plain), median(program) / median(plain));
+    }
+    return true;
+}
+
+// korvalis_measure [program] [--scale-factor F] [--seconds N] [--projector] [--plain [--rounds N]] [--no-session-bus]
 std::optional<measure::Options> parse(const QStringList& arguments)
 {
     measure::Options options;
@@ -153,6 +190,12 @@ std::optional<measure::Options> parse(const QStringList& arguments)
                 return std::nullopt;
         } else if (arguments[i] == QStringLiteral("--projector")) {
             options.projectorOnly = true;
+        } else if (arguments[i] == QStringLiteral("--plain")) {
+            options.plainOnly = true;
+        } else if (arguments[i] == QStringLiteral("--rounds") && valued) {
+            options.rounds = arguments[++i].toInt(&number);
+            if (!number || options.rounds <= 0)
+                return std::nullopt;
         } else if (arguments[i] == QLatin1String(noBusFlag)) {
             continue;
         } else if (!arguments[i].startsWith(QLatin1Char('-'))) {
@@ -172,7 +215,8 @@ int main(int argc, char** argv)
     const QCoreApplication application(argc, argv);
     const std::optional<measure::Options> options = parse(QCoreApplication::arguments());
     if (!options) {
-        std::fprintf(stderr, "usage: korvalis_measure [program] [--scale-factor F] [--seconds N] [--projector] [--no-session-bus]\n");
+        std::fprintf(stderr, "usage: korvalis_measure [program] [--scale-factor F] [--seconds N] [--projector]\n"
+                             "                        [--plain [--rounds N]] [--no-session-bus]\n");
         return EXIT_FAILURE;
     }
     // The program, started by the sessions, takes the factor from here.
@@ -180,10 +224,11 @@ int main(int argc, char** argv)
     std::printf("Measuring %s at scale factor %g (QT_SCALE_FACTOR)\n", qPrintable(options->program), options->scale);
     std::printf("session bus: %s\n", qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS") ? "yes, as on a desktop" : "none");
     printLoad("at the start");
-    const bool measured = options->projectorOnly
-                              ? measureProjector(*options)
+    const bool measured = options->projectorOnly ? measureProjector(*options)
+                          : options->plainOnly
+                              ? measureAgainstPlain(*options)
                               : measureTicks(*options) && measurePictures(*options) && measureStartup(*options)
-                                    && measureProjector(*options);
+                                    && measureProjector(*options) && measureAgainstPlain(*options);
     printLoad("at the end");
     return measured ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -76,6 +76,7 @@ public:
     bool launch(QString& failure)
     {
         session_ = std::make_unique<KorvalisSession>(options_.program, server_.displayName());
+        session_->setArguments(arguments_);
         if (!session_->launch()) {
             failure = session_->failure();
             return false;
@@ -89,6 +90,18 @@ public:
         if (!startServer(failure) || !launch(failure))
             return false;
         if (!window_->waitUntilReady(readyTimeout)) {
+            failure = window_->failure();
+            return false;
+        }
+        return true;
+    }
+
+    // Starts a window that takes no keys and may show no trace.
+    bool startShowing(QString& failure)
+    {
+        if (!startServer(failure) || !launch(failure))
+            return false;
+        if (!window_->waitUntilShown(readyTimeout)) {
             failure = window_->failure();
             return false;
         }
@@ -122,6 +135,9 @@ public:
         return usage;
     }
 
+    // The command line of the program, set before it starts.
+    void setArguments(const QStringList& arguments) { arguments_ = arguments; }
+
     KorvalisSession& session() { return *session_; }
     ProgramWindow& window() { return *window_; }
     const ProgramWindow& window() const { return *window_; }
@@ -129,6 +145,7 @@ public:
 private:
     XvfbServer server_;
     Options options_;
+    QStringList arguments_;
     std::unique_ptr<KorvalisSession> session_;
     std::unique_ptr<ProgramWindow> window_;
 };
@@ -151,14 +168,14 @@ TimedShot timedShot(const ProgramWindow& window, const QElapsedTimer& clock)
 std::vector<Picture> pictures()
 {
     return {
-        {"still picture (the start settings, both speeds 0)", {}, true, false},
-        {"both speeds at 60, all traces shown", tabs(10) + keys({"End", "Tab", "End"}), true, true},
+        {"still picture (the start settings, both speeds 0)", {}, true, false, {}},
+        {"both speeds at 60, all traces shown", tabs(10) + keys({"End", "Tab", "End"}), true, true, {}},
         {"both speeds at 60, resulting trace hidden (a corrective pass in every frame)",
-         tabs(8) + keys({"space", "Tab", "Tab", "End", "Tab", "End"}), false, true},
+         tabs(8) + keys({"space", "Tab", "Tab", "End", "Tab", "End"}), false, true, keys({"--result-hidden"})},
         {"worst picture: amplitudes 100, wavelengths 1, both speeds 60, resulting trace hidden",
          keys({"End", "Tab", "Home", "Tab", "Tab", "End", "Tab", "Home"}) + tabs(4)
              + keys({"space", "Tab", "Tab", "End", "Tab", "End"}),
-         false, true},
+         false, true, keys({"--amplitude", "100", "--wavelength", "1", "--result-hidden"})},
     };
 }
 
@@ -230,6 +247,31 @@ Usage pictureUsage(const Options& options, const Picture& picture, QString& fail
 {
     Run run(options);
     return startPicture(run, picture, failure) ? run.usage() : Usage{};
+}
+
+std::vector<Comparison> compareWithPlain(const Options& options, QString& failure)
+{
+    static const std::vector<Picture> all = pictures();
+    std::vector<Comparison> comparisons;
+    for (const Picture& picture : all) {
+        if (!picture.moving)
+            continue;
+        Comparison comparison{&picture, {}, {}};
+        for (int round = 0; round < options.rounds; ++round) {
+            comparison.program.push_back(pictureUsage(options, picture, failure));
+            if (!failure.isEmpty())
+                return {};
+            Options plain = options;
+            plain.program = QStringLiteral(PLAIN_REPAINT_PROGRAM);
+            Run run(plain);
+            run.setArguments(picture.plainArguments);
+            if (!run.startShowing(failure))
+                return {};
+            comparison.plain.push_back(run.usage());
+        }
+        comparisons.push_back(std::move(comparison));
+    }
+    return comparisons;
 }
 
 ProjectorUsage projectorUsage(const Options& options, QString& failure)

@@ -42,6 +42,7 @@ struct Picture {
     QStringList keys; // from the start, with the keyboard on the amplitude bar of wave 1
     bool resultShown; // whether "Výsledná vlna" stays ticked
     bool moving;      // whether the waves travel
+    QStringList plainArguments; // the same picture for the plain Qt window that repaints its rows
 };
 
 // The still picture, both speeds at 60 with all traces, the same with the
@@ -54,6 +55,8 @@ struct Options {
     double scale = 1;
     std::chrono::seconds span{10};
     bool projectorOnly = false; // only the projector case
+    bool plainOnly = false;     // only the comparison with the plain Qt window
+    int rounds = 3;             // of the comparison, each the program and then the plain window
 };
 
 // Speed of wave 1 at 1 and its wavelength setting at 1500: the travel of
@@ -71,6 +74,15 @@ struct ProjectorUsage {
     Usage withProjectorStopped;
 };
 ProjectorUsage projectorUsage(const Options& options, QString& failure);
+// The moving pictures, each measured in turns with the plain Qt window that
+// repaints the same rows from a bitmap (korvalis_plain_repaint): the
+// program's share of a core against the plain window's, round by round.
+struct Comparison {
+    const Picture* picture = nullptr;
+    std::vector<Usage> program;
+    std::vector<Usage> plain;
+};
+std::vector<Comparison> compareWithPlain(const Options& options, QString& failure);
 // From starting the process to the first whole frame on the screen.
 // What tells that a start has reached the screen: the program's first frame
 // of the waves, or, for the empty window that gives the floor, white across

@@ -52,6 +52,17 @@ bool ProgramWindow::waitUntilReady(std::chrono::milliseconds timeout)
     return true;
 }
 
+bool ProgramWindow::waitUntilShown(std::chrono::milliseconds timeout)
+{
+    if (!find(timeout))
+        return false;
+    if (!pollUntil([&] { return count(area(), screen::black) > 0; }, timeout)) {
+        failure_ = QStringLiteral("the window shows nothing at scale %1").arg(scale_);
+        return false;
+    }
+    return true;
+}
+
 QRect ProgramWindow::scaled(const QRect& logical) const
 {
     const auto device = [this](int value) { return static_cast<int>(std::lround(value * scale_)); };

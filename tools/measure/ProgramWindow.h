@@ -19,6 +19,9 @@ public:
     // Waits until the window is mapped, shows a frame and has the keyboard;
     // false, with the reason in failure(), when it does not in time.
     bool waitUntilReady(std::chrono::milliseconds timeout);
+    // Waits until the window is mapped and shows its axes, for a window that
+    // may show no trace and takes no keys.
+    bool waitUntilShown(std::chrono::milliseconds timeout);
     const QString& failure() const { return failure_; }
     // Closes the window as a window manager does on the user's request.
     void close(std::chrono::milliseconds timeout);

@@ -19,7 +19,8 @@ std::optional<std::uint64_t> number(std::string_view text)
 
 const char* SoakOptions::usage()
 {
-    return "usage: korvalis_soak [--minutes N | --seconds N] [--seed N] [--rate ACTIONS_PER_SECOND]";
+    return "usage: korvalis_soak [--minutes N | --seconds N] [--steps N] [--seed N] [--rate ACTIONS_PER_SECOND] "
+           "[--offscreen] [--no-memory-check]";
 }
 
 std::optional<SoakOptions> SoakOptions::parse(int argc, char** argv, std::string& error)
@@ -28,6 +29,14 @@ std::optional<SoakOptions> SoakOptions::parse(int argc, char** argv, std::string
     options.seed = std::random_device{}();
     for (int i = 1; i < argc; ++i) {
         const std::string_view flag = argv[i];
+        if (flag == "--offscreen") {
+            options.offscreen = true;
+            continue;
+        }
+        if (flag == "--no-memory-check") {
+            options.memoryChecked = false;
+            continue;
+        }
         const std::optional<std::uint64_t> value = i + 1 < argc ? number(argv[i + 1]) : std::nullopt;
         if (!value) {
             error = "missing or bad number after " + std::string(flag);
@@ -38,6 +47,8 @@ std::optional<SoakOptions> SoakOptions::parse(int argc, char** argv, std::string
             options.duration = std::chrono::minutes(*value);
         else if (flag == "--seconds")
             options.duration = std::chrono::seconds(*value);
+        else if (flag == "--steps" && *value > 0)
+            options.steps = static_cast<long long>(*value);
         else if (flag == "--seed")
             options.seed = *value;
         else if (flag == "--rate" && *value > 0 && *value <= 1000)

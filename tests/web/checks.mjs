@@ -1,0 +1,104 @@
+// The browser build's checks in Debian's chromium, headless, driven by
+// playwright-core: node checks.mjs URL REFERENCE_FOLDER
+// REFERENCE_FOLDER holds the Linux build's pictures of the drawing area
+// (tests/area_picture): start.png is the start picture.
+import { chromium } from "playwright-core";
+import { readFileSync, writeFileSync } from "node:fs";
+import path from "node:path";
+
+const [url, references] = process.argv.slice(2);
+const executablePath = process.env.KORVALIS_CHROMIUM || "/usr/bin/chromium";
+const failures = [];
+let passed = 0;
+
+function check(name, ok, detail = "") {
+  if (ok) {
+    passed += 1;
+    console.log(`ok   ${name}`);
+  } else {
+    failures.push(name);
+    console.log(`FAIL ${name}${detail ? ": " + detail : ""}`);
+  }
+}
+
+// Where the reference picture stands in the screenshot, pixel for pixel;
+// the search runs in the page's own canvas code (no image library needed).
+async function findPicture(page, screenshot, reference) {
+  return page.evaluate(async ([shot, ref]) => {
+    async function pixels(base64) {
+      const image = new Image();
+      image.src = "data:image/png;base64," + base64;
+      await image.decode();
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const context = canvas.getContext("2d", { willReadFrequently: true });
+      context.drawImage(image, 0, 0);
+      return { width: image.width, height: image.height,
+               data: new Uint32Array(context.getImageData(0, 0, image.width, image.height).data.buffer) };
+    }
+    const s = await pixels(shot), r = await pixels(ref);
+    let best = { x: -1, y: -1, differing: r.width * r.height };
+    for (let y = 0; y + r.height <= s.height; ++y) {
+      for (let x = 0; x + r.width <= s.width; ++x) {
+        // A cheap first test on the picture's first row.
+        let row = true;
+        for (let i = 0; i < r.width; i += 7) {
+          if (s.data[y * s.width + x + i] !== r.data[i]) { row = false; break; }
+        }
+        if (!row) continue;
+        let differing = 0;
+        for (let j = 0; j < r.height; ++j)
+          for (let i = 0; i < r.width; ++i)
+            if (s.data[(y + j) * s.width + x + i] !== r.data[j * r.width + i]) ++differing;
+        if (differing < best.differing) best = { x, y, differing };
+        if (differing === 0) return best;
+      }
+    }
+    return best;
+  }, [screenshot.toString("base64"), reference.toString("base64")]);
+}
+
+async function settle(page, ms) {
+  await page.waitForTimeout(ms);
+}
+
+const browser = await chromium.launch({
+  executablePath,
+  headless: true,
+  args: ["--no-sandbox", "--use-gl=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist"],
+});
+try {
+  const context = await browser.newContext({ viewport: { width: 1400, height: 1000 }, deviceScaleFactor: 1 });
+  const page = await context.newPage();
+  const errors = [];
+  page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
+  page.on("pageerror", (error) => errors.push(String(error)));
+
+  await page.goto(url, { waitUntil: "load", timeout: 120000 });
+  await page.waitForFunction(() => document.getElementById("qtcanvas").style.display === "block",
+                             null, { timeout: 180000 });
+  await settle(page, 3000);
+  check("the page loads and shows the program", true);
+  check("no console error while loading", errors.length === 0, errors.join(" | "));
+
+  const reference = readFileSync(path.join(references, "start.png"));
+  const startShot = await page.screenshot();
+  if (process.env.KORVALIS_WEB_SHOTS)
+    writeFileSync(path.join(process.env.KORVALIS_WEB_SHOTS, "start-page.png"), startShot);
+  const start = await findPicture(page, startShot, reference);
+  check("the start picture equals the Linux build's pixel for pixel", start.differing === 0,
+        `best place ${start.x},${start.y} with ${start.differing} pixels differing`);
+
+  // Keys in the page: the program's shortcuts reach it and the page lives on.
+  await page.locator("#qtcanvas").click({ position: { x: 5, y: 5 } });
+  for (const key of ["Control+e", "Escape", "Control+Space", "Control+Space", "Control+r"]) {
+    await page.keyboard.press(key);
+    await settle(page, 500);
+  }
+  const alive = await page.evaluate(() => typeof window.qtLoader === "object" && window.qtLoader.status === "Running");
+  check("keys Ctrl+E, Ctrl+Space, Ctrl+R leave the program running", alive);
+  check("no console error after the keys", errors.length === 0, errors.join(" | "));
+} finally {
+  await browser.close();
+}
+console.log(`${passed} passed, ${failures.length} failed`);
+process.exit(failures.length ? 1 : 0);
