@@ -9,23 +9,36 @@
 #include "window/ToolHost.h"
 #include "wave/Scenario.h"
 
+#include "lesson/LessonFormat.h"
+
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
-#include <QMenu>
 #include <QWidget>
 
+#include <memory>
+#include <optional>
 #include <utility>
 
 LessonStepsTool::LessonStepsTool(ToolHost& host)
     : QObject(&host.window())
     , host_(host)
+    , files_(new FileChooser(QStandardPaths::DocumentsLocation, [this] { return &DialogFront::viewOf(host_.window()); },
+                             tr("Chyba při ukládání lekce"), this))
 {
-    using Menu = ToolHost::Menu;
     actions_.add = new QAction(tr("Přidat toto nastavení do lekce…"), this);
     actions_.window = new QAction(tr("Lekce…"), this);
     actions_.readyMade = new QAction(tr("Připravená lekce"), this);
-    actions_.next = host_.addKey(tr("Další krok lekce"), QKeySequence(Qt::Key_PageDown), this);
-    actions_.previous = host_.addKey(tr("Předchozí krok lekce"), QKeySequence(Qt::Key_PageUp), this);
+    actions_.save = new QAction(tr("Uložit lekci…"), this);
+    connect(actions_.save, &QAction::triggered, this, &LessonStepsTool::showSaveDialog);
+    actions_.next = new QAction(tr("Další krok lekce"), this);
+    actions_.previous = new QAction(tr("Předchozí krok lekce"), this);
+    // Page Down and Page Up are the steps' only while the lesson has more
+    // than one: otherwise they stay the scroll bars' keys. So they are taken
+    // before any control sees them, in the window and its views, rather than
+    // made window keys.
+    qApp->installEventFilter(this);
     connect(actions_.add, &QAction::triggered, this, &LessonStepsTool::askStep);
     connect(actions_.window, &QAction::triggered, this, &LessonStepsTool::showWindow);
     connect(actions_.readyMade, &QAction::triggered, this, [this] {
@@ -34,13 +47,7 @@ LessonStepsTool::LessonStepsTool(ToolHost& host)
     });
     connect(actions_.next, &QAction::triggered, this, &LessonStepsTool::next);
     connect(actions_.previous, &QAction::triggered, this, &LessonStepsTool::previous);
-    // One submenu, so that the context menu stays short enough for a finger's
-    // tall items on a small screen.
-    auto* menu = new QMenu(tr("Lekce"), host_.contextMenu());
-    menu->setAccessibleName(tr("Lekce z kroků"));
-    for (QAction* action : {actions_.add, actions_.window, actions_.readyMade, actions_.next, actions_.previous})
-        menu->addAction(action);
-    host_.add(menu, Menu::File);
+
     changed();
 }
 
@@ -48,19 +55,11 @@ LessonTools& LessonStepsTool::lessonTools() const { return host_.tool<LessonTool
 
 void LessonStepsTool::connectFiles(LessonTools& files)
 {
-    files.setLessonFile(
+    files.setLessonOpened(
         [this](const Lesson& lesson) {
             lesson_ = lesson;
             current_ = 0;
             changed();
-        },
-        [this]() -> std::optional<Lesson> {
-            // A set-up opened alone is saved as it now stands, as before.
-            const bool plain = lesson_.steps.size() == 1 && lesson_.steps.front().title.isEmpty() &&
-                               lesson_.steps.front().note.isEmpty();
-            if (lesson_.steps.empty() || plain)
-                return std::nullopt;
-            return lesson_;
         });
 }
 
@@ -134,14 +133,18 @@ QString LessonStepsTool::stepName(const Lesson& lesson, int step)
 void LessonStepsTool::changed()
 {
     const bool walks = lesson_.steps.size() > 1;
+    actions_.save->setEnabled(!lesson_.steps.empty());
     actions_.next->setEnabled(walks);
     actions_.previous->setEnabled(walks);
+    // A set-up opened alone is a lesson of one step without a title, which
+    // the titles do not name.
+    const bool named = current_ >= 0 && !lesson_.steps.empty() &&
+                       (walks || !lesson_.steps[static_cast<std::size_t>(current_)].title.isEmpty());
     QString title = QStringLiteral("Korvalis");
-    if (current_ >= 0 && !lesson_.steps.empty())
+    if (named)
         title += QStringLiteral(" – ") + stepName(lesson_, current_);
     host_.window().setWindowTitle(title);
-    host_.tool<PictureTools>().setProjectorHeading(
-        current_ >= 0 && !lesson_.steps.empty() ? tr("krok %1").arg(stepName(lesson_, current_)) : QString());
+    host_.tool<PictureTools>().setProjectorHeading(named ? tr("krok %1").arg(stepName(lesson_, current_)) : QString());
     if (window_)
         window_->refresh();
 }
@@ -176,6 +179,53 @@ void LessonStepsTool::askText(int step)
         else
             renameTo(step, dialog->title(), dialog->note());
     });
+}
+
+// The whole lesson, its steps as they were added; the set-up as it stands
+// is saved by "Uložit nastavení…" as before.
+void LessonStepsTool::showSaveDialog()
+{
+    if (lesson_.steps.empty())
+        return;
+    auto lesson = std::make_shared<Lesson>(lesson_);
+    files_->save({tr("Uložit lekci"), tr("Uložit lekci do souboru")}, QStringLiteral("lekce.korvalis"),
+                 {{tr("Lekce Korvalis (*.korvalis)"), QStringLiteral("korvalis")}},
+                 [lesson](const QString&) { return std::optional<QByteArray>(LessonFormat::write(*lesson)); },
+                 tr("Lekce"));
+}
+
+bool LessonStepsTool::saveFile(const QString& path)
+{
+    return files_->write(path, LessonFormat::write(lesson_), tr("Lekce"));
+}
+
+// A press of Page Down or Page Up in the main window or a window of its own
+// (the projector view, the classroom view), while no dialog is modal.
+bool LessonStepsTool::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || lesson_.steps.size() < 2 || QApplication::activeModalWidget())
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier)
+        return false;
+    if (key->key() != Qt::Key_PageDown && key->key() != Qt::Key_PageUp)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || !isOfTheWindow(*widget))
+        return false;
+    if (key->key() == Qt::Key_PageDown)
+        next();
+    else
+        previous();
+    return true;
+}
+
+bool LessonStepsTool::isOfTheWindow(const QWidget& widget) const
+{
+    for (const QWidget* each = widget.window(); each; each = each->parentWidget() ? each->parentWidget()->window() : nullptr)
+        if (each == &host_.window())
+            return !qobject_cast<const LessonWindow*>(widget.window());
+    return false;
 }
 
 void LessonStepsTool::showWindow()

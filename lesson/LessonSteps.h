@@ -3,6 +3,7 @@
 #include "lesson/Lesson.h"
 #include "lesson/LessonWindow.h"
 #include "lesson/StepDialog.h"
+#include "widgets/FileChooser.h"
 
 #include <QObject>
 #include <QPointer>
@@ -17,11 +18,13 @@ class ToolHost;
 // lesson window renames, reorders and removes steps and shows the current
 // step's note; Page Down and Page Up (what a presenter's clicker sends) go
 // to the next and the previous step in the window and in every view of it,
-// while the lesson has more than one step (the scroll bars keep the keys
-// otherwise); the window's title names the step and its number ("3/7").
+// while the lesson has more than one step and no dialog is open (the scroll
+// bars keep the keys otherwise); the window's title names the step and its number ("3/7").
 // Opening a file through the set-up tools opens its lesson at the first
-// step, and saving writes the whole lesson. The lesson tools come later in
-// the list (their items stay the last of the menu).
+// step; "Uložit lekci…" writes the whole lesson ("Uložit nastavení…" the
+// set-up as it stands, as before). The lesson tools come later in
+// the list (their items stay the last of the menu). The items are in the
+// teaching menu (TeachingMenu).
 class LessonStepsTool : public QObject {
     Q_OBJECT
 public:
@@ -47,6 +50,9 @@ public:
     // Asks the step's new title and note.
     void rename(int step);
     void renameTo(int step, const QString& title, const QString& note);
+    // Writes the whole lesson; a failure shows the error box.
+    bool saveFile(const QString& path);
+    FileChooser& files() const { return *files_; }
 
     // A step as the list and the title name it: "3/7 Rázy".
     static QString stepName(const Lesson& lesson, int step);
@@ -57,6 +63,7 @@ public:
         QAction* add = nullptr;
         QAction* window = nullptr;
         QAction* readyMade = nullptr;
+        QAction* save = nullptr;
         QAction* next = nullptr;
         QAction* previous = nullptr;
     };
@@ -67,9 +74,15 @@ public:
 public slots:
     void askStep();
     void showWindow();
+    // The whole lesson into a file through the file chooser.
+    void showSaveDialog();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     LessonTools& lessonTools() const;
+    bool isOfTheWindow(const QWidget& widget) const;
     void changed();
     void askText(int step);
 
@@ -77,6 +90,7 @@ private:
     Lesson lesson_;
     int current_ = -1;
     Actions actions_;
+    FileChooser* files_;
     QPointer<LessonWindow> window_;
     QPointer<StepDialog> dialog_;
 };

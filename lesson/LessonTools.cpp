@@ -145,15 +145,7 @@ bool LessonTools::openFile(const QString& path)
 
 bool LessonTools::saveFile(const QString& path)
 {
-    return files_->write(path, fileText(), QCoreApplication::translate("LessonTools", "Nastavení"));
-}
-
-QByteArray LessonTools::fileText() const
-{
-    if (lessonToSave_)
-        if (const std::optional<Lesson> lesson = lessonToSave_())
-            return LessonFormat::write(*lesson);
-    return SetupFormat::write(current());
+    return files_->write(path, SetupFormat::write(current()), QCoreApplication::translate("LessonTools", "Nastavení"));
 }
 
 void LessonTools::showError(const QString& sentence, const QString& path, const QString& reason)
@@ -174,7 +166,7 @@ void LessonTools::showSaveDialog()
 {
     files_->save({QCoreApplication::translate("LessonTools", "Uložit nastavení"), QCoreApplication::translate("LessonTools", "Uložit nastavení do souboru")},
                  QStringLiteral("lekce.korvalis"), {{setupFilter(), QStringLiteral("korvalis")}},
-                 [this](const QString&) { return std::optional<QByteArray>(fileText()); },
+                 [this](const QString&) { return std::optional<QByteArray>(SetupFormat::write(current())); },
                  QCoreApplication::translate("LessonTools", "Nastavení"));
 }
 

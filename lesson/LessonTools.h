@@ -11,7 +11,6 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 class PhysicsTools;
 class MarkerTool;
@@ -38,19 +37,12 @@ public:
 
     // Opens the file's set-up; a failure shows the error box. Whether it opened.
     bool openFile(const QString& path);
-    // Saves the set-up as it stands, or the lesson that setLessonFile()
-    // gives; a failure shows the error box.
+    // Saves the set-up as it stands; a failure shows the error box.
     bool saveFile(const QString& path);
 
-    // A lesson of steps: opened() is told every lesson a file held (a
-    // set-up file or a picture is one of one step) after its first step was
-    // applied; toSave() gives the lesson that saving writes (none: the set-up
-    // as it stands).
-    void setLessonFile(std::function<void(const Lesson&)> opened, std::function<std::optional<Lesson>()> toSave)
-    {
-        lessonOpened_ = std::move(opened);
-        lessonToSave_ = std::move(toSave);
-    }
+    // Told every lesson a file held (a set-up file or a picture is one of
+    // one step), after its first step was applied.
+    void setLessonOpened(std::function<void(const Lesson&)> opened) { lessonOpened_ = std::move(opened); }
 
     struct Actions {
         QAction* open = nullptr;
@@ -85,9 +77,6 @@ private:
     PhysicsTools& physics_;
     ReflectionTool& reflection_;
     Actions actions_;
-    QByteArray fileText() const;
-
     FileChooser* files_;
     std::function<void(const Lesson&)> lessonOpened_;
-    std::function<std::optional<Lesson>()> lessonToSave_;
 };

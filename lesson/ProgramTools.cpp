@@ -3,6 +3,7 @@
 #include "lesson/ClassroomTool.h"
 #include "lesson/LessonSteps.h"
 #include "lesson/LessonTools.h"
+#include "lesson/TeachingMenu.h"
 #include "lesson/WorksheetTool.h"
 #include "physics/MarkerTool.h"
 #include "physics/PhysicsTools.h"
@@ -19,6 +20,7 @@ const std::vector<ToolHost::Maker>& programTools()
         [](ToolHost& host) -> QObject* { return new AnimationTool(host, host.tool<PictureTools>()); },
         [](ToolHost& host) -> QObject* { return new WorksheetTool(host, host.tool<PictureTools>()); },
         &ToolHost::make<LessonStepsTool>,
+        &ToolHost::make<TeachingMenu>,
         &ToolHost::make<LanguageTool>,
         // Before the physics tools, whose set-ups stay fourth from the menu's end.
         &ToolHost::make<ClassroomTool>,

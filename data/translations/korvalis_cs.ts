@@ -509,14 +509,6 @@ Shift+F10); F1 vypíše všechny klávesy.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Lekce</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lekce z kroků</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>krok %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -526,6 +518,30 @@ Shift+F10); F1 vypíše všechny klávesy.
     </message>
     <message>
         <source>Přejmenovat krok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chyba při ukládání lekce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit lekci…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit lekci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit lekci do souboru</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lekce Korvalis (*.korvalis)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lekce</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1573,6 +1589,17 @@ Uložit přesto ticho?</source>
             <numerusform>Prvky obrázku SVG jsou vnořeny hlouběji než do %n úrovní; obrázek z programu Korvalis takový není.</numerusform>
             <numerusform>Prvky obrázku SVG jsou vnořeny hlouběji než do %n úrovní; obrázek z programu Korvalis takový není.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TeachingMenu</name>
+    <message>
+        <source>Výuka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animace, pracovní list a lekce z kroků</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

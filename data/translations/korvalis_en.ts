@@ -531,14 +531,6 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
         <translation>Previous step of the lesson</translation>
     </message>
     <message>
-        <source>Lekce</source>
-        <translation>Lesson</translation>
-    </message>
-    <message>
-        <source>Lekce z kroků</source>
-        <translation>Lesson of steps</translation>
-    </message>
-    <message>
         <source>krok %1</source>
         <translation>step %1</translation>
     </message>
@@ -549,6 +541,30 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
     <message>
         <source>Přejmenovat krok</source>
         <translation>Rename the step</translation>
+    </message>
+    <message>
+        <source>Chyba při ukládání lekce</source>
+        <translation>Error saving the lesson</translation>
+    </message>
+    <message>
+        <source>Uložit lekci…</source>
+        <translation>Save the lesson…</translation>
+    </message>
+    <message>
+        <source>Uložit lekci</source>
+        <translation>Save the lesson</translation>
+    </message>
+    <message>
+        <source>Uložit lekci do souboru</source>
+        <translation>Save the lesson to a file</translation>
+    </message>
+    <message>
+        <source>Lekce Korvalis (*.korvalis)</source>
+        <translation>Korvalis lesson (*.korvalis)</translation>
+    </message>
+    <message>
+        <source>Lekce</source>
+        <translation>The lesson</translation>
     </message>
 </context>
 <context>
@@ -1599,6 +1615,17 @@ Save the silence anyway?</translation>
             <numerusform>The SVG picture&apos;s elements are nested deeper than %n level; no picture from Korvalis is like that.</numerusform>
             <numerusform>The SVG picture&apos;s elements are nested deeper than %n levels; no picture from Korvalis is like that.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TeachingMenu</name>
+    <message>
+        <source>Výuka</source>
+        <translation>Teaching</translation>
+    </message>
+    <message>
+        <source>Animace, pracovní list a lekce z kroků</source>
+        <translation>Animation, worksheet and lesson of steps</translation>
     </message>
 </context>
 <context>

@@ -72,7 +72,7 @@ TEST_F(LessonSteps, ALessonOfThreeStepsIsSavedOpenedAndWalkedInTheWindowAndThePr
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Korvalis – 3/3 Různé amplitudy"));
 
     const QString path = dir.filePath(QStringLiteral("lekce.korvalis"));
-    ASSERT_TRUE(files.saveFile(path));
+    ASSERT_TRUE(steps.saveFile(path));
     files.startAgain();
     steps.setLesson({});
     ASSERT_TRUE(files.openFile(path));
@@ -119,6 +119,7 @@ TEST_F(LessonSteps, AVersionOneFileIsALessonOfOneStepAndSavesAsItStands)
     ASSERT_EQ(steps.lesson().steps.size(), 1u);
     EXPECT_EQ(steps.lesson().steps.front().setup, old);
     EXPECT_FALSE(steps.actions().next->isEnabled()) << "Page Down stays the scroll bars'";
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Korvalis"));
     // Changed and saved: the set-up as it stands, written as a set-up file.
     LessonSetup changed = old;
     changed.setup.wave2.amplitude = 12;
