@@ -1,5 +1,7 @@
 #include "physics/EnvelopeOverlay.h"
 
+#include "wave/Reflection.h"
+
 #include "raster/Ground.h"
 #include "widgets/NumberFormat.h"
 #include "widgets/TextFont.h"
@@ -19,7 +21,8 @@
 
 namespace {
 
-constexpr int legendRight = wave::areaWidth - 7; // the legend ends 7 px before the right edge
+constexpr int legendGap = 7; // the legend ends this many columns before the edge or the end
+constexpr int legendLeftmost = 4;
 constexpr int legendTop = 4;
 
 // The size of the window's own texts; the painter's scale enlarges it with
@@ -161,6 +164,8 @@ EnvelopeOverlay::Shape EnvelopeOverlay::shape(const wave::WaveState& state, std:
     Shape shape{Kind::Moment, {}, wave::standingWave(state, direction)};
     if (shape.standing)
         shape.kind = Kind::Standing;
+    const std::int32_t edge = wave::reflects(state) ? std::min(state.endColumn, wave::areaWidth) : wave::areaWidth;
+    shape.legendRight = edge - legendGap;
     shape.bands.reserve(wave::lastSample + 1);
     for (std::int32_t x = 0; x <= wave::lastSample; ++x)
         shape.bands.push_back(shape.standing ? wave::standingEnvelopeRows(state, x) : wave::envelopeRows(state, x));
@@ -238,5 +243,6 @@ void EnvelopeOverlay::paintLegend(QPainter& painter, const Shape& shape) const
     }
     painter.setFont(markFont());
     painter.setPen(textColour);
-    drawUnder(painter, QPointF(legendRight - legend_.size().width(), legendTop), legend_);
+    const double left = std::max<double>(legendLeftmost, shape.legendRight - legend_.size().width());
+    drawUnder(painter, QPointF(left, legendTop), legend_);
 }

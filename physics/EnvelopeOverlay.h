@@ -1,5 +1,6 @@
 #pragma once
 
+#include "wave/DrawingArea.h"
 #include "wave/Envelope.h"
 #include "frame/FrameOverlay.h"
 #include "wave/StandingWave.h"
@@ -31,6 +32,9 @@ public:
         Kind kind;
         std::vector<wave::EnvelopeRows> bands;
         std::optional<wave::StandingWave> standing;
+        // The column the legend ends at: before the right edge, or before a
+        // reflecting end, beyond which the picture is shaded.
+        std::int32_t legendRight = wave::areaWidth - 7;
     };
 
     inline static const QColor colour{128, 128, 128};

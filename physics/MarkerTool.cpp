@@ -12,6 +12,7 @@
 #include "window/ToolHost.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -39,11 +40,23 @@ MarkerTool::MarkerTool(ToolHost& host)
     , host_(host)
     , area_(&host.drawingArea())
 {
-    action_ = new QAction(tr("Odměřování"), this);
+    menu_ = new QMenu(tr("Odměřování"), host_.contextMenu());
+    action_ = menu_->addAction(tr("Značky A a B"));
     action_->setCheckable(true);
     action_->setToolTip(tr("Dvě značky A a B, které se táhnou myší nebo prstem: vzdálenost v px a ve vlnových délkách, "
                            "výchylky u každé; puštěná značka skočí na blízký vrchol, důl nebo uzel (se Shiftem ne)"));
-    host_.add(action_, ToolHost::Menu::Tools);
+    // From the keyboard the markers move through the menu, 5 columns a step.
+    moveMenu_ = new QMenu(tr("Posunout značky"), menu_);
+    const std::array<QString, 4> moves{tr("Značka A o 5 px vlevo"), tr("Značka A o 5 px vpravo"),
+                                       tr("Značka B o 5 px vlevo"), tr("Značka B o 5 px vpravo")};
+    for (int i = 0; i < 4; ++i) {
+        QAction* move = moveMenu_->addAction(moves[static_cast<std::size_t>(i)]);
+        connect(move, &QAction::triggered, this, [this, i] { moveMarker(i / 2, i % 2 == 0 ? -keyStep : keyStep); });
+    }
+    moveMenu_->setEnabled(false);
+    menu_->addMenu(moveMenu_);
+    menu_->setToolTipsVisible(true);
+    host_.add(menu_, ToolHost::Menu::Tools);
     connect(action_, &QAction::toggled, this, [this](bool on) {
         if (on != on_)
             setMarkers(on ? std::optional(std::array<std::int32_t, 2>{wave::areaWidth / 3, 2 * wave::areaWidth / 3})
@@ -59,8 +72,15 @@ void MarkerTool::setMarkers(std::optional<std::array<std::int32_t, 2>> columns)
     if (columns)
         columns_ = {clampColumn((*columns)[0]), clampColumn((*columns)[1])};
     dragged_.reset();
+    moveMenu_->setEnabled(on_);
     const QSignalBlocker quiet(action_);
     action_->setChecked(on_);
+}
+
+void MarkerTool::moveMarker(int marker, std::int32_t by)
+{
+    auto& column = columns_[static_cast<std::size_t>(marker)];
+    column = clampColumn(column + by);
 }
 
 // Crests and troughs: columns whose deflection is a strict extreme against

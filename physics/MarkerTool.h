@@ -14,6 +14,7 @@
 class Image;
 class QAction;
 class QEvent;
+class QMenu;
 class ToolHost;
 
 // "Odměřování": two markers A and B, vertical lines that the mouse or a
@@ -28,11 +29,17 @@ public:
     // Grip of a marker for dragging, and how near a place must be to snap.
     static constexpr int grip = 4;
     static constexpr int snapDistance = 12;
+    // A step of the menu's commands that move a marker.
+    static constexpr int keyStep = 5;
     inline static const QColor colour{200, 100, 0};
 
     explicit MarkerTool(ToolHost& host);
 
     QAction* action() const { return action_; }
+    QMenu* menu() const { return menu_; }
+    QMenu* moveMenu() const { return moveMenu_; }
+    // Moves a marker (0: A, 1: B) by columns, within the area.
+    void moveMarker(int marker, std::int32_t by);
     bool isOn() const { return on_; }
     std::array<std::int32_t, 2> columns() const { return columns_; }
     // Turns the markers on at the columns (clamped into the area), or off.
@@ -56,6 +63,8 @@ private:
     ToolHost& host_;
     Image* const area_;
     QAction* action_ = nullptr;
+    QMenu* menu_ = nullptr;
+    QMenu* moveMenu_ = nullptr;
     bool on_ = false;
     std::array<std::int32_t, 2> columns_{};
     std::optional<int> dragged_;

@@ -43,6 +43,13 @@ ReflectionTool::ReflectionTool(ToolHost& host)
     fromRestAction_ = menu_->addAction(tr("Od klidu: vlna 1 přichází zleva"));
     fromRestAction_->setToolTip(tr("Vlna 1 vstoupí zleva do klidné struny; odraz se objeví, až čelo dojde ke konci"));
     fromRestAction_->setEnabled(false);
+    // From the keyboard the end moves through the menu, 5 columns a step.
+    moveLeft_ = menu_->addAction(tr("Konec o 5 px vlevo"));
+    moveRight_ = menu_->addAction(tr("Konec o 5 px vpravo"));
+    connect(moveLeft_, &QAction::triggered, this, [this] { set(kind_, endColumn_ - keyStep); });
+    connect(moveRight_, &QAction::triggered, this, [this] { set(kind_, endColumn_ + keyStep); });
+    moveLeft_->setEnabled(false);
+    moveRight_->setEnabled(false);
     menu_->setToolTipsVisible(true);
     host_.add(menu_, ToolHost::Menu::Tools);
     connect(kinds_, &QActionGroup::triggered, this, [this](QAction* action) { set(action->data().toInt(), endColumn_); });
@@ -83,6 +90,8 @@ void ReflectionTool::apply()
     host_.setReflection(kind_, endColumn_, fromRest_);
     end_.setActive(on);
     fromRestAction_->setEnabled(on);
+    moveLeft_->setEnabled(on);
+    moveRight_->setEnabled(on);
     host_.setup().setWaveLocked(
         2, on, on ? tr("Vlna 2 je teď odrazem vlny 1 na konci: má její amplitudu, vlnovou délku a rychlost. Vypněte odraz, chcete-li ji nastavit.")
                   : QString());

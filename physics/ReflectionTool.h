@@ -25,6 +25,8 @@ class ReflectionTool : public QObject {
 public:
     // Grip of the end for dragging, in columns either side.
     static constexpr int grip = 4;
+    // A step of the menu's commands that move the end.
+    static constexpr int keyStep = 5;
 
     explicit ReflectionTool(ToolHost& host);
 
@@ -40,6 +42,8 @@ public:
     QMenu* menu() const { return menu_; }
     QAction* kindAction(std::int32_t kind) const;
     QAction* fromRestAction() const { return fromRestAction_; }
+    QAction* moveLeftAction() const { return moveLeft_; }
+    QAction* moveRightAction() const { return moveRight_; }
     const ReflectionEnd& end() const { return end_; }
 
 protected:
@@ -55,6 +59,8 @@ private:
     QMenu* menu_ = nullptr;
     QActionGroup* kinds_ = nullptr;
     QAction* fromRestAction_ = nullptr;
+    QAction* moveLeft_ = nullptr;
+    QAction* moveRight_ = nullptr;
     std::int32_t kind_;
     std::int32_t endColumn_;
     bool fromRest_ = false;

@@ -76,6 +76,8 @@ public:
     // lie anywhere within their pixels and the same line hardly ever comes
     // again; the pen then stops keeping stamps.
     bool keepsStamps() const { return keepsStamps_; }
+    // The spans of the stamps kept, the bulk of their memory.
+    std::size_t keptSpans() const { return stampSpans_; }
 
 private:
     double radius_;
@@ -107,6 +109,11 @@ const RoundPen::Stamp& RoundPen::stamp(QPointF from, QPointF to, Make&& make) co
         keepsStamps_ = found_ >= stretch / 4;
         lookups_ = 0;
         found_ = 0;
+        // Stamps that are no longer looked up would hold their megabytes for good.
+        if (!keepsStamps_) {
+            stamps_ = {};
+            stampSpans_ = 0;
+        }
     }
     const auto found = stamps_.find(key);
     if (found != stamps_.end()) {

@@ -9,11 +9,13 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 out=$(cd "$1" && pwd)
 qt=$2
 version=$3
-cache=${KORVALIS_CACHE:-$HOME/.cache/korvalis}
 work=$out/checks
 failures=0
 
-export WINEPREFIX=$cache/wine WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# A Wine of this build folder's own: the checks install, remove and stop
+# Wine's programs, which would disturb another build's checks running at the
+# same time in a shared prefix.
+export WINEPREFIX=$out/wine WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset WINEPATH
 
 result() {
@@ -93,8 +95,8 @@ check_program() {
 # client area (8, 72 below the 22 px of the menu bar), against the Linux
 # build's picture: no pixel may differ.
 compare_screen_area() {
-  local id=$1 reference=$2 name=$3 x y
-  eval "$(xdotool getwindowgeometry --shell "$id")"
+  local id=$1 reference=$2 name=$3 x y X=0 Y=0 WIDTH=0 HEIGHT=0
+  eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)"
   x=$((X + 8))
   y=$((Y + 22 + 72))
   import -window root -crop "993x545+$x+$y" +repage "$work/$name-area.png"
@@ -356,7 +358,7 @@ dialog_after() {
 
 answer_dialog() {
   local id=$1 name=$2
-  local X Y WIDTH HEIGHT
+  local X=0 Y=0 WIDTH=0 HEIGHT=0
   eval "$(xdotool getwindowgeometry --shell "$id")"
   import -window root -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$work/msi-dialog-$name.png" 2>/dev/null
   xdotool windowfocus "$id" 2>/dev/null
@@ -432,8 +434,8 @@ check_signing() {
 # the probe window stands is printed (under Wine it may still end a pixel
 # or two past the screen's right edge).
 tool_windows_on_screen() {
-  local main=$1 dpi=$2 window off=0 X Y WIDTH HEIGHT
-  eval "$(xdotool getwindowgeometry --shell "$main")"
+  local main=$1 dpi=$2 window off=0 X=0 Y=0 WIDTH=0 HEIGHT=0
+  eval "$(xdotool getwindowgeometry --shell "$main" 2>/dev/null)"
   xdotool mousemove $((X + 504 * WIDTH / 1014)) $((Y + 366 * WIDTH / 1014)) keydown ctrl click 1 keyup ctrl
   sleep 2
   xdotool windowfocus "$main" 2>/dev/null
@@ -442,7 +444,8 @@ tool_windows_on_screen() {
   import -window root "$work/dpi-$dpi-tools.png" 2>/dev/null
   while IFS= read -r window; do
     [ "$window" = "$main" ] && continue
-    eval "$(xdotool getwindowgeometry --shell "$window")"
+    X=0 Y=0 WIDTH=0 HEIGHT=0
+    eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null)"
     echo "        $(xdotool getwindowname "$window"): $WIDTH × $HEIGHT at $X, $Y"
     case $(xdotool getwindowname "$window") in Sonda*) continue ;; esac
     if [ "$X" -lt 0 ] || [ "$Y" -lt 0 ] || [ $((X + WIDTH)) -gt 1920 ] || [ $((Y + HEIGHT)) -gt 1080 ]; then
@@ -457,8 +460,8 @@ tool_windows_on_screen() {
 # not smaller than the screen needs; the screenshots show it whole, without
 # a scroll bar.
 check_dpi_fit() {
-  local saved_display=$DISPLAY fifo=$work/displayfd-dpi dpi id status=0 size
-  local X Y WIDTH HEIGHT
+  local saved_display=$DISPLAY fifo=$work/displayfd-dpi dpi id status=0 size pid
+  local X=0 Y=0 WIDTH=0 HEIGHT=0
   wineserver -k 2>/dev/null
   rm -f "$fifo"
   mkfifo "$fifo"
@@ -475,9 +478,11 @@ check_dpi_fit() {
     local pid=$!
     if id=$(window_appears 60); then
       sleep 2
-      eval "$(xdotool getwindowgeometry --shell "$id")"
+      X=0 Y=0 WIDTH=0 HEIGHT=0
+      eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)"
       import -window root "$work/dpi-$dpi.png" 2>/dev/null
       size="$WIDTH × $HEIGHT at $X, $Y"
+      [ "$WIDTH" -gt 0 ] || status=1
       [ "$dpi" = 96 ] || tool_windows_on_screen "$id" "$dpi" || status=1
       if [ "$dpi" = 96 ]; then
         unscaled_width=$WIDTH unscaled_height=$HEIGHT

@@ -22,53 +22,6 @@ FileChooser::FileChooser(QStandardPaths::StandardLocation first, std::function<Q
 {
 }
 
-void FileChooser::save(const Dialog& dialog, const QString& name, const std::vector<Type>& types,
-                       Contents contents, const QString& what)
-{
-    choose(dialog, name, types, [this, contents = std::move(contents), what](const QString& path) {
-        write(path, contents(path), what);
-    });
-}
-
-void FileChooser::choose(const Dialog& dialog, const QString& name, const std::vector<Type>& types,
-                         std::function<void(const QString& path)> chosen)
-{
-    if (dialog_) {
-        dialog_->raise();
-        dialog_->activateWindow();
-        return;
-    }
-    QFileDialog* saving = newDialog(dialog, QFileDialog::AcceptSave);
-    saving->setFileMode(QFileDialog::AnyFile);
-    QStringList filters;
-    for (const Type& type : types)
-        filters << type.filter;
-    saving->setNameFilters(filters);
-    if (!types.empty()) {
-        saving->selectNameFilter(types.front().filter);
-        saving->setDefaultSuffix(types.front().suffix);
-    }
-    propose(*saving, folder(), name);
-    connect(saving, &QFileDialog::filterSelected, this,
-            [this, types](const QString& filter) { followType(types, filter); });
-    showDialog(std::move(chosen));
-}
-
-void FileChooser::open(const Dialog& dialog, const QStringList& filters,
-                       std::function<void(const QString& path)> opened)
-{
-    if (dialog_) {
-        dialog_->raise();
-        dialog_->activateWindow();
-        return;
-    }
-    QFileDialog* opening = newDialog(dialog, QFileDialog::AcceptOpen);
-    opening->setFileMode(QFileDialog::ExistingFile);
-    opening->setNameFilters(filters);
-    propose(*opening, folder(), {});
-    showDialog(std::move(opened));
-}
-
 // Window-modal, but the event loop stays the application's, so the waves go
 // on moving behind the dialog.
 QFileDialog* FileChooser::newDialog(const Dialog& dialog, QFileDialog::AcceptMode mode)
@@ -123,17 +76,6 @@ void FileChooser::followType(const std::vector<Type>& types, const QString& filt
     const QFileInfo file(chosen.front());
     if (suffixes.contains(file.suffix().toLower()))
         dialog_->selectFile(file.completeBaseName() + QLatin1Char('.') + suffix);
-}
-
-bool FileChooser::write(const QString& path, const std::optional<QByteArray>& contents, const QString& what)
-{
-    const QString failure = contents ? SavedFile::write(path, *contents) : FileError::text(ENOMEM);
-    if (failure.isEmpty()) {
-        remember(path);
-        return true;
-    }
-    showError(FileErrorBox::notSaved(what), path, failure);
-    return false;
 }
 
 void FileChooser::showError(const QString& sentence, const QString& path, const QString& reason)

@@ -24,8 +24,8 @@ class QWidget;
 //
 // The chosen file is handed on through a callback once the dialog has
 // closed, never from inside it, so that a box the callback opens stays in
-// front. A later build that hands files to a browser answers the same calls
-// with the browser's own dialogs.
+// front. In the browser (FileChooserBrowser.cpp) the same calls go to the
+// browser's own file chooser and downloads.
 class FileChooser : public QObject {
     Q_OBJECT
 public:

@@ -269,6 +269,13 @@ Shift+F10); F1 vypíše všechny klávesy.
     </message>
 </context>
 <context>
+    <name>FileChooser</name>
+    <message>
+        <source>Soubor „%1“ se nepodařilo otevřít.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileError</name>
     <message>
         <source>Na zařízení není volné místo</source>
@@ -647,6 +654,30 @@ Shift+F10); F1 vypíše všechny klávesy.
     </message>
     <message>
         <source>Dvě značky A a B, které se táhnou myší nebo prstem: vzdálenost v px a ve vlnových délkách, výchylky u každé; puštěná značka skočí na blízký vrchol, důl nebo uzel (se Shiftem ne)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posunout značky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Značka A o 5 px vlevo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Značka A o 5 px vpravo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Značka B o 5 px vlevo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Značka B o 5 px vpravo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Značky A a B</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1153,6 +1184,14 @@ Shift+F10); F1 vypíše všechny klávesy.
     </message>
     <message>
         <source>Vlna 2 je teď odrazem vlny 1 na konci: má její amplitudu, vlnovou délku a rychlost. Vypněte odraz, chcete-li ji nastavit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konec o 5 px vlevo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konec o 5 px vpravo</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

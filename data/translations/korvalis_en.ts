@@ -291,6 +291,13 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
     </message>
 </context>
 <context>
+    <name>FileChooser</name>
+    <message>
+        <source>Soubor „%1“ se nepodařilo otevřít.</source>
+        <translation>The file “%1” could not be opened.</translation>
+    </message>
+</context>
+<context>
     <name>FileError</name>
     <message>
         <source>Na zařízení není volné místo</source>
@@ -670,6 +677,30 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
     <message>
         <source>Dvě značky A a B, které se táhnou myší nebo prstem: vzdálenost v px a ve vlnových délkách, výchylky u každé; puštěná značka skočí na blízký vrchol, důl nebo uzel (se Shiftem ne)</source>
         <translation>Two markers A and B, dragged by mouse or finger: their distance in px and in wavelengths, the deflections at each; a marker let go jumps to a nearby crest, trough or node (not with Shift)</translation>
+    </message>
+    <message>
+        <source>Posunout značky</source>
+        <translation>Move the markers</translation>
+    </message>
+    <message>
+        <source>Značka A o 5 px vlevo</source>
+        <translation>Marker A 5 px to the left</translation>
+    </message>
+    <message>
+        <source>Značka A o 5 px vpravo</source>
+        <translation>Marker A 5 px to the right</translation>
+    </message>
+    <message>
+        <source>Značka B o 5 px vlevo</source>
+        <translation>Marker B 5 px to the left</translation>
+    </message>
+    <message>
+        <source>Značka B o 5 px vpravo</source>
+        <translation>Marker B 5 px to the right</translation>
+    </message>
+    <message>
+        <source>Značky A a B</source>
+        <translation>Markers A and B</translation>
     </message>
 </context>
 <context>
@@ -1176,6 +1207,14 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
     <message>
         <source>Vlna 2 je teď odrazem vlny 1 na konci: má její amplitudu, vlnovou délku a rychlost. Vypněte odraz, chcete-li ji nastavit.</source>
         <translation>Wave 2 is now the reflection of wave 1 at the end: it has wave 1&apos;s amplitude, wavelength and speed. Turn the reflection off to set it.</translation>
+    </message>
+    <message>
+        <source>Konec o 5 px vlevo</source>
+        <translation>The end 5 px to the left</translation>
+    </message>
+    <message>
+        <source>Konec o 5 px vpravo</source>
+        <translation>The end 5 px to the right</translation>
     </message>
 </context>
 <context>

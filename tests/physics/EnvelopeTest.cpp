@@ -3,6 +3,7 @@
 #include "raster/Canvas.h"
 #include "wave/DrawingArea.h"
 #include "physics/EnvelopeOverlay.h"
+#include "wave/Reflection.h"
 #include "frame/Frame.h"
 #include "frame/FrameSettings.h"
 #include "widgets/Label.h"
@@ -241,6 +242,43 @@ TEST(EnvelopeOverlayAlone, HidesNoTracePixelUnderItsLegend)
             EXPECT_EQ(hidden, 0) << "of " << traced << " pixels of wave 1";
             EXPECT_GT(legend, 200 * ratio * ratio) << "the legend's text";
         }
+    }
+}
+
+// Beyond a reflecting end the picture is shaded: the legend ends before the
+// end wherever the end stands, and at the right edge without a reflection.
+TEST(EnvelopeOverlayAlone, TheLegendStandsBeforeAReflectingEnd)
+{
+    const EnvelopeOverlay overlay([] { return wave::sameDirection; });
+    const QRgb text = EnvelopeOverlay::textColour.rgb() & 0xffffff;
+    const struct {
+        std::int32_t reflection;
+        std::int32_t end;
+        int lastColumn;
+    } cases[] = {
+        {wave::noReflection, 700, wave::areaWidth - 1},
+        {wave::fixedEnd, 700, 699},
+        {wave::freeEnd, 850, 849},
+        {wave::fixedEnd, wave::areaWidth, wave::areaWidth - 1},
+    };
+    for (const auto& c : cases) {
+        wave::WaveState s{};
+        wave::params1(s, 20, 100, 0);
+        wave::params2(s, 20, 100, 0);
+        wave::merge(s, 0);
+        s.reflection = c.reflection;
+        s.endColumn = c.end;
+        Canvas canvas(areaSize);
+        canvas.setBrushColor(Qt::white);
+        canvas.fillRect(QRect(QPoint(0, 0), areaSize));
+        canvas.paintOver([&](QPainter& painter) { overlay.paint(painter, s); });
+        int rightmost = -1;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < wave::areaWidth; ++x)
+                if ((canvas.image().pixel(x, y) & 0xffffff) == text)
+                    rightmost = std::max(rightmost, x);
+        EXPECT_GT(rightmost, c.lastColumn - 40) << "end " << c.end << ": the legend is drawn near its end";
+        EXPECT_LE(rightmost, c.lastColumn) << "end " << c.end;
     }
 }
 

@@ -17,6 +17,7 @@
 #include "window/WindowControls.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -73,6 +74,7 @@ TEST_F(MeasureTools, BothAreOffAtStart)
 {
     EXPECT_FALSE(markers.isActive());
     EXPECT_FALSE(markers.action()->isChecked());
+    EXPECT_FALSE(markers.moveMenu()->isEnabled());
     EXPECT_FALSE(stopwatch.isActive());
     EXPECT_FALSE(stopwatch.stopwatch().isRunning());
 }
@@ -145,6 +147,13 @@ TEST_F(MeasureTools, MarkersAtNeighbouringCrestsAreOneWavelengthApart)
 
     drag(crests[1], crests[1] - 5, Qt::ShiftModifier);
     EXPECT_EQ(markers.columns()[1], crests[1] - 5);
+    // The keyboard's way: the menu's commands, without snapping.
+    ASSERT_TRUE(markers.moveMenu()->isEnabled());
+    markers.moveMenu()->actions()[3]->trigger();
+    EXPECT_EQ(markers.columns()[1], crests[1]);
+    markers.moveMenu()->actions()[0]->trigger();
+    EXPECT_EQ(markers.columns()[0], crests[0] - 5);
+    markers.moveMenu()->actions()[1]->trigger();
     const wave::ProbeReadout readout = wave::probeReadout(state, crests[0]);
     EXPECT_TRUE(markers.deflectionText(state, 0).startsWith(
         QStringLiteral("A: y₁ = ") + fixedNumber(std::fabs(readout.one / 10.0), 1)))

@@ -115,6 +115,15 @@ TEST_F(ReflectionToolTest, TheEndIsDraggedByThePointer)
     mouse(QEvent::MouseMove, 100, Qt::NoButton);
     EXPECT_EQ(tool.endColumn(), 410);
     EXPECT_EQ(state.endColumn, 410);
+
+    // The keyboard's way: the menu's commands.
+    tool.moveLeftAction()->trigger();
+    EXPECT_EQ(state.endColumn, 405);
+    tool.moveRightAction()->trigger();
+    tool.moveRightAction()->trigger();
+    EXPECT_EQ(state.endColumn, 415);
+    tool.set(wave::noReflection, 415);
+    EXPECT_FALSE(tool.moveLeftAction()->isEnabled());
 }
 
 // From rest the motion starts with wave 1's offset at 0 and its front moves

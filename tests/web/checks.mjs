@@ -97,6 +97,57 @@ try {
   const alive = await page.evaluate(() => typeof window.qtLoader === "object" && window.qtLoader.status === "Running");
   check("keys Ctrl+E, Ctrl+Space, Ctrl+R leave the program running", alive);
   check("no console error after the keys", errors.length === 0, errors.join(" | "));
+
+  // A set-up saved through a download (Ctrl+Shift+S) is the program's
+  // set-up text; changed and opened again through the browser's file
+  // chooser (Ctrl+O), it changes the picture; Ctrl+R brings the start back.
+  await page.keyboard.press("Control+r");
+  await settle(page, 500);
+  const [download] = await Promise.all([
+    page.waitForEvent("download", { timeout: 60000 }),
+    page.keyboard.press("Control+Shift+S"),
+  ]);
+  const saved = readFileSync(await download.path(), "utf8");
+  check("a set-up saved goes out as a download of its text", saved.includes('"korvalis-setup"') &&
+        download.suggestedFilename().endsWith(".korvalis"), download.suggestedFilename());
+  const changed = saved.replace(/("amplitude"\s*:\s*)60/, "$130");
+  check("the saved set-up holds the first wave's amplitude", changed !== saved);
+
+  async function openThroughChooser(name, text) {
+    const [chooser] = await Promise.all([
+      page.waitForEvent("filechooser", { timeout: 60000 }),
+      page.keyboard.press("Control+o"),
+    ]);
+    await chooser.setFiles({ name, mimeType: "application/octet-stream", buffer: Buffer.from(text) });
+    await settle(page, 1500);
+  }
+  await openThroughChooser("zmenene.korvalis", changed);
+  const afterOpen = await findPicture(page, await page.screenshot(), reference);
+  check("a set-up opened through the file chooser changes the picture", afterOpen.differing > 0);
+  await page.keyboard.press("Control+r");
+  await settle(page, 1000);
+  const afterReset = await findPicture(page, await page.screenshot(), reference);
+  check("Ctrl+R brings the start picture back", afterReset.differing === 0,
+        `${afterReset.differing} pixels differing`);
+  await openThroughChooser("ulozene.korvalis", saved);
+  const reopened = await findPicture(page, await page.screenshot(), reference);
+  check("the downloaded set-up opens again as it was", reopened.differing === 0,
+        `${reopened.differing} pixels differing`);
+
+  // A bad file: the error box, the picture unchanged, the page alive.
+  const before = await page.screenshot();
+  await openThroughChooser("poskozene.korvalis", "{ to není nastavení");
+  const withBox = await page.screenshot();
+  if (process.env.KORVALIS_WEB_SHOTS)
+    writeFileSync(path.join(process.env.KORVALIS_WEB_SHOTS, "bad-file-box.png"), withBox);
+  check("a bad file gets the error box", !before.equals(withBox));
+  await page.keyboard.press("Enter");
+  await settle(page, 1000);
+  const afterBox = await findPicture(page, await page.screenshot(), reference);
+  const stillRunning = await page.evaluate(() => window.qtLoader.status === "Running");
+  check("after a bad file the picture is unchanged and the page lives on",
+        afterBox.differing === 0 && stillRunning, `${afterBox.differing} pixels differing`);
+  check("no console error after the files", errors.length === 0, errors.join(" | "));
 } finally {
   await browser.close();
 }
