@@ -147,13 +147,15 @@ void LessonTools::startAgain() { apply(LessonSetup{}); }
 
 bool LessonTools::openFile(const QString& path)
 {
-    const SetupFormat::Result result = LessonFile::read(path);
+    const LessonFormat::Result result = LessonFile::readLesson(path);
     if (!result.ok()) {
         showError(QCoreApplication::translate("LessonTools", "Nastavení se nepodařilo otevřít ze souboru „%1“."), path, result.error);
         return false;
     }
-    apply(result.setup);
+    apply(result.lesson.steps.front().setup);
     files_->remember(path);
+    if (lessonOpened_)
+        lessonOpened_(result.lesson);
     return true;
 }
 

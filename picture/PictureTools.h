@@ -57,6 +57,9 @@ public:
     bool writePicture(const QString& path, const FramePicture& picture);
 
     ProjectorView* projector() const { return projector_->view(); }
+    // A text before the projector's second settings line, such as a lesson's
+    // step ("2/3 Rázy"); none when empty.
+    void setProjectorHeading(const QString& heading) { projector_->setHeading(heading); }
     QFileDialog* saveDialog() const { return saving_->dialog(); }
     KeysDialog* keysDialog() const { return keysDialog_; }
     QMessageBox* errorBox() const { return saving_->errorBox(); }

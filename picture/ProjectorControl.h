@@ -18,6 +18,7 @@ public:
 
     void toggle();
     void setStyle(const TraceStyle& style);
+    void setHeading(const QString& heading);
 
     ProjectorView* view() const { return view_; }
     bool isShown() const { return view_ && view_->isVisible(); }
@@ -26,5 +27,6 @@ private:
     ToolHost& host_;
     QAction& action_;
     TraceStyle style_;
+    QString heading_;
     QPointer<ProjectorView> view_;
 };
