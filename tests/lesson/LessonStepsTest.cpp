@@ -159,3 +159,34 @@ TEST_F(LessonSteps, TheLessonWindowReordersRenamesAndRemovesAndShowsTheNote)
     EXPECT_EQ(steps.lesson().steps[0].title, QStringLiteral("Nový název"));
     EXPECT_EQ(lessonWindow->list()->count(), static_cast<int>(wave::scenarios().size()) - 1);
 }
+
+// The arrow keys step too where the widget with the keyboard does not take
+// them (the projector view), and leave a bar its own arrows.
+TEST_F(LessonSteps, TheArrowKeysStepWhereNoControlTakesThem)
+{
+    window->ticker()->setEnabled(false);
+    apply(wave::ScenarioKind::Beats);
+    steps.addStep(QStringLiteral("Rázy"), QString());
+    apply(wave::ScenarioKind::Standing);
+    steps.addStep(QStringLiteral("Stojaté vlnění"), QString());
+    steps.goTo(0);
+    showActive();
+    const int amplitude = window->controls().wave1.amplitude->value();
+    QTest::keyClick(window->controls().wave1.amplitude, Qt::Key_Right);
+    EXPECT_EQ(steps.current(), 0) << "the bar takes its arrows";
+    EXPECT_EQ(window->controls().wave1.amplitude->value(), amplitude + 1);
+
+    QTest::keyClick(window->controls().wave1.amplitude, Qt::Key_F11);
+    ProjectorView* view = tools->projector();
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    QTest::keyClick(view, Qt::Key_Right);
+    EXPECT_EQ(steps.current(), 1);
+    QTest::keyClick(view, Qt::Key_Up);
+    EXPECT_EQ(steps.current(), 0);
+    QTest::keyClick(view, Qt::Key_Down);
+    EXPECT_EQ(steps.current(), 1);
+    QTest::keyClick(view, Qt::Key_Left);
+    EXPECT_EQ(steps.current(), 0);
+    QTest::keyClick(view, Qt::Key_Escape);
+}
