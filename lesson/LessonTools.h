@@ -39,6 +39,11 @@ public:
     bool openFile(const QString& path);
     // Saves the set-up as it stands; a failure shows the error box.
     bool saveFile(const QString& path);
+    // Opens a set-up's text (from the page's address); a failure shows the
+    // error box. Whether it opened.
+    bool openText(const QByteArray& text);
+    // The link to the program's page with the set-up as it stands.
+    QString link() const;
 
     // Told every lesson a file held (a set-up file or a picture is one of
     // one step), after its first step was applied.

@@ -614,6 +614,18 @@ Shift+F10); F1 vypíše všechny klávesy.
         <source>Uložit nastavení do souboru</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Kopírovat odkaz na toto nastavení</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adresa stránky, která otevře toto nastavení</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavení se nepodařilo otevřít z adresy stránky „%1“.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LessonWindow</name>

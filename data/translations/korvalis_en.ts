@@ -636,6 +636,18 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
         <source>Uložit nastavení do souboru</source>
         <translation>Save the set-up to a file</translation>
     </message>
+    <message>
+        <source>Kopírovat odkaz na toto nastavení</source>
+        <translation>Copy a link to this set-up</translation>
+    </message>
+    <message>
+        <source>Adresa stránky, která otevře toto nastavení</source>
+        <translation>The page&apos;s address that opens this set-up</translation>
+    </message>
+    <message>
+        <source>Nastavení se nepodařilo otevřít z adresy stránky „%1“.</source>
+        <translation>The set-up could not be opened from the page&apos;s address “%1”.</translation>
+    </message>
 </context>
 <context>
     <name>LessonWindow</name>
