@@ -70,6 +70,12 @@ PictureTools::PictureTools(ToolHost& host)
 
 PictureTools::~PictureTools() = default;
 
+void PictureTools::setProjectorHeading(const QString& heading)
+{
+    projector_->setHeading(heading);
+    emit projectorHeadingChanged(heading);
+}
+
 QAction* PictureTools::addAction(const QString& text, const QKeySequence& key, void (PictureTools::*slot)())
 {
     QAction* action = key.isEmpty() ? new QAction(text, this) : host_.addKey(text, key, this);

@@ -1,5 +1,7 @@
 // A lesson of steps made in the window, saved, opened again and walked with
 // the keys a presenter's clicker sends, in the window and the projector view.
+#include "lesson/ClassroomTool.h"
+#include "lesson/ClassroomView.h"
 #include "lesson/LessonFile.h"
 #include "lesson/LessonSteps.h"
 #include "lesson/LessonTools.h"
@@ -189,4 +191,27 @@ TEST_F(LessonSteps, TheArrowKeysStepWhereNoControlTakesThem)
     QTest::keyClick(view, Qt::Key_Left);
     EXPECT_EQ(steps.current(), 0);
     QTest::keyClick(view, Qt::Key_Escape);
+}
+
+// The classroom view's settings line names the step as the projector's does,
+// and follows it from step to step.
+TEST_F(LessonSteps, TheClassroomViewNamesTheStepInItsSettingsLine)
+{
+    window->ticker()->setEnabled(false);
+    apply(wave::ScenarioKind::Beats);
+    steps.addStep(QStringLiteral("Rázy"), QString());
+    apply(wave::ScenarioKind::Standing);
+    steps.addStep(QStringLiteral("Stojaté vlnění"), QString());
+    steps.goTo(0);
+    showActive();
+    ClassroomTool& classroom = window->host().tool<ClassroomTool>();
+    classroom.toggle();
+    ASSERT_TRUE(classroom.view());
+    const auto band = [&] { return classroom.view()->picture()->settingsBand().value(1); };
+    frame();
+    EXPECT_TRUE(band().startsWith(QStringLiteral("krok 1/2 Rázy; "))) << band().toStdString();
+    steps.next();
+    frame();
+    EXPECT_TRUE(band().startsWith(QStringLiteral("krok 2/2 Stojaté vlnění; "))) << band().toStdString();
+    classroom.toggle();
 }
