@@ -11,10 +11,20 @@
 
 #include "lesson/LessonFormat.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <memory>
@@ -200,7 +210,8 @@ bool LessonStepsTool::saveFile(const QString& path)
 }
 
 // A press of Page Down or Page Up in the main window or a window of its own
-// (the projector view, the classroom view), while no dialog is modal.
+// (the projector view, the classroom view), while no dialog is modal; the
+// arrow keys too where the widget with the keyboard does not take them.
 bool LessonStepsTool::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress || lesson_.steps.size() < 2 || QApplication::activeModalWidget())
@@ -208,16 +219,42 @@ bool LessonStepsTool::eventFilter(QObject* watched, QEvent* event)
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier)
         return false;
-    if (key->key() != Qt::Key_PageDown && key->key() != Qt::Key_PageUp)
-        return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || !isOfTheWindow(*widget))
         return false;
-    if (key->key() == Qt::Key_PageDown)
+    const int direction = stepOf(key->key(), *widget);
+    if (direction > 0)
         next();
-    else
+    else if (direction < 0)
         previous();
-    return true;
+    return direction != 0;
+}
+
+// +1 for the next step, -1 for the previous one, 0 for a key that is not a
+// step key for this widget.
+int LessonStepsTool::stepOf(int key, const QWidget& widget)
+{
+    switch (key) {
+    case Qt::Key_PageDown: return 1;
+    case Qt::Key_PageUp: return -1;
+    case Qt::Key_Right:
+    case Qt::Key_Down: return takesArrows(widget) ? 0 : 1;
+    case Qt::Key_Left:
+    case Qt::Key_Up: return takesArrows(widget) ? 0 : -1;
+    default: return 0;
+    }
+}
+
+// The controls that move with the arrow keys: bars, spin boxes, lists, text
+// fields, a radio group's buttons, menus.
+bool LessonStepsTool::takesArrows(const QWidget& widget)
+{
+    return qobject_cast<const QAbstractSlider*>(&widget) || qobject_cast<const QAbstractSpinBox*>(&widget)
+           || qobject_cast<const QComboBox*>(&widget) || qobject_cast<const QAbstractItemView*>(&widget)
+           || qobject_cast<const QLineEdit*>(&widget) || qobject_cast<const QTextEdit*>(&widget)
+           || qobject_cast<const QPlainTextEdit*>(&widget) || qobject_cast<const QRadioButton*>(&widget)
+           || qobject_cast<const QMenu*>(&widget) || qobject_cast<const QMenuBar*>(&widget)
+           || qobject_cast<const QAbstractItemView*>(widget.parentWidget());
 }
 
 bool LessonStepsTool::isOfTheWindow(const QWidget& widget) const

@@ -83,6 +83,8 @@ protected:
 private:
     LessonTools& lessonTools() const;
     bool isOfTheWindow(const QWidget& widget) const;
+    static int stepOf(int key, const QWidget& widget);
+    static bool takesArrows(const QWidget& widget);
     void changed();
     void askText(int step);
 

@@ -19,6 +19,7 @@ public:
     void toggle();
     void setStyle(const TraceStyle& style);
     void setHeading(const QString& heading);
+    const QString& heading() const { return heading_; }
 
     ProjectorView* view() const { return view_; }
     bool isShown() const { return view_ && view_->isVisible(); }

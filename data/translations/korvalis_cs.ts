@@ -930,6 +930,14 @@ Shift+F10); F1 vypíše všechny klávesy.
         <source>Odebrat sondu</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Page Down, Page Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lekce o více krocích: další nebo předchozí krok (také šipky, kde je nebere ovládací prvek)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PngText</name>

@@ -162,7 +162,7 @@ MIT licence.</translation>
     </message>
     <message>
         <source>Připravené pokusy</source>
-        <translation>Ready-made set-ups</translation>
+        <translation>Prepared experiments</translation>
     </message>
     <message>
         <source>Obálka</source>
@@ -951,6 +951,14 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
     <message>
         <source>Odebrat sondu</source>
         <translation>Remove the probe</translation>
+    </message>
+    <message>
+        <source>Page Down, Page Up</source>
+        <translation>Page Down, Page Up</translation>
+    </message>
+    <message>
+        <source>Lekce o více krocích: další nebo předchozí krok (také šipky, kde je nebere ovládací prvek)</source>
+        <translation>A lesson of several steps: the next or previous step (also the arrow keys where no control takes them)</translation>
     </message>
 </context>
 <context>
@@ -1903,7 +1911,7 @@ Save the silence anyway?</translation>
     </message>
     <message>
         <source>Nastavení</source>
-        <translation>Settings</translation>
+        <translation>The set-up</translation>
     </message>
     <message>
         <source>Co pozorujete? Odpovědi:</source>

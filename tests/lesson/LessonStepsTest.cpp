@@ -1,5 +1,7 @@
 // A lesson of steps made in the window, saved, opened again and walked with
 // the keys a presenter's clicker sends, in the window and the projector view.
+#include "lesson/ClassroomTool.h"
+#include "lesson/ClassroomView.h"
 #include "lesson/LessonFile.h"
 #include "lesson/LessonSteps.h"
 #include "lesson/LessonTools.h"
@@ -158,4 +160,58 @@ TEST_F(LessonSteps, TheLessonWindowReordersRenamesAndRemovesAndShowsTheNote)
     EXPECT_EQ(steps.current(), 0);
     EXPECT_EQ(steps.lesson().steps[0].title, QStringLiteral("Nový název"));
     EXPECT_EQ(lessonWindow->list()->count(), static_cast<int>(wave::scenarios().size()) - 1);
+}
+
+// The arrow keys step too where the widget with the keyboard does not take
+// them (the projector view), and leave a bar its own arrows.
+TEST_F(LessonSteps, TheArrowKeysStepWhereNoControlTakesThem)
+{
+    window->ticker()->setEnabled(false);
+    apply(wave::ScenarioKind::Beats);
+    steps.addStep(QStringLiteral("Rázy"), QString());
+    apply(wave::ScenarioKind::Standing);
+    steps.addStep(QStringLiteral("Stojaté vlnění"), QString());
+    steps.goTo(0);
+    showActive();
+    const int amplitude = window->controls().wave1.amplitude->value();
+    QTest::keyClick(window->controls().wave1.amplitude, Qt::Key_Right);
+    EXPECT_EQ(steps.current(), 0) << "the bar takes its arrows";
+    EXPECT_EQ(window->controls().wave1.amplitude->value(), amplitude + 1);
+
+    QTest::keyClick(window->controls().wave1.amplitude, Qt::Key_F11);
+    ProjectorView* view = tools->projector();
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    QTest::keyClick(view, Qt::Key_Right);
+    EXPECT_EQ(steps.current(), 1);
+    QTest::keyClick(view, Qt::Key_Up);
+    EXPECT_EQ(steps.current(), 0);
+    QTest::keyClick(view, Qt::Key_Down);
+    EXPECT_EQ(steps.current(), 1);
+    QTest::keyClick(view, Qt::Key_Left);
+    EXPECT_EQ(steps.current(), 0);
+    QTest::keyClick(view, Qt::Key_Escape);
+}
+
+// The classroom view's settings line names the step as the projector's does,
+// and follows it from step to step.
+TEST_F(LessonSteps, TheClassroomViewNamesTheStepInItsSettingsLine)
+{
+    window->ticker()->setEnabled(false);
+    apply(wave::ScenarioKind::Beats);
+    steps.addStep(QStringLiteral("Rázy"), QString());
+    apply(wave::ScenarioKind::Standing);
+    steps.addStep(QStringLiteral("Stojaté vlnění"), QString());
+    steps.goTo(0);
+    showActive();
+    ClassroomTool& classroom = window->host().tool<ClassroomTool>();
+    classroom.toggle();
+    ASSERT_TRUE(classroom.view());
+    const auto band = [&] { return classroom.view()->picture()->settingsBand().value(1); };
+    frame();
+    EXPECT_TRUE(band().startsWith(QStringLiteral("krok 1/2 Rázy; "))) << band().toStdString();
+    steps.next();
+    frame();
+    EXPECT_TRUE(band().startsWith(QStringLiteral("krok 2/2 Stojaté vlnění; "))) << band().toStdString();
+    classroom.toggle();
 }
