@@ -144,6 +144,8 @@ ClassroomView::ClassroomView(ToolHost& host, PictureTools& pictures, PhysicsTool
     setFocusPolicy(Qt::StrongFocus);
     picture_ = new ProjectorView(host_, this);
     picture_->setStyle(pictures_.palette().print());
+    picture_->setHeading(pictures_.projectorHeading());
+    connect(&pictures_, &PictureTools::projectorHeadingChanged, picture_, &ProjectorView::setHeading);
     createBottomRow();
     createWavePanel(1);
     createWavePanel(2);

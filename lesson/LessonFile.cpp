@@ -84,21 +84,40 @@ QString tooLarge(Kind kind)
 
 } // namespace
 
+namespace {
+
+LessonFormat::Result oneStep(const SetupFormat::Result& setup)
+{
+    if (!setup.ok())
+        return {{}, setup.error};
+    return {Lesson{{LessonStep{{}, {}, setup.setup}}}, {}};
+}
+
+} // namespace
+
 SetupFormat::Result LessonFile::read(const QString& path)
+{
+    const LessonFormat::Result lesson = readLesson(path);
+    if (!lesson.ok())
+        return failure(lesson.error);
+    return {lesson.lesson.steps.front().setup, {}};
+}
+
+LessonFormat::Result LessonFile::readLesson(const QString& path)
 {
     QFile file;
     if (const QString refused = RegularFile::open(file, path); !refused.isEmpty())
-        return failure(sentence(refused));
+        return oneStep(failure(sentence(refused)));
     const Start start = kindOf(file.peek(512));
     if (start.kind == Kind::OtherPicture)
-        return failure(QCoreApplication::translate("LessonFile", "Soubor je obrázek %1 a ten nastavení programu Korvalis nenese; nastavení "
+        return oneStep(failure(QCoreApplication::translate("LessonFile", "Soubor je obrázek %1 a ten nastavení programu Korvalis nenese; nastavení "
                                       "nese jen obrázek PNG nebo SVG, který program uložil příkazem „Uložit "
                                       "obrázek…“.")
-                           .arg(QLatin1String(start.pictureName)));
+                           .arg(QLatin1String(start.pictureName))));
     const qint64 limit = start.kind == Kind::Setup ? SetupFormat::sizeLimit : pictureLimit;
     const qint64 size = file.size();
     if (size > limit)
-        return failure(tooLarge(start.kind));
+        return oneStep(failure(tooLarge(start.kind)));
     // What the file holds and a byte more, which only a file that grows
     // while it is read has; such a file is read one byte beyond the limit
     // at most.
@@ -107,19 +126,19 @@ SetupFormat::Result LessonFile::read(const QString& path)
     if (bytes.size() > size)
         bytes += file.read(limit + 1 - bytes.size());
     if (bytes.size() > limit)
-        return failure(tooLarge(start.kind));
+        return oneStep(failure(tooLarge(start.kind)));
     if (file.error() != QFileDevice::NoError) {
         const QString system = FileError::lastReason();
-        return failure(sentence(!system.isEmpty() ? system : file.errorString()));
+        return oneStep(failure(sentence(!system.isEmpty() ? system : file.errorString())));
     }
     switch (start.kind) {
-    case Kind::Png: return fromPicture(PngText::find(bytes, pictureKey, SetupFormat::sizeLimit));
+    case Kind::Png: return oneStep(fromPicture(PngText::find(bytes, pictureKey, SetupFormat::sizeLimit)));
     case Kind::Svg:
-        return fromPicture(SvgText::find(bytes, QString::fromLatin1(pictureKey), SetupFormat::sizeLimit));
+        return oneStep(fromPicture(SvgText::find(bytes, QString::fromLatin1(pictureKey), SetupFormat::sizeLimit)));
     case Kind::Setup:
     case Kind::OtherPicture: break;
     }
-    return SetupFormat::read(bytes);
+    return LessonFormat::read(bytes);
 }
 
 QString LessonFile::write(const QString& path, const LessonSetup& lesson)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lesson/LessonFormat.h"
 #include "lesson/SetupFormat.h"
 
 #include <QString>
@@ -17,6 +18,10 @@ public:
     // sentence. Only a regular file is opened; one larger than its kind can
     // be is refused without reading it all.
     static SetupFormat::Result read(const QString& path);
+    // The lesson in the file: a lesson file's steps, or the set-up of a
+    // set-up file or a picture as a lesson of one step. read() gives its
+    // first step.
+    static LessonFormat::Result readLesson(const QString& path);
     // Writes the set-up file whole or not at all; an empty string when it was
     // written, otherwise the system's reason.
     static QString write(const QString& path, const LessonSetup& lesson);

@@ -1,6 +1,8 @@
 #include "lesson/LessonTools.h"
 
 #include "lesson/LessonFile.h"
+#include "lesson/PageAddress.h"
+#include "lesson/SetupLink.h"
 #include "physics/MarkerTool.h"
 #include "physics/PhysicsTools.h"
 #include "physics/StopwatchTool.h"
@@ -13,6 +15,9 @@
 
 #include <QCoreApplication>
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTimer>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -65,6 +70,17 @@ LessonTools::LessonTools(ToolHost& host, PictureTools& pictures, PhysicsTools& p
     actions_.reset->setToolTip(QCoreApplication::translate("LessonTools", "Obraz jako po spuštění programu"));
     for (QAction* action : {actions_.open, actions_.save, actions_.reset})
         host_.add(action, ToolHost::Menu::File);
+    // A link to the set-up, where the program has a web page.
+    if (!PageAddress::base().isEmpty()) {
+        auto* copyLink = new QAction(QCoreApplication::translate("LessonTools", "Kopírovat odkaz na toto nastavení"), this);
+        copyLink->setToolTip(QCoreApplication::translate("LessonTools", "Adresa stránky, která otevře toto nastavení"));
+        connect(copyLink, &QAction::triggered, this,
+                [this] { QGuiApplication::clipboard()->setText(link()); });
+        host_.add(copyLink, ToolHost::Menu::File);
+    }
+    // The page's address may carry a set-up: it opens once the window shows.
+    if (const auto text = SetupLink::setupText(PageAddress::fragment()))
+        QTimer::singleShot(0, this, [this, text = *text] { openText(text); });
     pictures_.setPictureNote([this] {
         return FramePicture::Note{QString::fromLatin1(LessonFile::pictureKey),
                                   QString::fromUtf8(SetupFormat::write(current()))};
@@ -131,13 +147,32 @@ void LessonTools::startAgain() { apply(LessonSetup{}); }
 
 bool LessonTools::openFile(const QString& path)
 {
-    const SetupFormat::Result result = LessonFile::read(path);
+    const LessonFormat::Result result = LessonFile::readLesson(path);
     if (!result.ok()) {
         showError(QCoreApplication::translate("LessonTools", "Nastavení se nepodařilo otevřít ze souboru „%1“."), path, result.error);
         return false;
     }
-    apply(result.setup);
+    apply(result.lesson.steps.front().setup);
     files_->remember(path);
+    if (lessonOpened_)
+        lessonOpened_(result.lesson);
+    return true;
+}
+
+QString LessonTools::link() const
+{
+    return SetupLink::link(PageAddress::base(), SetupFormat::write(current()));
+}
+
+bool LessonTools::openText(const QByteArray& text)
+{
+    const SetupFormat::Result result = SetupFormat::read(text);
+    if (!result.ok()) {
+        showError(QCoreApplication::translate("LessonTools", "Nastavení se nepodařilo otevřít z adresy stránky „%1“."),
+                  QLatin1Char('#') + SetupLink::fragment(text), result.error);
+        return false;
+    }
+    apply(result.setup);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lesson/Lesson.h"
 #include "lesson/LessonSetup.h"
 #include "widgets/FileChooser.h"
 
@@ -8,6 +9,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+
+#include <functional>
 
 class PhysicsTools;
 class MarkerTool;
@@ -36,6 +39,15 @@ public:
     bool openFile(const QString& path);
     // Saves the set-up as it stands; a failure shows the error box.
     bool saveFile(const QString& path);
+    // Opens a set-up's text (from the page's address); a failure shows the
+    // error box. Whether it opened.
+    bool openText(const QByteArray& text);
+    // The link to the program's page with the set-up as it stands.
+    QString link() const;
+
+    // Told every lesson a file held (a set-up file or a picture is one of
+    // one step), after its first step was applied.
+    void setLessonOpened(std::function<void(const Lesson&)> opened) { lessonOpened_ = std::move(opened); }
 
     struct Actions {
         QAction* open = nullptr;
@@ -71,4 +83,5 @@ private:
     ReflectionTool& reflection_;
     Actions actions_;
     FileChooser* files_;
+    std::function<void(const Lesson&)> lessonOpened_;
 };

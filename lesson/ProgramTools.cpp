@@ -1,7 +1,9 @@
 #include "lesson/ProgramTools.h"
 
 #include "lesson/ClassroomTool.h"
+#include "lesson/LessonSteps.h"
 #include "lesson/LessonTools.h"
+#include "lesson/TeachingMenu.h"
 #include "lesson/WorksheetTool.h"
 #include "physics/MarkerTool.h"
 #include "physics/PhysicsTools.h"
@@ -17,6 +19,8 @@ const std::vector<ToolHost::Maker>& programTools()
         &ToolHost::make<PictureTools>,
         [](ToolHost& host) -> QObject* { return new AnimationTool(host, host.tool<PictureTools>()); },
         [](ToolHost& host) -> QObject* { return new WorksheetTool(host, host.tool<PictureTools>()); },
+        &ToolHost::make<LessonStepsTool>,
+        &ToolHost::make<TeachingMenu>,
         &ToolHost::make<LanguageTool>,
         // Before the physics tools, whose set-ups stay fourth from the menu's end.
         &ToolHost::make<ClassroomTool>,
@@ -25,8 +29,10 @@ const std::vector<ToolHost::Maker>& programTools()
         &ToolHost::make<StopwatchTool>,
         &ToolHost::make<PhysicsTools>,
         [](ToolHost& host) -> QObject* {
-            return new LessonTools(host, host.tool<PictureTools>(), host.tool<PhysicsTools>(),
-                                   host.tool<ReflectionTool>());
+            auto* lessons = new LessonTools(host, host.tool<PictureTools>(), host.tool<PhysicsTools>(),
+                                            host.tool<ReflectionTool>());
+            host.tool<LessonStepsTool>().connectFiles(*lessons);
+            return lessons;
         },
     };
     return tools;

@@ -22,7 +22,6 @@ WorksheetTool::WorksheetTool(ToolHost& host, PictureTools& pictures)
                                tr("Chyba při ukládání pracovního listu"), this))
 {
     connect(action_, &QAction::triggered, this, &WorksheetTool::save);
-    host_.add(action_, ToolHost::Menu::File);
 }
 
 QString WorksheetTool::defaultFileName()

@@ -12,7 +12,8 @@ class ToolHost;
 // "Uložit pracovní list (PDF)…": the picture of the moment on an A4
 // worksheet (WorksheetPage), with the probe's plot and figures while the
 // probe is on, saved through the file chooser. It stands in lesson/ because
-// it reads both tool families: the print picture and the probe.
+// it reads both tool families: the print picture and the probe. Its item is
+// in the teaching menu (TeachingMenu).
 class WorksheetTool : public QObject {
     Q_OBJECT
 public:

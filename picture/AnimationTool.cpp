@@ -24,7 +24,6 @@ AnimationTool::AnimationTool(ToolHost& host, PictureTools& pictures)
                                tr("Chyba při ukládání animace"), this))
 {
     connect(action_, &QAction::triggered, this, &AnimationTool::ask);
-    host_.add(action_, ToolHost::Menu::File);
 }
 
 QWidget* AnimationTool::front() const { return &DialogFront::viewOf(host_.window()); }

@@ -22,7 +22,8 @@ class ToolHost;
 // written on the event loop (AnimationJob) under a progress bar that
 // cancels, while the window goes on moving; at the end a box tells the
 // file's size. The picture is the print picture of the moment it was asked
-// for, in the chosen palette, with its settings strip.
+// for, in the chosen palette, with its settings strip. Its item is put in a
+// menu by the program's list (lesson/TeachingMenu).
 class AnimationTool : public QObject {
     Q_OBJECT
 public:

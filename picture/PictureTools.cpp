@@ -32,6 +32,9 @@ const std::pair<const char*, const char*> controlKeys[] = {
     {QT_TRANSLATE_NOOP("PictureTools", "tažení prstem po čáře sondy"), QT_TRANSLATE_NOOP("PictureTools", "Posunout sondu")},
     {QT_TRANSLATE_NOOP("PictureTools", "dlouhý stisk prstem na čáře sondy"), QT_TRANSLATE_NOOP("PictureTools", "Odebrat sondu")},
     {QT_TRANSLATE_NOOP("PictureTools", "Esc"), QT_TRANSLATE_NOOP("PictureTools", "Zavřít promítání, nabídku nebo dialog")},
+    {QT_TRANSLATE_NOOP("PictureTools", "Page Down, Page Up"),
+     QT_TRANSLATE_NOOP("PictureTools", "Lekce o více krocích: další nebo předchozí krok (také šipky, kde je nebere "
+                                       "ovládací prvek)")},
 };
 
 QString plainText(const QAction* action)
@@ -66,6 +69,12 @@ PictureTools::PictureTools(ToolHost& host)
 }
 
 PictureTools::~PictureTools() = default;
+
+void PictureTools::setProjectorHeading(const QString& heading)
+{
+    projector_->setHeading(heading);
+    emit projectorHeadingChanged(heading);
+}
 
 QAction* PictureTools::addAction(const QString& text, const QKeySequence& key, void (PictureTools::*slot)())
 {

@@ -57,6 +57,12 @@ public:
     bool writePicture(const QString& path, const FramePicture& picture);
 
     ProjectorView* projector() const { return projector_->view(); }
+    // A text before the projector's second settings line, such as a lesson's
+    // step ("2/3 Rázy"); none when empty.
+    // The heading of the projector's settings line (a lesson's step), which
+    // every view that shows the line follows.
+    void setProjectorHeading(const QString& heading);
+    const QString& projectorHeading() const { return projector_->heading(); }
     QFileDialog* saveDialog() const { return saving_->dialog(); }
     KeysDialog* keysDialog() const { return keysDialog_; }
     QMessageBox* errorBox() const { return saving_->errorBox(); }
@@ -64,6 +70,9 @@ public:
     // The folder the save dialog opens in.
     QString saveFolder() const { return saving_->folder(); }
     static QString defaultFileName() { return PictureSaving::defaultFileName(); }
+
+signals:
+    void projectorHeadingChanged(const QString& heading);
 
 public slots:
     void copyPicture();

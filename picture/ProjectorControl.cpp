@@ -11,6 +11,13 @@ ProjectorControl::ProjectorControl(ToolHost& host, QAction& toggleAction, QObjec
 {
 }
 
+void ProjectorControl::setHeading(const QString& heading)
+{
+    heading_ = heading;
+    if (view_)
+        view_->setHeading(heading_);
+}
+
 void ProjectorControl::setStyle(const TraceStyle& style)
 {
     style_ = style;
@@ -27,6 +34,7 @@ void ProjectorControl::toggle()
     if (!view_) {
         view_ = new ProjectorView(host_);
         view_->setStyle(style_);
+        view_->setHeading(heading_);
         host_.addView(*view_);
         // The keyboard goes back to the window, also where no window manager
         // would hand it on.

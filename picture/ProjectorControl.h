@@ -18,6 +18,8 @@ public:
 
     void toggle();
     void setStyle(const TraceStyle& style);
+    void setHeading(const QString& heading);
+    const QString& heading() const { return heading_; }
 
     ProjectorView* view() const { return view_; }
     bool isShown() const { return view_ && view_->isVisible(); }
@@ -26,5 +28,6 @@ private:
     ToolHost& host_;
     QAction& action_;
     TraceStyle style_;
+    QString heading_;
     QPointer<ProjectorView> view_;
 };

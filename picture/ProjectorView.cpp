@@ -97,14 +97,22 @@ void ProjectorView::redraw()
         drawn_ = overlaid ? std::nullopt : std::optional(inputs);
     }
     const QStringList parts = snapshot.settingsParts();
-    const QStringList lines{parts.mid(0, bandLines).join(QStringLiteral("; ")),
-                            parts.mid(bandLines).join(QStringLiteral("; "))};
+    QStringList second = parts.mid(bandLines);
+    if (!heading_.isEmpty())
+        second.prepend(heading_);
+    const QStringList lines{parts.mid(0, bandLines).join(QStringLiteral("; ")), second.join(QStringLiteral("; "))};
     if (lines != lines_) {
         lines_ = lines;
         update();
     } else if (changed) {
         update(currentLayout().picture);
     }
+}
+
+void ProjectorView::setHeading(const QString& heading)
+{
+    heading_ = heading;
+    redraw();
 }
 
 // A new size is a new layout: the frame is drawn anew at its scale and the

@@ -32,6 +32,10 @@ public:
     // Shows the view full screen on the screen the main window is on.
     void open();
     void setStyle(const TraceStyle& style);
+    // A text put before the settings band's second line (a lesson's step),
+    // none when empty.
+    void setHeading(const QString& heading);
+    QStringList settingsBand() const { return lines_; }
 
     // Where the frame stands in a view of this size, and the band of text
     // under it; the scale is the frame's logical pixels per view pixel.
@@ -67,6 +71,7 @@ private:
 
     ToolHost& host_;
     TraceStyle style_;
+    QString heading_;
     // What the canvas's frame was drawn from, while nothing was drawn over it.
     std::optional<FrameInputs> drawn_;
     std::unique_ptr<Canvas> canvas_;

@@ -9,11 +9,13 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 out=$(cd "$1" && pwd)
 qt=$2
 version=$3
-cache=${KORVALIS_CACHE:-$HOME/.cache/korvalis}
 work=$out/checks
 failures=0
 
-export WINEPREFIX=$cache/wine WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# A Wine of this build folder's own: the checks install, remove and stop
+# Wine's programs, which would disturb another build's checks running at the
+# same time in a shared prefix.
+export WINEPREFIX=$out/wine WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset WINEPATH
 
 result() {

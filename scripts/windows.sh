@@ -282,7 +282,7 @@ write_wine_runner() {
   runtime=$(dirname "$("$triplet-g++-posix" -print-file-name=libstdc++-6.dll)")
   cat > "$runner" <<RUNNER
 #!/usr/bin/env bash
-export WINEPREFIX="$cache/wine" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX="$out/wine" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEPATH="$(winepath_of "$qt/bin");$(winepath_of "$runtime");$(winepath_of "/usr/$triplet/lib")"
 exec wine "\$@"
 RUNNER

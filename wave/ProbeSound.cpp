@@ -46,12 +46,17 @@ SoundTick probeSound(const WaveState& s, std::int32_t direction, std::int32_t x0
     const std::int32_t travel2 = reflects(s) ? -s.speed1 : direction == sameDirection ? s.speed2 : -s.speed2;
     if (reflects(s))
         x0 = std::min(x0, s.endColumn);
+    // From rest a wave is heard at the probe once its front has come there:
+    // the incident wave at x0, its reflection from 2L - x0.
+    const bool oneThere = !reflects(s) || incidentArrived(s, x0);
+    const bool twoThere = !reflects(s) || incidentArrived(s, mirroredColumn(s, x0));
     SoundTick tick;
     tick.carrier = carrier;
-    if (heard != Trace::Two)
+    if (heard != Trace::Two && oneThere)
         tick.tones[0] = toneOf(s.amp1, argument1(s, x0), t.wave1.frequency, travel1, running);
-    if (heard != Trace::One)
-        tick.tones[1] = toneOf(amplitude2(s), argument2(s, x0), reflects(s) ? t.wave1.frequency : t.wave2.frequency, travel2, running);
+    if (heard != Trace::One && twoThere)
+        tick.tones[1] = toneOf(amplitude2(s), argument2(s, x0), reflects(s) ? t.wave1.frequency : t.wave2.frequency,
+                               travel2, running);
     return tick;
 }
 

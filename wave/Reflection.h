@@ -42,5 +42,10 @@ inline std::int32_t amplitude2(const WaveState& s) { return reflects(s) ? s.amp1
 // The column of the incident wave's front, or a value below 0 where it has
 // not come in yet; meaningful with fromRest.
 std::int32_t frontColumn(const WaveState& s);
+// Whether the incident wave deflects column x (always, unless from rest and
+// its front has not come that far), and the column 2L - x that the
+// reflection at x comes from.
+bool incidentArrived(const WaveState& s, std::int32_t x);
+std::int32_t mirroredColumn(const WaveState& s, std::int32_t x);
 
 } // namespace wave

@@ -18,7 +18,19 @@ extended::Real argument(std::int32_t x, std::int32_t shift, double div, double p
 // Under reflection wave 1 travels the other way: its offset counts to the right.
 std::int32_t incidentShift(const WaveState& s) { return extended::wrapSub(0, s.shift1); }
 
-bool arrived(const WaveState& s, std::int32_t x)
+// The incident wave at column x, continued past the end.
+extended::Real incident(const WaveState& s, std::int32_t x)
+{
+    if (!incidentArrived(s, x))
+        return extended::Real(0);
+    return deflection(x, incidentShift(s), s.amp1, s.div1, s.phase1);
+}
+
+} // namespace
+
+std::int32_t frontColumn(const WaveState& s) { return extended::wrapSub(s.shift1, s.restShift1); }
+
+bool incidentArrived(const WaveState& s, std::int32_t x)
 {
     if (s.fromRest == 0)
         return true;
@@ -26,23 +38,10 @@ bool arrived(const WaveState& s, std::int32_t x)
     return front >= 0 && x <= front;
 }
 
-// The incident wave at column x, continued past the end.
-extended::Real incident(const WaveState& s, std::int32_t x)
-{
-    if (!arrived(s, x))
-        return extended::Real(0);
-    return deflection(x, incidentShift(s), s.amp1, s.div1, s.phase1);
-}
-
-// The column that the reflection at x comes from: 2L - x.
-std::int32_t mirrored(const WaveState& s, std::int32_t x)
+std::int32_t mirroredColumn(const WaveState& s, std::int32_t x)
 {
     return extended::wrapSub(extended::wrapMul(2, s.endColumn), x);
 }
-
-} // namespace
-
-std::int32_t frontColumn(const WaveState& s) { return extended::wrapSub(s.shift1, s.restShift1); }
 
 extended::Real deflection1(const WaveState& s, std::int32_t x)
 {
@@ -55,7 +54,7 @@ extended::Real deflection2(const WaveState& s, std::int32_t x)
 {
     if (!reflects(s))
         return deflection(x, s.shift2, s.amp2, s.div2, s.phase2);
-    const extended::Real reflected = incident(s, mirrored(s, std::min(x, s.endColumn)));
+    const extended::Real reflected = incident(s, mirroredColumn(s, std::min(x, s.endColumn)));
     return s.reflection == fixedEnd ? -reflected : reflected;
 }
 
@@ -79,7 +78,7 @@ extended::Real argument2(const WaveState& s, std::int32_t x)
 {
     if (!reflects(s))
         return argument(x, s.shift2, s.div2, s.phase2);
-    const extended::Real reflected = argument(mirrored(s, x), incidentShift(s), s.div1, s.phase1);
+    const extended::Real reflected = argument(mirroredColumn(s, x), incidentShift(s), s.div1, s.phase1);
     return s.reflection == fixedEnd ? reflected + extended::pi : reflected;
 }
 

@@ -435,6 +435,124 @@ Shift+F10); F1 vypíše všechny klávesy.
     </message>
 </context>
 <context>
+    <name>LessonFormat</name>
+    <message>
+        <source>Neznámý údaj %1%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> v kroku %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Údaj %1 v kroku %2 má být text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Údaj %1 v kroku %2 je delší než %3 znaků.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soubor není lekce programu Korvalis (chybí údaj „format“: „%1“).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lekce má být ve verzi %1 formátu nastavení; jiné verze lekcí tento program nezná.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Údaj „steps“ má být seznam kroků.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lekce nemá žádný krok.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lekce má víc než %1 kroků.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krok %1 má být objekt s údaji „title“, „note“ a „setup“.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V kroku %1 chybí údaj %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Údaj „setup“ v kroku %1 má být nastavení.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krok %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Údaj %1 je v souboru dvakrát.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LessonStepsTool</name>
+    <message>
+        <source>Přidat toto nastavení do lekce…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lekce…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Připravená lekce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Další krok lekce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Předchozí krok lekce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>krok %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Přidat do lekce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Přejmenovat krok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chyba při ukládání lekce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit lekci…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit lekci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit lekci do souboru</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lekce Korvalis (*.korvalis)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lekce</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LessonTools</name>
     <message>
         <source>Nastavení Korvalis (*.korvalis)</source>
@@ -494,6 +612,49 @@ Shift+F10); F1 vypíše všechny klávesy.
     </message>
     <message>
         <source>Uložit nastavení do souboru</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopírovat odkaz na toto nastavení</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adresa stránky, která otevře toto nastavení</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavení se nepodařilo otevřít z adresy stránky „%1“.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LessonWindow</name>
+    <message>
+        <source>&amp;Nahoru</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Dolů</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Přejmenovat…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Odebrat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lekce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kroky lekce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poznámka pro učitele</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -767,6 +928,14 @@ Shift+F10); F1 vypíše všechny klávesy.
     </message>
     <message>
         <source>Odebrat sondu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page Down, Page Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lekce o více krocích: další nebo předchozí krok (také šipky, kde je nebere ovládací prvek)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1409,6 +1578,29 @@ Uložit přesto ticho?</source>
     </message>
 </context>
 <context>
+    <name>StepDialog</name>
+    <message>
+        <source>Název kroku</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poznámka pro učitele</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Název:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Poznámka pro učitele:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StopwatchTool</name>
     <message>
         <source>Stopky</source>
@@ -1456,6 +1648,17 @@ Uložit přesto ticho?</source>
             <numerusform>Prvky obrázku SVG jsou vnořeny hlouběji než do %n úrovní; obrázek z programu Korvalis takový není.</numerusform>
             <numerusform>Prvky obrázku SVG jsou vnořeny hlouběji než do %n úrovní; obrázek z programu Korvalis takový není.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TeachingMenu</name>
+    <message>
+        <source>Výuka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animace, pracovní list a lekce z kroků</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -162,7 +162,7 @@ MIT licence.</translation>
     </message>
     <message>
         <source>Připravené pokusy</source>
-        <translation>Ready-made set-ups</translation>
+        <translation>Prepared experiments</translation>
     </message>
     <message>
         <source>Obálka</source>
@@ -457,6 +457,124 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
     </message>
 </context>
 <context>
+    <name>LessonFormat</name>
+    <message>
+        <source>Neznámý údaj %1%2.</source>
+        <translation>Unknown key %1%2.</translation>
+    </message>
+    <message>
+        <source> v kroku %1</source>
+        <translation> in step %1</translation>
+    </message>
+    <message>
+        <source>Údaj %1 v kroku %2 má být text.</source>
+        <translation>The key %1 in step %2 should be a text.</translation>
+    </message>
+    <message>
+        <source>Údaj %1 v kroku %2 je delší než %3 znaků.</source>
+        <translation>The key %1 in step %2 is longer than %3 characters.</translation>
+    </message>
+    <message>
+        <source>Soubor není lekce programu Korvalis (chybí údaj „format“: „%1“).</source>
+        <translation>The file is not a Korvalis lesson (the key “format”: “%1” is missing).</translation>
+    </message>
+    <message>
+        <source>Lekce má být ve verzi %1 formátu nastavení; jiné verze lekcí tento program nezná.</source>
+        <translation>A lesson should be in version %1 of the set-up format; this program knows no other version of lessons.</translation>
+    </message>
+    <message>
+        <source>Údaj „steps“ má být seznam kroků.</source>
+        <translation>The key “steps” should be a list of steps.</translation>
+    </message>
+    <message>
+        <source>Lekce nemá žádný krok.</source>
+        <translation>The lesson has no step.</translation>
+    </message>
+    <message>
+        <source>Lekce má víc než %1 kroků.</source>
+        <translation>The lesson has more than %1 steps.</translation>
+    </message>
+    <message>
+        <source>Krok %1 má být objekt s údaji „title“, „note“ a „setup“.</source>
+        <translation>Step %1 should be an object with the keys “title”, “note” and “setup”.</translation>
+    </message>
+    <message>
+        <source>V kroku %1 chybí údaj %2.</source>
+        <translation>The key %2 is missing from step %1.</translation>
+    </message>
+    <message>
+        <source>Údaj „setup“ v kroku %1 má být nastavení.</source>
+        <translation>The key “setup” in step %1 should be a set-up.</translation>
+    </message>
+    <message>
+        <source>Krok %1: %2</source>
+        <translation>Step %1: %2</translation>
+    </message>
+    <message>
+        <source>Údaj %1 je v souboru dvakrát.</source>
+        <translation>The key %1 is in the file twice.</translation>
+    </message>
+</context>
+<context>
+    <name>LessonStepsTool</name>
+    <message>
+        <source>Přidat toto nastavení do lekce…</source>
+        <translation>Add this set-up to the lesson…</translation>
+    </message>
+    <message>
+        <source>Lekce…</source>
+        <translation>Lesson…</translation>
+    </message>
+    <message>
+        <source>Připravená lekce</source>
+        <translation>Ready-made lesson</translation>
+    </message>
+    <message>
+        <source>Další krok lekce</source>
+        <translation>Next step of the lesson</translation>
+    </message>
+    <message>
+        <source>Předchozí krok lekce</source>
+        <translation>Previous step of the lesson</translation>
+    </message>
+    <message>
+        <source>krok %1</source>
+        <translation>step %1</translation>
+    </message>
+    <message>
+        <source>Přidat do lekce</source>
+        <translation>Add to the lesson</translation>
+    </message>
+    <message>
+        <source>Přejmenovat krok</source>
+        <translation>Rename the step</translation>
+    </message>
+    <message>
+        <source>Chyba při ukládání lekce</source>
+        <translation>Error saving the lesson</translation>
+    </message>
+    <message>
+        <source>Uložit lekci…</source>
+        <translation>Save the lesson…</translation>
+    </message>
+    <message>
+        <source>Uložit lekci</source>
+        <translation>Save the lesson</translation>
+    </message>
+    <message>
+        <source>Uložit lekci do souboru</source>
+        <translation>Save the lesson to a file</translation>
+    </message>
+    <message>
+        <source>Lekce Korvalis (*.korvalis)</source>
+        <translation>Korvalis lesson (*.korvalis)</translation>
+    </message>
+    <message>
+        <source>Lekce</source>
+        <translation>The lesson</translation>
+    </message>
+</context>
+<context>
     <name>LessonTools</name>
     <message>
         <source>Nastavení Korvalis (*.korvalis)</source>
@@ -517,6 +635,49 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
     <message>
         <source>Uložit nastavení do souboru</source>
         <translation>Save the set-up to a file</translation>
+    </message>
+    <message>
+        <source>Kopírovat odkaz na toto nastavení</source>
+        <translation>Copy a link to this set-up</translation>
+    </message>
+    <message>
+        <source>Adresa stránky, která otevře toto nastavení</source>
+        <translation>The page&apos;s address that opens this set-up</translation>
+    </message>
+    <message>
+        <source>Nastavení se nepodařilo otevřít z adresy stránky „%1“.</source>
+        <translation>The set-up could not be opened from the page&apos;s address “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>LessonWindow</name>
+    <message>
+        <source>&amp;Nahoru</source>
+        <translation>&amp;Up</translation>
+    </message>
+    <message>
+        <source>&amp;Dolů</source>
+        <translation>&amp;Down</translation>
+    </message>
+    <message>
+        <source>&amp;Přejmenovat…</source>
+        <translation>&amp;Rename…</translation>
+    </message>
+    <message>
+        <source>&amp;Odebrat</source>
+        <translation>Re&amp;move</translation>
+    </message>
+    <message>
+        <source>Lekce</source>
+        <translation>Lesson</translation>
+    </message>
+    <message>
+        <source>Kroky lekce</source>
+        <translation>Steps of the lesson</translation>
+    </message>
+    <message>
+        <source>Poznámka pro učitele</source>
+        <translation>Note for the teacher</translation>
     </message>
 </context>
 <context>
@@ -790,6 +951,14 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
     <message>
         <source>Odebrat sondu</source>
         <translation>Remove the probe</translation>
+    </message>
+    <message>
+        <source>Page Down, Page Up</source>
+        <translation>Page Down, Page Up</translation>
+    </message>
+    <message>
+        <source>Lekce o více krocích: další nebo předchozí krok (také šipky, kde je nebere ovládací prvek)</source>
+        <translation>A lesson of several steps: the next or previous step (also the arrow keys where no control takes them)</translation>
     </message>
 </context>
 <context>
@@ -1436,6 +1605,29 @@ Save the silence anyway?</translation>
     </message>
 </context>
 <context>
+    <name>StepDialog</name>
+    <message>
+        <source>Název kroku</source>
+        <translation>Title of the step</translation>
+    </message>
+    <message>
+        <source>Poznámka pro učitele</source>
+        <translation>Note for the teacher</translation>
+    </message>
+    <message>
+        <source>&amp;Název:</source>
+        <translation>&amp;Title:</translation>
+    </message>
+    <message>
+        <source>&amp;Poznámka pro učitele:</source>
+        <translation>&amp;Note for the teacher:</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>StopwatchTool</name>
     <message>
         <source>Stopky</source>
@@ -1482,6 +1674,17 @@ Save the silence anyway?</translation>
             <numerusform>The SVG picture&apos;s elements are nested deeper than %n level; no picture from Korvalis is like that.</numerusform>
             <numerusform>The SVG picture&apos;s elements are nested deeper than %n levels; no picture from Korvalis is like that.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TeachingMenu</name>
+    <message>
+        <source>Výuka</source>
+        <translation>Teaching</translation>
+    </message>
+    <message>
+        <source>Animace, pracovní list a lekce z kroků</source>
+        <translation>Animation, worksheet and lesson of steps</translation>
     </message>
 </context>
 <context>
@@ -1708,7 +1911,7 @@ Save the silence anyway?</translation>
     </message>
     <message>
         <source>Nastavení</source>
-        <translation>Settings</translation>
+        <translation>The set-up</translation>
     </message>
     <message>
         <source>Co pozorujete? Odpovědi:</source>

@@ -36,7 +36,7 @@ const QSet<QString> sameInBoth = {
     QStringLiteral("Fw"),     QStringLiteral("Rev"),    QStringLiteral("Stop"),   QStringLiteral("Start"),
     QStringLiteral("y = y1 + y2"), QStringLiteral("1, 2, 3"), QStringLiteral("1+2, 3"), QStringLiteral("1+2+3"),
     QStringLiteral("Korvalis"), QStringLiteral("Jazyk / Language"), QStringLiteral("Čeština"),
-    QStringLiteral("Tab, Shift+Tab"), QStringLiteral("Page Up, Page Down"), QStringLiteral("Home, End"),
+    QStringLiteral("Tab, Shift+Tab"), QStringLiteral("Page Up, Page Down"), QStringLiteral("Page Down, Page Up"), QStringLiteral("Home, End"),
     QStringLiteral("Enter"), QStringLiteral("Esc"),
 };
 

@@ -26,7 +26,7 @@ const QSet<QString> sameInBoth = {
     QStringLiteral("Start"),       QStringLiteral("y = y1 + y2"), QStringLiteral("1, 2, 3"),
     QStringLiteral("1+2, 3"),      QStringLiteral("1+2+3"),  QStringLiteral("Korvalis"),
     QStringLiteral("PNG"),         QStringLiteral("SVG"),    QStringLiteral("%1"),
-    QStringLiteral("Tab, Shift+Tab"), QStringLiteral("Page Up, Page Down"), QStringLiteral("Home, End"),
+    QStringLiteral("Tab, Shift+Tab"), QStringLiteral("Page Up, Page Down"), QStringLiteral("Page Down, Page Up"), QStringLiteral("Home, End"),
     QStringLiteral("Enter"),       QStringLiteral("Esc"),    QStringLiteral("%1 Hz"),
 };
 

@@ -173,3 +173,40 @@ TEST(Reflection, FromRestTheReflectionAppearsWhenTheFrontReachesTheEnd)
     EXPECT_LT(frontColumn(s), 0);
     EXPECT_FALSE(anyDeflection(one, 0, lastSample));
 }
+
+// From rest the probe hears a wave only once its front has come to the
+// probe: nothing before the incident front, the incident wave alone until
+// its reflection has come back from the end, then both, as the picture
+// shows them; Rev takes them away again.
+TEST(Reflection, FromRestTheProbeHearsEachWaveOnceItsFrontIsThere)
+{
+    WaveState s = reflected(fixedEnd, 0);
+    s.fromRest = 1;
+    s.restShift1 = 0;
+    constexpr std::int32_t probe = 500;
+    const auto heard = [&s] {
+        const SoundTick tick = probeSound(s, towardsEachOther, probe, Trace::Result, 440);
+        return std::pair{tick.tones[0].amplitude > 0, tick.tones[1].amplitude > 0};
+    };
+    const struct {
+        int ticks;
+        bool one;
+        bool two;
+    } steps[] = {
+        {100, false, false}, // the front at 300
+        {100, true, false},  // at 600: past the probe, not yet at the end
+        {96, true, false},   // at 888: reflected at 700, back only as far as 512
+        {5, true, true},     // at 903: its reflection has passed the probe
+    };
+    for (const auto& step : steps) {
+        for (int t = 0; t < step.ticks; ++t)
+            tick(s, towardsEachOther);
+        const auto [one, two] = heard();
+        EXPECT_EQ(one, step.one) << "front at " << frontColumn(s);
+        EXPECT_EQ(two, step.two) << "front at " << frontColumn(s);
+        EXPECT_EQ(one, deflection1(s, probe) != 0) << "what is heard is what the picture shows";
+    }
+    for (int t = 0; t < 250; ++t)
+        Rev(s, towardsEachOther);
+    EXPECT_EQ(heard(), (std::pair{false, false})) << "front at " << frontColumn(s);
+}

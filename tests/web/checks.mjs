@@ -57,6 +57,20 @@ async function findPicture(page, screenshot, reference) {
   }, [screenshot.toString("base64"), reference.toString("base64")]);
 }
 
+// The fragment of a link that carries the set-up's text, as the program
+// writes it: the lines without their indent, in base64url without padding.
+function setupFragment(text) {
+  const compact = text.split("\n").map((line) => line.trim()).filter((line) => line).join(" ");
+  return "nastaveni=" + Buffer.from(compact, "utf8").toString("base64url");
+}
+
+async function openPage(page, address) {
+  await page.goto(address, { waitUntil: "load", timeout: 120000 });
+  await page.waitForFunction(() => document.getElementById("qtcanvas").style.display === "block",
+                             null, { timeout: 180000 });
+  await page.waitForTimeout(3000);
+}
+
 async function settle(page, ms) {
   await page.waitForTimeout(ms);
 }
@@ -73,10 +87,7 @@ try {
   page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
   page.on("pageerror", (error) => errors.push(String(error)));
 
-  await page.goto(url, { waitUntil: "load", timeout: 120000 });
-  await page.waitForFunction(() => document.getElementById("qtcanvas").style.display === "block",
-                             null, { timeout: 180000 });
-  await settle(page, 3000);
+  await openPage(page, url);
   check("the page loads and shows the program", true);
   check("no console error while loading", errors.length === 0, errors.join(" | "));
 
@@ -89,7 +100,7 @@ try {
         `best place ${start.x},${start.y} with ${start.differing} pixels differing`);
 
   // Keys in the page: the program's shortcuts reach it and the page lives on.
-  await page.locator("#qtcanvas").click({ position: { x: 5, y: 5 } });
+  await page.locator("#qtcanvas").click({ position: { x: 1390, y: 990 } });
   for (const key of ["Control+e", "Escape", "Control+Space", "Control+Space", "Control+r"]) {
     await page.keyboard.press(key);
     await settle(page, 500);
@@ -114,16 +125,24 @@ try {
   check("the saved set-up holds the first wave's amplitude", changed !== saved);
 
   async function openThroughChooser(name, text) {
-    const [chooser] = await Promise.all([
-      page.waitForEvent("filechooser", { timeout: 60000 }),
-      page.keyboard.press("Control+o"),
-    ]);
+    // The key is pressed again if the chooser did not come: a shared
+    // machine may be slow to give the page its key.
+    let chooser = null;
+    for (let attempt = 0; attempt < 4 && !chooser; ++attempt) {
+      [chooser] = await Promise.all([
+        page.waitForEvent("filechooser", { timeout: 20000 }).catch(() => null),
+        page.keyboard.press("Control+o"),
+      ]);
+    }
+    if (!chooser)
+      throw new Error("Ctrl+O opened no file chooser");
     await chooser.setFiles({ name, mimeType: "application/octet-stream", buffer: Buffer.from(text) });
     await settle(page, 1500);
   }
   await openThroughChooser("zmenene.korvalis", changed);
   const afterOpen = await findPicture(page, await page.screenshot(), reference);
   check("a set-up opened through the file chooser changes the picture", afterOpen.differing > 0);
+  const changedArea = await page.screenshot({ clip: { x: start.x, y: start.y, width: 993, height: 545 } });
   await page.keyboard.press("Control+r");
   await settle(page, 1000);
   const afterReset = await findPicture(page, await page.screenshot(), reference);
@@ -148,6 +167,26 @@ try {
   check("after a bad file the picture is unchanged and the page lives on",
         afterBox.differing === 0 && stillRunning, `${afterBox.differing} pixels differing`);
   check("no console error after the files", errors.length === 0, errors.join(" | "));
+
+  // The same changed set-up in the page's address opens exactly that set-up.
+  const linkPage = await context.newPage();
+  linkPage.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
+  linkPage.on("pageerror", (error) => errors.push(String(error)));
+  await openPage(linkPage, url + "#" + setupFragment(changed));
+  const linked = await findPicture(linkPage, await linkPage.screenshot(), changedArea);
+  check("a set-up opened by its link equals the same set-up opened from its file", linked.differing === 0,
+        `${linked.differing} pixels differing`);
+  check("no console error after the link", errors.length === 0, errors.join(" | "));
+  await linkPage.close();
+
+  // After the first visit the service worker serves the page without a connection.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await context.setOffline(true);
+  await openPage(page, url);
+  const offline = await findPicture(page, await page.screenshot(), reference);
+  check("with the network cut the page loads again from its service worker", offline.differing === 0,
+        `${offline.differing} pixels differing`);
+  await context.setOffline(false);
 } finally {
   await browser.close();
 }
