@@ -33,7 +33,8 @@ constexpr int waitMs = 1000;
 // How often a lost server is looked for again.
 constexpr int retryMs = 3000;
 
-constexpr pa_sample_spec spec{PA_SAMPLE_S16LE, wave::soundRate, 1};
+// What the generator renders: 16-bit mono at the sound rate.
+constexpr pa_sample_spec sampleFormat{PA_SAMPLE_S16LE, wave::soundRate, 1};
 // The stream's whole latency asked of the server, buffer and sink together:
 // 40 ms. The server asks for samples as it needs them, so a small buffer
 // does not starve as Qt's timer-fed one did.
@@ -271,7 +272,7 @@ bool SoundPlayer::Output::openStream()
 {
     {
         const Locked locked(loop);
-        stream = pa_stream_new(context, "Sonda", &spec, nullptr);
+        stream = pa_stream_new(context, "Sonda", &sampleFormat, nullptr);
         if (!stream)
             return false;
         streamState = PA_STREAM_UNCONNECTED;
