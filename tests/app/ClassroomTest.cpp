@@ -7,6 +7,7 @@
 #include "lesson/ClassroomView.h"
 #include "lesson/ProgramTools.h"
 #include "physics/PhysicsTools.h"
+#include "physics/ProbeLine.h"
 #include "physics/ProbeTool.h"
 #include "physics/ScenarioMenu.h"
 #include "picture/ProjectorView.h"
@@ -310,6 +311,38 @@ TEST_F(ClassroomTest, TheProbeLineIsDraggedInThePictureAsInTheMainWindow)
     QTest::touchEvent(picture, touchscreen).release(0, at(203, 100));
     QApplication::processEvents();
     EXPECT_FALSE(window->host().contextMenu()->isVisible());
+}
+
+// Dragged to a point of the picture, the line is drawn under that point,
+// in a picture larger than the area and in one smaller (a small screen).
+TEST_F(ClassroomTest, TheProbeLineIsDrawnWhereItWasDraggedTo)
+{
+    ProbeTool& probe = physics.probe();
+    for (const QSize size : {QSize(1920, 1080), QSize(800, 600)}) {
+        view->resize(size);
+        QApplication::processEvents();
+        ProjectorView* picture = view->picture();
+        const ProjectorView::Layout layout = picture->currentLayout();
+        const auto at = [&](double column, double row) {
+            return (QPointF(layout.picture.topLeft()) + QPointF(column + 0.5, row + 0.5) * layout.scale).toPoint();
+        };
+        probe.place(300);
+        QTest::mousePress(picture, Qt::LeftButton, {}, at(300, 200));
+        QTest::mouseMove(picture, at(450, 200));
+        QTest::mouseRelease(picture, Qt::LeftButton, {}, at(450, 200));
+        frame();
+        const QImage shown = picture->grab().toImage();
+        int dots = 0;
+        for (int row = 0; row < 60; ++row) {
+            const QPoint under = at(450, row);
+            for (int dx = -1; dx <= 1; ++dx)
+                if (shown.pixelColor(under.x() + dx, under.y()) == ProbeLine::colour) {
+                    ++dots;
+                    break;
+                }
+        }
+        EXPECT_GE(dots, 10) << size.width() << " x " << size.height() << ": the line is not under the pointer";
+    }
 }
 
 // The toggles set the visibility, the direction and the baselines.

@@ -62,6 +62,27 @@ export async function inputChecks({ browser, url, references, check, findPicture
     return { context, page, errors };
   }
 
+  // The probe's dotted line in a screenshot: the first column of its colour
+  // (128, 0, 128), and a row of one of its dots.
+  async function probeLineIn(page, screenshot) {
+    return page.evaluate(async (base64) => {
+      const image = new Image();
+      image.src = "data:image/png;base64," + base64;
+      await image.decode();
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const context = canvas.getContext("2d", { willReadFrequently: true });
+      context.drawImage(image, 0, 0);
+      const data = context.getImageData(0, 0, image.width, image.height).data;
+      for (let x = 0; x < image.width; ++x)
+        for (let y = 0; y < image.height; ++y) {
+          const i = 4 * (y * image.width + x);
+          if (data[i] === 128 && data[i + 1] === 0 && data[i + 2] === 128)
+            return { x, y };
+        }
+      return null;
+    }, screenshot.toString("base64"));
+  }
+
   async function savedSetup(page) {
     const [download] = await Promise.all([
       page.waitForEvent("download", { timeout: 60000 }),
@@ -69,6 +90,8 @@ export async function inputChecks({ browser, url, references, check, findPicture
     ]);
     return JSON.parse(readFileSync(await download.path(), "utf8"));
   }
+
+  let startSetup = null;
 
   // --- Keys and the projector's full screen, on a page that holds the window.
   {
@@ -78,6 +101,7 @@ export async function inputChecks({ browser, url, references, check, findPicture
     check("the main window's client area stands below the menu bar", origin.x >= 0 && origin.y === menuBar,
           `client area at ${origin.x},${origin.y}`);
     await page.locator("#qtcanvas").click({ position: { x: 1390, y: 990 } });
+    startSetup = await savedSetup(page);
 
     // Each key comes to the page, and the program takes it (the browser's
     // own action on it, a reload, a search, another tab, is prevented).
@@ -231,6 +255,44 @@ export async function inputChecks({ browser, url, references, check, findPicture
     const stays = await findPicture(page, await page.screenshot(), startPart);
     check("the view does not come back by itself", stays.differing === 0, `${stays.differing} pixels differing`);
     check("no console error on the narrow page", errors.length === 0, errors.join(" | "));
+    await context.close();
+  }
+  // --- The classroom view's picture on that page: a finger drags the probe's
+  // line there. The line is found by its colour in the screenshot; the
+  // probe comes with the page's link.
+  {
+    const withProbe = { ...startSetup, probe: 300 };
+    const link = url + "#nastaveni=" + Buffer.from(JSON.stringify(withProbe), "utf8").toString("base64url");
+    const context = await browser.newContext({ viewport: { width: 800, height: 600 }, deviceScaleFactor: 1,
+                                               hasTouch: true });
+    const page = await context.newPage();
+    const errors = [];
+    page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
+    page.on("pageerror", (error) => errors.push(String(error)));
+    await openPage(page, link);
+    const before = await probeLineIn(page, await shot(page, "narrow-probe.png"));
+    const cdp = await context.newCDPSession(page);
+    const touch = (type, point) =>
+      cdp.send("Input.dispatchTouchEvent", { type, touchPoints: point ? [{ x: point.x, y: point.y, id: 1 }] : [] });
+    if (before) {
+      const from = { x: before.x + 2, y: before.y };
+      await touch("touchStart", from);
+      for (let i = 1; i <= 10; ++i) {
+        await page.waitForTimeout(40);
+        await touch("touchMove", { x: from.x + 6 * i, y: from.y });
+      }
+      await touch("touchEnd");
+      await page.waitForTimeout(800);
+    }
+    const after = await probeLineIn(page, await shot(page, "narrow-probe-dragged.png"));
+    await page.locator("#qtcanvas").focus();
+    await page.keyboard.press("Escape");
+    await page.waitForTimeout(500);
+    const moved = await savedSetup(page);
+    check("a finger drags the probe's line in the classroom view's picture, which draws it under the finger",
+          before && after && Math.abs(after.x - (before.x + 60)) <= 2 && moved.probe > 300 + 100,
+          `line at ${JSON.stringify(before)}, then at ${JSON.stringify(after)}, probe ${moved.probe}`);
+    check("no console error with the probe in the classroom view", errors.length === 0, errors.join(" | "));
     await context.close();
   }
   {
