@@ -37,6 +37,26 @@ constexpr Wide shiftRightSticky(Wide v, int by)
     return (v >> by) | static_cast<Wide>(lost);
 }
 
+// The 128-bit product of two 64-bit numbers from four products of their
+// 32-bit halves: WebAssembly has no wide multiplication, and a product of
+// 128-bit integers there is a call into the runtime. One form for every
+// target, so that the tests against the x87 check the one that runs there.
+struct Product {
+    std::uint64_t high;
+    std::uint64_t low;
+};
+
+constexpr Product multiplyWide(std::uint64_t a, std::uint64_t b)
+{
+    constexpr std::uint64_t lowHalf = 0xffffffff;
+    const std::uint64_t a0 = a & lowHalf, a1 = a >> 32;
+    const std::uint64_t b0 = b & lowHalf, b1 = b >> 32;
+    const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+    // Below 3 * 2^32: no carry is lost.
+    const std::uint64_t middle = (p00 >> 32) + (p01 & lowHalf) + (p10 & lowHalf);
+    return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & lowHalf)};
+}
+
 } // namespace soft
 
 // A number in the x87's 80-bit extended format, computed in software exactly
@@ -246,7 +266,11 @@ private:
     }
     constexpr Parts normalParts() const { return {negative(), exponentField() - soft::bias, significand_}; }
 
-    static constexpr SoftExtended add(SoftExtended a, SoftExtended b, bool subtract)
+    // The fast paths are inlined where they are used: a sine is some thirty
+    // of them, and a call passes the operands through memory in WebAssembly.
+    // Special operands, and results beyond the normal range, go to the
+    // general paths, kept out of line.
+    [[gnu::always_inline]] static constexpr SoftExtended add(SoftExtended a, SoftExtended b, bool subtract)
     {
         if (bothNormal(a, b)) [[likely]] {
             const Parts x = a.normalParts();
@@ -254,6 +278,11 @@ private:
             const Parts z{y.negative != subtract, y.exponent, y.significand};
             return magnitudeBelow(x, z) ? addNormals(z, x) : addNormals(x, z);
         }
+        return addSpecial(a, b, subtract);
+    }
+
+    [[gnu::noinline]] static constexpr SoftExtended addSpecial(SoftExtended a, SoftExtended b, bool subtract)
+    {
         if (a.unsupported() || b.unsupported())
             return indefinite();
         if (a.isNaN() || b.isNaN())
@@ -274,31 +303,51 @@ private:
         return addParts(a.parts(), b.parts());
     }
 
+    // y's significand moved `apart` places right, in two 64-bit words: the
+    // bits left in the place of x's significand, and those below it. Beyond
+    // 64 places the bits below keep what falls further out as a sticky lowest
+    // bit: with 63 bits left above it, the rounding of a sum or a difference
+    // sees the same as with all of them.
+    struct Aligned {
+        std::uint64_t high;
+        std::uint64_t low;
+    };
+    [[gnu::always_inline]] static constexpr Aligned aligned(std::uint64_t m, std::uint32_t apart)
+    {
+        if (apart == 0)
+            return {m, 0};
+        if (apart < 64)
+            return {m >> apart, m << (64 - apart)};
+        if (apart == 64)
+            return {0, m};
+        if (apart < 128)
+            return {0, (m >> (apart - 64)) | static_cast<std::uint64_t>((m << (128 - apart)) != 0)};
+        return {0, 1};
+    }
+
     // x + y for normal numbers, x not below y in magnitude, in two 64-bit
-    // words: y's bits in x's place and those shifted out below it. Operands
-    // further apart, and differences that may cancel more than one bit, go
-    // through the general path.
-    static constexpr SoftExtended addNormals(const Parts& x, const Parts& y)
+    // words: y's bits in x's place and those shifted out below it.
+    [[gnu::always_inline]] static constexpr SoftExtended addNormals(const Parts& x, const Parts& y)
     {
         const auto apart = static_cast<std::uint32_t>(x.exponent - y.exponent);
         const bool same = x.negative == y.negative;
-        if (apart >= 64 || (!same && apart <= 1))
-            return addParts(x, y);
-        const std::uint64_t high = apart == 0 ? y.significand : y.significand >> apart;
-        const std::uint64_t low = apart == 0 ? 0 : y.significand << (64 - apart);
+        if (!same && apart <= 1)
+            return cancelNormals(x, y, apart);
+        const Aligned a = aligned(y.significand, apart);
         std::int32_t exponent = x.exponent;
         if (same) {
-            std::uint64_t sum = x.significand + high;
-            std::uint64_t below = low;
-            if (sum < high) { // the carry: one place right, the lost bit kept as sticky
+            std::uint64_t sum = x.significand + a.high;
+            std::uint64_t below = a.low;
+            if (sum < a.high) { // the carry: one place right, the lost bit kept as sticky
                 below = (below >> 1) | (below & 1) | (sum << 63);
                 sum = (sum >> 1) | soft::integerBit;
                 ++exponent;
             }
             return roundNormal(x.negative, exponent, sum, below);
         }
-        const std::uint64_t below = 0 - low;
-        std::uint64_t difference = x.significand - high - (low != 0 ? 1 : 0);
+        // y lies two or more places below x, so at most one bit cancels.
+        const std::uint64_t below = 0 - a.low;
+        std::uint64_t difference = x.significand - a.high - (a.low != 0 ? 1 : 0);
         if ((difference & soft::integerBit) == 0) {
             difference = (difference << 1) | (below >> 63);
             --exponent;
@@ -307,14 +356,47 @@ private:
         return roundNormal(x.negative, exponent, difference, below);
     }
 
+    // x - |y| for normal numbers of opposite signs at most one place apart,
+    // x not below y in magnitude: the difference has at most 65 bits, so it is
+    // exact, or (one place apart, no bit cancelled) has one bit to round.
+    [[gnu::always_inline]] static constexpr SoftExtended cancelNormals(const Parts& x, const Parts& y, std::uint32_t apart)
+    {
+        if (apart == 0) {
+            const std::uint64_t difference = x.significand - y.significand;
+            if (difference == 0)
+                return zero(false);
+            const int shift = soft::leadingZeros(difference);
+            return exactNormal(x.negative, x.exponent - shift, difference << shift);
+        }
+        // 2x - y in units of y's last place: 2^64 + difference, or below 2^64
+        // where the subtraction borrowed.
+        const std::uint64_t doubled = x.significand << 1;
+        const std::uint64_t difference = doubled - y.significand;
+        if (doubled >= y.significand)
+            return roundNormal(x.negative, x.exponent, soft::integerBit | (difference >> 1), difference << 63);
+        const int shift = soft::leadingZeros(difference);
+        return exactNormal(x.negative, x.exponent - 1 - shift, difference << shift);
+    }
+
+    // significand 2^(exponent - 63) exactly, the significand's top bit set;
+    // below the normal range through the general rounding.
+    [[gnu::always_inline]] static constexpr SoftExtended exactNormal(bool negative, std::int32_t exponent,
+                                                                     std::uint64_t significand)
+    {
+        const std::int32_t field = exponent + soft::bias;
+        if (field <= 0) [[unlikely]]
+            return roundAndPack(negative, exponent, static_cast<soft::Wide>(significand) << 64);
+        return fromBits(significand, sign(negative) | static_cast<std::uint16_t>(field));
+    }
+
     // significand.below 2^(exponent - 63), the significand's top bit set,
     // rounded to nearest, ties to even; results beyond the normal range go
     // through the general rounding.
-    static constexpr SoftExtended roundNormal(bool negative, std::int32_t exponent, std::uint64_t significand,
-                                              std::uint64_t below)
+    [[gnu::always_inline]] static constexpr SoftExtended roundNormal(bool negative, std::int32_t exponent,
+                                                                     std::uint64_t significand, std::uint64_t below)
     {
         std::int32_t field = exponent + soft::bias;
-        if (field <= 0 || field >= soft::infiniteExponent)
+        if (field <= 0 || field >= soft::infiniteExponent) [[unlikely]]
             return roundAndPack(negative, exponent, (static_cast<soft::Wide>(significand) << 64) | below);
         constexpr std::uint64_t half = soft::integerBit;
         if (below > half || (below == half && (significand & 1) != 0)) {
@@ -327,7 +409,7 @@ private:
         return fromBits(significand, sign(negative) | static_cast<std::uint16_t>(field));
     }
 
-    static constexpr SoftExtended addParts(Parts x, Parts y)
+    [[gnu::noinline]] static constexpr SoftExtended addParts(Parts x, Parts y)
     {
         if (magnitudeBelow(x, y)) {
             const Parts t = x;
@@ -343,13 +425,13 @@ private:
         return difference == 0 ? zero(false) : roundAndPack(x.negative, x.exponent + 1, difference);
     }
 
-    static constexpr SoftExtended multiply(SoftExtended a, SoftExtended b)
+    [[gnu::always_inline]] static constexpr SoftExtended multiply(SoftExtended a, SoftExtended b)
     {
         if (bothNormal(a, b)) [[likely]] {
             // The product of two normal significands has its top bit at 127 or 126.
-            const soft::Wide product = static_cast<soft::Wide>(a.significand_) * b.significand_;
-            auto high = static_cast<std::uint64_t>(product >> 64);
-            auto low = static_cast<std::uint64_t>(product);
+            const soft::Product product = soft::multiplyWide(a.significand_, b.significand_);
+            std::uint64_t high = product.high;
+            std::uint64_t low = product.low;
             std::int32_t exponent = a.exponentField() + b.exponentField() - 2 * soft::bias + 1;
             if ((high & soft::integerBit) == 0) {
                 high = (high << 1) | (low >> 63);
@@ -358,6 +440,11 @@ private:
             }
             return roundNormal(a.negative() != b.negative(), exponent, high, low);
         }
+        return multiplySpecial(a, b);
+    }
+
+    [[gnu::noinline]] static constexpr SoftExtended multiplySpecial(SoftExtended a, SoftExtended b)
+    {
         if (a.unsupported() || b.unsupported())
             return indefinite();
         if (a.isNaN() || b.isNaN())
@@ -375,8 +462,9 @@ private:
 
     static constexpr SoftExtended multiplyParts(const Parts& x, const Parts& y)
     {
-        const soft::Wide product = static_cast<soft::Wide>(x.significand) * y.significand;
-        return roundAndPack(x.negative != y.negative, x.exponent + y.exponent + 1, product);
+        const soft::Product product = soft::multiplyWide(x.significand, y.significand);
+        return roundAndPack(x.negative != y.negative, x.exponent + y.exponent + 1,
+                            (static_cast<soft::Wide>(product.high) << 64) | product.low);
     }
 
     static constexpr SoftExtended divide(SoftExtended a, SoftExtended b)
