@@ -68,7 +68,7 @@ struct Polynomials {
 };
 
 template <typename R, std::size_t n>
-inline R horner(const std::array<R, n>& c, R x)
+[[gnu::always_inline]] inline R horner(const std::array<R, n>& c, R x)
 {
     R p = c[0];
     for (std::size_t i = 1; i < n; ++i)
@@ -77,14 +77,14 @@ inline R horner(const std::array<R, n>& c, R x)
 }
 
 template <typename R>
-inline R sinPoly(R r)
+[[gnu::always_inline]] inline R sinPoly(R r)
 {
     const R r2 = r * r;
     return r + r * r2 * horner(Polynomials<R>::sinCoefficients, r2);
 }
 
 template <typename R>
-inline R cosPoly(R r)
+[[gnu::always_inline]] inline R cosPoly(R r)
 {
     const R r2 = r * r;
     return R(1) + r2 * horner(Polynomials<R>::cosCoefficients, r2);
@@ -99,7 +99,7 @@ struct Reduced {
 };
 
 template <typename R>
-inline Reduced<R> reduce(R a)
+[[gnu::always_inline]] inline Reduced<R> reduce(R a)
 {
     using C = Reduction<R>;
     const R shifted = a * C::twoOverPi + C::roundingShift;
@@ -113,7 +113,7 @@ inline Reduced<R> reduce(R a)
 
 // sin(q * pi/2 + r) from the polynomials of r.
 template <typename R>
-inline R sinInQuadrant(R r, std::uint64_t q)
+[[gnu::always_inline]] inline R sinInQuadrant(R r, std::uint64_t q)
 {
     switch (q & 3) {
     case 0: return sinPoly(r);

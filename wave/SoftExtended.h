@@ -132,9 +132,9 @@ public:
         a.signExponent_ ^= 0x8000;
         return a;
     }
-    friend constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) { return add(a, b, false); }
-    friend constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) { return add(a, b, true); }
-    friend constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) { return multiply(a, b); }
+    [[gnu::always_inline]] friend constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) { return add(a, b, false); }
+    [[gnu::always_inline]] friend constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) { return add(a, b, true); }
+    [[gnu::always_inline]] friend constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) { return multiply(a, b); }
     friend constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) { return divide(a, b); }
     constexpr SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
     constexpr SoftExtended& operator-=(SoftExtended b) { return *this = *this - b; }
@@ -266,22 +266,50 @@ private:
     }
     constexpr Parts normalParts() const { return {negative(), exponentField() - soft::bias, significand_}; }
 
-    // The fast paths are inlined where they are used: a sine is some thirty
-    // of them, and a call passes the operands through memory in WebAssembly.
-    // Special operands, and results beyond the normal range, go to the
-    // general paths, kept out of line.
-    [[gnu::always_inline]] static constexpr SoftExtended add(SoftExtended a, SoftExtended b, bool subtract)
+    // The general paths as the inlined fast paths call them: out of line,
+    // the numbers' bits passed and returned as 128-bit integers, sign and
+    // exponent above the significand, since a structure there would be kept
+    // in memory (WebAssembly) even where the call is not made.
+    static constexpr soft::Wide packed(SoftExtended v)
     {
-        if (bothNormal(a, b)) [[likely]] {
-            const Parts x = a.normalParts();
-            const Parts y = b.normalParts();
-            const Parts z{y.negative != subtract, y.exponent, y.significand};
-            return magnitudeBelow(x, z) ? addNormals(z, x) : addNormals(x, z);
-        }
-        return addSpecial(a, b, subtract);
+        return (static_cast<soft::Wide>(v.signExponent_) << 64) | v.significand_;
+    }
+    static constexpr SoftExtended ofPacked(soft::Wide v)
+    {
+        return fromBits(static_cast<std::uint64_t>(v), static_cast<std::uint16_t>(v >> 64));
+    }
+    [[gnu::noinline]] static constexpr soft::Wide addSpecialPacked(soft::Wide a, soft::Wide b, bool subtract)
+    {
+        return packed(addSpecial(ofPacked(a), ofPacked(b), subtract));
+    }
+    [[gnu::noinline]] static constexpr soft::Wide addNormalsExactly(soft::Wide a, soft::Wide b)
+    {
+        return packed(addParts(ofPacked(a).normalParts(), ofPacked(b).normalParts()));
+    }
+    [[gnu::noinline]] static constexpr soft::Wide multiplySpecialPacked(soft::Wide a, soft::Wide b)
+    {
+        return packed(multiplySpecial(ofPacked(a), ofPacked(b)));
+    }
+    [[gnu::noinline]] static constexpr soft::Wide roundAndPackPacked(bool negative, std::int32_t exponent, soft::Wide m)
+    {
+        return packed(roundAndPack(negative, exponent, m));
     }
 
-    [[gnu::noinline]] static constexpr SoftExtended addSpecial(SoftExtended a, SoftExtended b, bool subtract)
+    // The fast paths are inlined where they are used: a sine is some thirty
+    // of them, and a call passes the operands through memory in WebAssembly.
+    // They choose with selects rather than branches where the data decides
+    // (which operand is larger, the signs, a carry, the rounding), since a
+    // sine's operands change from one call to the next. Special operands,
+    // and results beyond the normal range, go to the general paths, kept out
+    // of line.
+    [[gnu::always_inline]] static constexpr SoftExtended add(SoftExtended a, SoftExtended b, bool subtract)
+    {
+        if (bothNormal(a, b)) [[likely]]
+            return addNormals(a, fromBits(b.significand_, b.signExponent_ ^ (subtract ? 0x8000 : 0)));
+        return ofPacked(addSpecialPacked(packed(a), packed(b), subtract));
+    }
+
+    static constexpr SoftExtended addSpecial(SoftExtended a, SoftExtended b, bool subtract)
     {
         if (a.unsupported() || b.unsupported())
             return indefinite();
@@ -306,18 +334,16 @@ private:
     // y's significand moved `apart` places right, in two 64-bit words: the
     // bits left in the place of x's significand, and those below it. Beyond
     // 64 places the bits below keep what falls further out as a sticky lowest
-    // bit: with 63 bits left above it, the rounding of a sum or a difference
-    // sees the same as with all of them.
+    // bit: with 63 bits above it, a sum or a difference rounds as with all of
+    // them, and such a difference cancels at most one bit.
     struct Aligned {
         std::uint64_t high;
         std::uint64_t low;
     };
     [[gnu::always_inline]] static constexpr Aligned aligned(std::uint64_t m, std::uint32_t apart)
     {
-        if (apart == 0)
-            return {m, 0};
-        if (apart < 64)
-            return {m >> apart, m << (64 - apart)};
+        if (apart < 64) [[likely]]
+            return {m >> apart, (m << (63 - apart)) << 1};
         if (apart == 64)
             return {0, m};
         if (apart < 128)
@@ -325,91 +351,68 @@ private:
         return {0, 1};
     }
 
-    // x + y for normal numbers, x not below y in magnitude, in two 64-bit
-    // words: y's bits in x's place and those shifted out below it.
-    [[gnu::always_inline]] static constexpr SoftExtended addNormals(const Parts& x, const Parts& y)
+    // a + b for normal numbers: the larger significand with the smaller's
+    // aligned to it, added or (signs unlike) subtracted as one 128-bit
+    // number in two words with the carry above them, normalized and rounded.
+    [[gnu::always_inline]] static constexpr SoftExtended addNormals(SoftExtended a, SoftExtended b)
     {
-        const auto apart = static_cast<std::uint32_t>(x.exponent - y.exponent);
-        const bool same = x.negative == y.negative;
-        if (!same && apart <= 1)
-            return cancelNormals(x, y, apart);
-        const Aligned a = aligned(y.significand, apart);
-        std::int32_t exponent = x.exponent;
-        if (same) {
-            std::uint64_t sum = x.significand + a.high;
-            std::uint64_t below = a.low;
-            if (sum < a.high) { // the carry: one place right, the lost bit kept as sticky
-                below = (below >> 1) | (below & 1) | (sum << 63);
-                sum = (sum >> 1) | soft::integerBit;
-                ++exponent;
-            }
-            return roundNormal(x.negative, exponent, sum, below);
-        }
-        // y lies two or more places below x, so at most one bit cancels.
-        const std::uint64_t below = 0 - a.low;
-        std::uint64_t difference = x.significand - a.high - (a.low != 0 ? 1 : 0);
-        if ((difference & soft::integerBit) == 0) {
-            difference = (difference << 1) | (below >> 63);
-            --exponent;
-            return roundNormal(x.negative, exponent, difference, below << 1);
-        }
-        return roundNormal(x.negative, exponent, difference, below);
+        const std::uint32_t fieldA = a.signExponent_ & 0x7fff;
+        const std::uint32_t fieldB = b.signExponent_ & 0x7fff;
+        const bool swap = fieldB > fieldA || (fieldB == fieldA && b.significand_ > a.significand_);
+        const std::uint64_t x = swap ? b.significand_ : a.significand_;
+        const std::uint64_t y = swap ? a.significand_ : b.significand_;
+        const std::uint16_t signExponentX = swap ? b.signExponent_ : a.signExponent_;
+        const std::uint32_t apart = swap ? fieldB - fieldA : fieldA - fieldB;
+        const auto unlike = static_cast<std::uint64_t>((a.signExponent_ ^ b.signExponent_) >> 15);
+
+        // x 2^64 + y, or x 2^64 - y as x 2^64 + ~y + 1 (which carries out
+        // of the two words, since x is not below y).
+        const Aligned aligned = SoftExtended::aligned(y, apart);
+        const std::uint64_t flip = 0 - unlike;
+        const std::uint64_t yLow = aligned.low ^ flip;
+        const std::uint64_t yHigh = aligned.high ^ flip;
+        std::uint64_t low = yLow + unlike;
+        const auto carryLow = static_cast<std::uint64_t>(low < yLow);
+        const std::uint64_t partial = x + yHigh;
+        std::uint64_t high = partial + carryLow;
+        const auto carry = static_cast<std::uint64_t>(partial < yHigh) | static_cast<std::uint64_t>(high < partial);
+        const std::uint64_t above = carry ^ unlike;
+        std::int32_t field = static_cast<std::int32_t>(signExponentX & 0x7fff);
+
+        // A sum's carry: one place right, the lost bit kept as sticky.
+        low = above != 0 ? (low >> 1) | (low & 1) | (high << 63) : low;
+        high = above != 0 ? (high >> 1) | soft::integerBit : high;
+        field += static_cast<std::int32_t>(above);
+        const bool negative = (signExponentX >> 15) != 0;
+        // A difference that cancels the whole upper word (or is zero) is rare.
+        if (high == 0) [[unlikely]]
+            return ofPacked(addNormalsExactly(packed(a), packed(b)));
+        // A difference that cancels n bits: n places left, exact for n > 1.
+        const int shift = __builtin_clzll(high);
+        high = (high << shift) | ((low >> 1) >> (63 - shift));
+        low <<= shift;
+        return roundNormalField(negative, field - shift, high, low);
     }
 
-    // x - |y| for normal numbers of opposite signs at most one place apart,
-    // x not below y in magnitude: the difference has at most 65 bits, so it is
-    // exact, or (one place apart, no bit cancelled) has one bit to round.
-    [[gnu::always_inline]] static constexpr SoftExtended cancelNormals(const Parts& x, const Parts& y, std::uint32_t apart)
-    {
-        if (apart == 0) {
-            const std::uint64_t difference = x.significand - y.significand;
-            if (difference == 0)
-                return zero(false);
-            const int shift = soft::leadingZeros(difference);
-            return exactNormal(x.negative, x.exponent - shift, difference << shift);
-        }
-        // 2x - y in units of y's last place: 2^64 + difference, or below 2^64
-        // where the subtraction borrowed.
-        const std::uint64_t doubled = x.significand << 1;
-        const std::uint64_t difference = doubled - y.significand;
-        if (doubled >= y.significand)
-            return roundNormal(x.negative, x.exponent, soft::integerBit | (difference >> 1), difference << 63);
-        const int shift = soft::leadingZeros(difference);
-        return exactNormal(x.negative, x.exponent - 1 - shift, difference << shift);
-    }
-
-    // significand 2^(exponent - 63) exactly, the significand's top bit set;
-    // below the normal range through the general rounding.
-    [[gnu::always_inline]] static constexpr SoftExtended exactNormal(bool negative, std::int32_t exponent,
-                                                                     std::uint64_t significand)
-    {
-        const std::int32_t field = exponent + soft::bias;
-        if (field <= 0) [[unlikely]]
-            return roundAndPack(negative, exponent, static_cast<soft::Wide>(significand) << 64);
-        return fromBits(significand, sign(negative) | static_cast<std::uint16_t>(field));
-    }
-
-    // significand.below 2^(exponent - 63), the significand's top bit set,
+    // significand.below 2^(field - bias - 63), the significand's top bit set,
     // rounded to nearest, ties to even; results beyond the normal range go
     // through the general rounding.
-    [[gnu::always_inline]] static constexpr SoftExtended roundNormal(bool negative, std::int32_t exponent,
-                                                                     std::uint64_t significand, std::uint64_t below)
+    [[gnu::always_inline]] static constexpr SoftExtended roundNormalField(bool negative, std::int32_t field,
+                                                                          std::uint64_t significand, std::uint64_t below)
     {
-        std::int32_t field = exponent + soft::bias;
-        if (field <= 0 || field >= soft::infiniteExponent) [[unlikely]]
-            return roundAndPack(negative, exponent, (static_cast<soft::Wide>(significand) << 64) | below);
+        if (static_cast<std::uint32_t>(field - 1) >= 0x7ffe) [[unlikely]]
+            return ofPacked(roundAndPackPacked(negative, field - soft::bias, (static_cast<soft::Wide>(significand) << 64) | below));
         constexpr std::uint64_t half = soft::integerBit;
-        if (below > half || (below == half && (significand & 1) != 0)) {
-            if (++significand == 0) {
-                significand = soft::integerBit;
-                if (++field == soft::infiniteExponent)
-                    return infinity(negative);
-            }
+        significand += static_cast<std::uint64_t>(below > half) | (static_cast<std::uint64_t>(below == half) & significand & 1);
+        if (significand == 0) [[unlikely]] {
+            significand = soft::integerBit;
+            if (++field == soft::infiniteExponent)
+                return infinity(negative);
         }
         return fromBits(significand, sign(negative) | static_cast<std::uint16_t>(field));
     }
 
-    [[gnu::noinline]] static constexpr SoftExtended addParts(Parts x, Parts y)
+    static constexpr SoftExtended addParts(Parts x, Parts y)
     {
         if (magnitudeBelow(x, y)) {
             const Parts t = x;
@@ -430,20 +433,16 @@ private:
         if (bothNormal(a, b)) [[likely]] {
             // The product of two normal significands has its top bit at 127 or 126.
             const soft::Product product = soft::multiplyWide(a.significand_, b.significand_);
-            std::uint64_t high = product.high;
-            std::uint64_t low = product.low;
-            std::int32_t exponent = a.exponentField() + b.exponentField() - 2 * soft::bias + 1;
-            if ((high & soft::integerBit) == 0) {
-                high = (high << 1) | (low >> 63);
-                low <<= 1;
-                --exponent;
-            }
-            return roundNormal(a.negative() != b.negative(), exponent, high, low);
+            const auto shift = static_cast<int>(1 - (product.high >> 63));
+            const std::uint64_t high = (product.high << shift) | ((product.low >> 63) & static_cast<std::uint64_t>(shift));
+            const std::uint64_t low = product.low << shift;
+            const std::int32_t field = a.exponentField() + b.exponentField() - soft::bias + 1 - shift;
+            return roundNormalField(a.negative() != b.negative(), field, high, low);
         }
-        return multiplySpecial(a, b);
+        return ofPacked(multiplySpecialPacked(packed(a), packed(b)));
     }
 
-    [[gnu::noinline]] static constexpr SoftExtended multiplySpecial(SoftExtended a, SoftExtended b)
+    static constexpr SoftExtended multiplySpecial(SoftExtended a, SoftExtended b)
     {
         if (a.unsupported() || b.unsupported())
             return indefinite();
