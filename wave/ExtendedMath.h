@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 namespace extended {
 
@@ -67,13 +68,19 @@ struct Polynomials {
     static constexpr auto cosCoefficients = taylor<R, 2, 22>();
 };
 
+template <typename R, std::size_t n, std::size_t... i>
+[[gnu::always_inline]] inline R hornerSteps(const std::array<R, n>& c, R x, std::index_sequence<i...>)
+{
+    R p = c[0];
+    ((p = p * x + c[i + 1]), ...);
+    return p;
+}
+
+// Unrolled, so that each step sees its coefficient as a constant.
 template <typename R, std::size_t n>
 [[gnu::always_inline]] inline R horner(const std::array<R, n>& c, R x)
 {
-    R p = c[0];
-    for (std::size_t i = 1; i < n; ++i)
-        p = p * x + c[i];
-    return p;
+    return hornerSteps(c, x, std::make_index_sequence<n - 1>{});
 }
 
 template <typename R>
@@ -115,12 +122,8 @@ template <typename R>
 template <typename R>
 [[gnu::always_inline]] inline R sinInQuadrant(R r, std::uint64_t q)
 {
-    switch (q & 3) {
-    case 0: return sinPoly(r);
-    case 1: return cosPoly(r);
-    case 2: return -sinPoly(r);
-    default: return -cosPoly(r);
-    }
+    const R v = (q & 1) != 0 ? cosPoly(r) : sinPoly(r);
+    return (q & 2) != 0 ? -v : v;
 }
 
 } // namespace detail

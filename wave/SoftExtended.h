@@ -352,8 +352,8 @@ private:
     }
 
     // a + b for normal numbers: the larger significand with the smaller's
-    // aligned to it, added or (signs unlike) subtracted as one 128-bit
-    // number in two words with the carry above them, normalized and rounded.
+    // aligned to it in two words, added or (signs unlike) subtracted,
+    // normalized and rounded.
     [[gnu::always_inline]] static constexpr SoftExtended addNormals(SoftExtended a, SoftExtended b)
     {
         const std::uint32_t fieldA = a.signExponent_ & 0x7fff;
@@ -365,24 +365,20 @@ private:
         const std::uint32_t apart = swap ? fieldB - fieldA : fieldA - fieldB;
         const auto unlike = static_cast<std::uint64_t>((a.signExponent_ ^ b.signExponent_) >> 15);
 
-        // x 2^64 + y, or x 2^64 - y as x 2^64 + ~y + 1 (which carries out
-        // of the two words, since x is not below y).
+        // x 2^64 + y and x 2^64 - y side by side, then the one the signs ask
+        // for: a sum may carry out of the two words, a difference cannot.
         const Aligned aligned = SoftExtended::aligned(y, apart);
-        const std::uint64_t flip = 0 - unlike;
-        const std::uint64_t yLow = aligned.low ^ flip;
-        const std::uint64_t yHigh = aligned.high ^ flip;
-        std::uint64_t low = yLow + unlike;
-        const auto carryLow = static_cast<std::uint64_t>(low < yLow);
-        const std::uint64_t partial = x + yHigh;
-        std::uint64_t high = partial + carryLow;
-        const auto carry = static_cast<std::uint64_t>(partial < yHigh) | static_cast<std::uint64_t>(high < partial);
-        const std::uint64_t above = carry ^ unlike;
+        const std::uint64_t sum = x + aligned.high;
+        const auto carry = static_cast<std::uint64_t>(sum < x) & (unlike ^ 1);
+        const std::uint64_t difference = x - aligned.high - static_cast<std::uint64_t>(aligned.low != 0);
+        std::uint64_t high = unlike != 0 ? difference : sum;
+        std::uint64_t low = unlike != 0 ? 0 - aligned.low : aligned.low;
         std::int32_t field = static_cast<std::int32_t>(signExponentX & 0x7fff);
 
         // A sum's carry: one place right, the lost bit kept as sticky.
-        low = above != 0 ? (low >> 1) | (low & 1) | (high << 63) : low;
-        high = above != 0 ? (high >> 1) | soft::integerBit : high;
-        field += static_cast<std::int32_t>(above);
+        low = carry != 0 ? (low >> 1) | (low & 1) | (high << 63) : low;
+        high = carry != 0 ? (high >> 1) | soft::integerBit : high;
+        field += static_cast<std::int32_t>(carry);
         const bool negative = (signExponentX >> 15) != 0;
         // A difference that cancels the whole upper word (or is zero) is rare.
         if (high == 0) [[unlikely]]
