@@ -57,6 +57,66 @@ constexpr Product multiplyWide(std::uint64_t a, std::uint64_t b)
     return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & lowHalf)};
 }
 
+// (high 2^64) / divisor for high below the divisor and a divisor with its top
+// bit set, in 64-bit divisions of 32-bit digits (Knuth's algorithm D):
+// WebAssembly has no wide division, and a division of 128-bit integers is a
+// call into the runtime there and elsewhere.
+struct Division {
+    std::uint64_t quotient;
+    std::uint64_t remainder;
+};
+
+constexpr Division divideWide(std::uint64_t high, std::uint64_t divisor)
+{
+    constexpr std::uint64_t digit = std::uint64_t{1} << 32;
+    const std::uint64_t d1 = divisor >> 32;
+    const std::uint64_t d0 = divisor & (digit - 1);
+    // Each quotient digit estimated from the divisor's upper digit is at
+    // most two too large.
+    std::uint64_t q1 = high / d1;
+    std::uint64_t rest = high - q1 * d1;
+    while (q1 >= digit || q1 * d0 > (rest << 32)) {
+        --q1;
+        rest += d1;
+        if (rest >= digit)
+            break;
+    }
+    const std::uint64_t middle = (high << 32) - q1 * divisor;
+    std::uint64_t q0 = middle / d1;
+    rest = middle - q0 * d1;
+    while (q0 >= digit || q0 * d0 > (rest << 32)) {
+        --q0;
+        rest += d1;
+        if (rest >= digit)
+            break;
+    }
+    return {(q1 << 32) | q0, (middle << 32) - q0 * divisor};
+}
+
+// x / y for significands with the top bit set: the quotient's leading 64
+// bits, and bits below them that compare with one half as the rest of the
+// quotient does and are zero only where it is; wide where x is not below y,
+// the quotient then in [1, 2), else in (1/2, 1).
+struct Quotient {
+    std::uint64_t significand;
+    std::uint64_t below;
+    bool wide;
+};
+
+constexpr Quotient quotientOf(std::uint64_t x, std::uint64_t y)
+{
+    const bool wide = x >= y;
+    const Division d = divideWide(wide ? x - y : x, y);
+    if (wide)
+        return {integerBit | (d.quotient >> 1), (d.quotient << 63) | static_cast<std::uint64_t>(d.remainder != 0), true};
+    // The rest r / y against one half: r against y - r.
+    const std::uint64_t other = y - d.remainder;
+    const std::uint64_t below = d.remainder > other    ? integerBit | 1
+                                : d.remainder == other ? integerBit
+                                                       : static_cast<std::uint64_t>(d.remainder != 0);
+    return {d.quotient, below, false};
+}
+
 } // namespace soft
 
 // A number in the x87's 80-bit extended format, computed in software exactly
@@ -135,7 +195,7 @@ public:
     [[gnu::always_inline]] friend constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) { return add(a, b, false); }
     [[gnu::always_inline]] friend constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) { return add(a, b, true); }
     [[gnu::always_inline]] friend constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) { return multiply(a, b); }
-    friend constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) { return divide(a, b); }
+    [[gnu::always_inline]] friend constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) { return divide(a, b); }
     constexpr SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
     constexpr SoftExtended& operator-=(SoftExtended b) { return *this = *this - b; }
     constexpr SoftExtended& operator*=(SoftExtended b) { return *this = *this * b; }
@@ -198,9 +258,13 @@ private:
         return roundAndPack(negative, exponent, static_cast<soft::Wide>(m) << 64);
     }
 
+    // An integer's magnitude has at most 64 bits: exact, no rounding.
     static constexpr SoftExtended ofMagnitude(bool negative, std::uint64_t magnitude)
     {
-        return magnitude == 0 ? zero(false) : normalized(negative, 63, magnitude);
+        if (magnitude == 0)
+            return zero(false);
+        const int shift = soft::leadingZeros(magnitude);
+        return fromBits(magnitude << shift, sign(negative) | static_cast<std::uint16_t>(63 - shift + soft::bias));
     }
 
     // m 2^(exponent - 127) rounded to the format: to nearest, ties to even,
@@ -462,7 +526,22 @@ private:
                             (static_cast<soft::Wide>(product.high) << 64) | product.low);
     }
 
-    static constexpr SoftExtended divide(SoftExtended a, SoftExtended b)
+    [[gnu::always_inline]] static constexpr SoftExtended divide(SoftExtended a, SoftExtended b)
+    {
+        if (bothNormal(a, b)) [[likely]] {
+            const soft::Quotient q = soft::quotientOf(a.significand_, b.significand_);
+            const std::int32_t field = a.exponentField() - b.exponentField() + soft::bias - (q.wide ? 0 : 1);
+            return roundNormalField(a.negative() != b.negative(), field, q.significand, q.below);
+        }
+        return ofPacked(divideSpecialPacked(packed(a), packed(b)));
+    }
+
+    [[gnu::noinline]] static constexpr soft::Wide divideSpecialPacked(soft::Wide a, soft::Wide b)
+    {
+        return packed(divideSpecial(ofPacked(a), ofPacked(b)));
+    }
+
+    static constexpr SoftExtended divideSpecial(SoftExtended a, SoftExtended b)
     {
         if (a.unsupported() || b.unsupported())
             return indefinite();
@@ -477,18 +556,12 @@ private:
             return a.isZero() ? indefinite() : infinity(negative);
         if (a.isZero())
             return zero(negative);
+        // Denormals, their significands normalized.
         const Parts x = a.parts();
         const Parts y = b.parts();
-        // x / y 2^128 as q1 2^64 + q2 and a remainder; q1 has 64 or 65 bits.
-        const soft::Wide dividend = static_cast<soft::Wide>(x.significand) << 64;
-        const soft::Wide q1 = dividend / y.significand;
-        const soft::Wide r1 = dividend % y.significand;
-        const soft::Wide q2 = (r1 << 64) / y.significand;
-        const bool rest = (r1 << 64) % y.significand != 0;
-        const bool wide = (q1 >> 64) != 0;
-        const soft::Wide m = wide ? (q1 << 63) | (q2 >> 1) | static_cast<soft::Wide>(((q2 & 1) != 0) || rest)
-                                  : (q1 << 64) | q2 | static_cast<soft::Wide>(rest);
-        return roundAndPack(negative, x.exponent - y.exponent + (wide ? 0 : -1), m);
+        const soft::Quotient q = soft::quotientOf(x.significand, y.significand);
+        return roundAndPack(negative, x.exponent - y.exponent - (q.wide ? 0 : 1),
+                            (static_cast<soft::Wide>(q.significand) << 64) | q.below);
     }
 
     static constexpr bool less(SoftExtended a, SoftExtended b)
