@@ -68,6 +68,8 @@ struct Polynomials {
     static constexpr auto cosCoefficients = taylor<R, 2, 22>();
 };
 
+// The sine's pieces are inlined into it, so that the software type's numbers
+// stay in registers: a call passes them through memory in WebAssembly.
 template <typename R, std::size_t n, std::size_t... i>
 [[gnu::always_inline]] inline R hornerSteps(const std::array<R, n>& c, R x, std::index_sequence<i...>)
 {

@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
-# The sine benchmark (bench/sine_bench) compiled to WebAssembly and run under
-# Node.js: what one sine of the software x87 type costs in the browser's
-# engine. Google Benchmark is built once from Debian's benchmark source into
-# ~/.cache/korvalis. Run `bash scripts/web.sh` once before (emscripten, the
-# deb-src entry); arguments go to the benchmark, for example
+# The model's benchmarks compiled to WebAssembly and run under Node.js: what
+# the software x87 type's sine (sine_bench, the default) and the rows of a
+# frame (wave_bench) cost in the browser's engine. Google Benchmark is built
+# once from Debian's benchmark source into ~/.cache/korvalis. Run
+# `bash scripts/web.sh` once before (emscripten, the deb-src entry); further
+# arguments go to the benchmark, for example
 #
-#   bash scripts/web-sine-bench.sh --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+#   bash scripts/web-bench.sh --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+#   bash scripts/web-bench.sh wave_bench --benchmark_filter=FrameRows
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${KORVALIS_JOBS:-$(nproc)}
 cache=${KORVALIS_CACHE:-$HOME/.cache/korvalis}
-out=$root/build-web/sine-bench
+out=$root/build-web/bench
+bench=sine_bench
+case ${1:-} in
+  sine_bench | wave_bench) bench=$1; shift ;;
+esac
 toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 export NODE_PATH=/usr/share/nodejs
 
@@ -50,9 +56,9 @@ if [ ! -f "$prefix/.complete" ]; then
   rm -rf "$build"
 fi
 
-log "building the sine benchmark for WebAssembly"
+log "building $bench for WebAssembly"
 cmake -S "$root" -B "$out" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
   -DKORVALIS_BUILD_UI=OFF -DKORVALIS_TESTS=OFF -DKORVALIS_BUILD_BENCH=ON -DKORVALIS_BUILD_TOOLS=OFF \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" >/dev/null
-nice -n 19 cmake --build "$out" -j "$jobs" --target sine_bench
-node --no-experimental-fetch "$out/bench/sine_bench.js" "$@"
+nice -n 19 cmake --build "$out" -j "$jobs" --target "$bench"
+node --no-experimental-fetch "$out/bench/$bench.js" "$@"
