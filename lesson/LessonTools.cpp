@@ -71,14 +71,15 @@ LessonTools::LessonTools(ToolHost& host, PictureTools& pictures, PhysicsTools& p
     for (QAction* action : {actions_.open, actions_.save, actions_.reset})
         host_.add(action, ToolHost::Menu::File);
     // A link to the set-up, where the program has a web page: copied, or
-    // shown as a QR code for phones to read from the board.
+    // shown as a QR code for phones to read from the board (Q chooses it
+    // in an open menu).
     if (!PageAddress::base().isEmpty()) {
         actions_.copyLink = new QAction(QCoreApplication::translate("LessonTools", "Kopírovat odkaz na toto nastavení"), this);
         actions_.copyLink->setToolTip(QCoreApplication::translate("LessonTools", "Adresa stránky, která otevře toto nastavení"));
         connect(actions_.copyLink, &QAction::triggered, this,
                 [this] { QGuiApplication::clipboard()->setText(link()); });
         host_.add(actions_.copyLink, ToolHost::Menu::File);
-        actions_.linkCode = new QAction(QCoreApplication::translate("LessonTools", "Zobrazit odkaz jako kód QR"), this);
+        actions_.linkCode = new QAction(QCoreApplication::translate("LessonTools", "Zobrazit odkaz jako kód &QR"), this);
         actions_.linkCode->setToolTip(
             QCoreApplication::translate("LessonTools", "Odkaz na toto nastavení jako velký kód QR přes celou obrazovku, pro telefony žáků"));
         connect(actions_.linkCode, &QAction::triggered, this, &LessonTools::showLinkCode);

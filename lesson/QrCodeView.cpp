@@ -10,6 +10,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -24,15 +25,18 @@ struct Sizes {
     int margin;
     int smallestFont;
     int largestFont;
+    int addressFont;
 };
 
-// From the view's height: a margin of a fortieth, the text between an
-// eightieth (at least 12 pixels) and a twenty-fourth of it, which is about
-// the size of the projector's band, readable across a classroom.
+// From the view's height: a margin of a fortieth; the link between an
+// eightieth (at least 12 pixels) and a twenty-fourth of it, the size of the
+// projector's band; the page's address up to an eighteenth, which is read
+// from the back of a classroom.
 Sizes sizesFor(int height)
 {
     const int smallest = std::max(12, height / 80);
-    return {std::max(4, height / 40), smallest, std::max(smallest, height / 24)};
+    const int largest = std::max(smallest, height / 24);
+    return {std::max(4, height / 40), smallest, largest, std::max(largest, height / 18)};
 }
 
 int textHeight(QFont& font, int pixels, int width, const QString& text)
@@ -41,12 +45,10 @@ int textHeight(QFont& font, int pixels, int width, const QString& text)
     return QFontMetrics(font).boundingRect(QRect(0, 0, width, 1 << 20), textFlags, text).height();
 }
 
-// The largest pixel size from the range at which the text fits the
-// height, or the smallest.
-int fittingFont(QFont& font, const Sizes& sizes, int width, int height, const QString& text)
+// The largest pixel size from low to high at which the text fits the
+// height, or low.
+int fittingFont(QFont& font, int low, int high, int width, int height, const QString& text)
 {
-    int low = sizes.smallestFont;
-    int high = sizes.largestFont;
     while (low < high) {
         const int middle = (low + high + 1) / 2;
         if (textHeight(font, middle, width, text) <= height)
@@ -57,13 +59,40 @@ int fittingFont(QFont& font, const Sizes& sizes, int width, int height, const QS
     return low;
 }
 
-QrCodeView::Layout layoutBelow(QSize size, int top, int modules, const QString& text, QFont font)
+// The largest pixel size from low to high at which the text stays on one
+// line; none where not even low does.
+std::optional<int> oneLineFont(QFont& font, int low, int high, int width, const QString& text)
+{
+    const auto fits = [&](int pixels) {
+        font.setPixelSize(pixels);
+        return QFontMetrics(font).horizontalAdvance(text) <= width;
+    };
+    if (!fits(low))
+        return std::nullopt;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (fits(middle))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low;
+}
+
+QrCodeView::Layout layoutBelow(QSize size, int top, int modules, const QString& address, const QString& text,
+                               QFont font)
 {
     const Sizes sizes = sizesFor(size.height());
     const int width = size.width() - 2 * sizes.margin;
-    const int height = size.height() - sizes.margin - top;
+    QrCodeView::Layout layout;
+    // An address too long for one line wraps, in lines as large as the
+    // link's can be.
+    layout.addressPixels =
+        oneLineFont(font, sizes.smallestFont, sizes.addressFont, width, address).value_or(sizes.largestFont);
+    const int addressHeight = textHeight(font, layout.addressPixels, width, address);
+    const int height = size.height() - sizes.margin - top - addressHeight;
     const int total = modules > 0 ? modules + 2 * QrCode::quietZone : 0;
-    // The largest whole module whose code leaves room for the text in its
+    // The largest whole module whose code leaves room for the link in its
     // smallest size under it.
     int modulePixels = total > 0 ? std::min(width, height * codeShareOfHeight / 100) / total : 0;
     const int smallestText = textHeight(font, sizes.smallestFont, width, text);
@@ -71,13 +100,13 @@ QrCodeView::Layout layoutBelow(QSize size, int top, int modules, const QString& 
         --modulePixels;
     const int side = total * modulePixels;
     const int gap = side > 0 ? sizes.margin : 0;
-    QrCodeView::Layout layout;
     layout.modulePixels = modulePixels;
-    layout.fontPixels = fittingFont(font, sizes, width, height - side - gap, text);
+    layout.fontPixels = fittingFont(font, sizes.smallestFont, sizes.largestFont, width, height - side - gap, text);
     const int written = textHeight(font, layout.fontPixels, width, text);
     const int blockTop = top + std::max(0, (height - side - gap - written) / 2);
     layout.code = QRect((size.width() - side) / 2, blockTop, side, side);
-    layout.text = QRect(sizes.margin, blockTop + side + gap, width, written);
+    layout.address = QRect(sizes.margin, blockTop + side + gap, width, addressHeight);
+    layout.text = QRect(sizes.margin, layout.address.bottom() + 1, width, written);
     return layout;
 }
 
@@ -114,14 +143,18 @@ QString QrCodeView::shownText() const
     return tr("Odkaz je na kód QR příliš dlouhý:") + QLatin1Char('\n') + link_;
 }
 
+// The page's address, without the set-up that the fragment carries.
+QString QrCodeView::address() const { return link_.left(link_.indexOf(QLatin1Char('#'))); }
+
 int QrCodeView::modules() const { return code_ ? code_->size() : 0; }
 
-QrCodeView::Layout QrCodeView::layoutFor(QSize devicePixels, QRect button, int modules, const QString& text, QFont font)
+QrCodeView::Layout QrCodeView::layoutFor(QSize devicePixels, QRect button, int modules, const QString& address,
+                                         const QString& text, QFont font)
 {
-    const Layout beside = layoutBelow(devicePixels, sizesFor(devicePixels.height()).margin, modules, text, font);
-    if (!beside.code.intersects(button) && !beside.text.intersects(button))
+    const Layout beside = layoutBelow(devicePixels, sizesFor(devicePixels.height()).margin, modules, address, text, font);
+    if (!beside.code.intersects(button) && !beside.address.intersects(button) && !beside.text.intersects(button))
         return beside;
-    return layoutBelow(devicePixels, button.bottom() + 1, modules, text, font);
+    return layoutBelow(devicePixels, button.bottom() + 1, modules, address, text, font);
 }
 
 QrCodeView::Layout QrCodeView::currentLayout() const
@@ -130,7 +163,7 @@ QrCodeView::Layout QrCodeView::currentLayout() const
     const QRect button = closeButton_->geometry();
     const QRect deviceButton(QPoint(qFloor(button.left() * ratio), qFloor(button.top() * ratio)),
                              QPoint(qCeil((button.right() + 1) * ratio) - 1, qCeil((button.bottom() + 1) * ratio) - 1));
-    return layoutFor(size() * ratio, deviceButton, modules(), shownText(), font());
+    return layoutFor(size() * ratio, deviceButton, modules(), address(), shownText(), font());
 }
 
 // Painted in device pixels, so that every module is whole pixels of the
@@ -150,10 +183,13 @@ void QrCodeView::paintEvent(QPaintEvent*)
                 if (code_->isDark(x, y))
                     painter.fillRect(QRect(origin + QPoint(x, y) * pixels, QSize(pixels, pixels)), Qt::black);
     }
+    painter.setPen(Qt::black);
     QFont text = font();
+    text.setPixelSize(layout.addressPixels);
+    painter.setFont(text);
+    painter.drawText(layout.address, textFlags, address());
     text.setPixelSize(layout.fontPixels);
     painter.setFont(text);
-    painter.setPen(Qt::black);
     painter.drawText(layout.text, textFlags, shownText());
 }
 

@@ -14,8 +14,9 @@ class QPushButton;
 // A link as a large QR code, full screen on the main window's screen, for
 // pupils to read with their phones from the board: dark modules on white
 // with the quiet zone around them, each module a whole number of the
-// screen's pixels, and the link written under the code as large as the
-// space left allows. Esc, a click or tap anywhere, or the button closes it.
+// screen's pixels; under the code the page's address in large type, read
+// from the back of a classroom, and the whole link as large as the space
+// left allows. Esc, a click or tap anywhere, or the button closes it.
 // It only paints the modules that QrCode gives. The view belongs to the
 // main window and goes with it.
 class QrCodeView : public QWidget {
@@ -35,13 +36,16 @@ public:
     struct Layout {
         QRect code;
         int modulePixels = 0;
+        QRect address;
+        int addressPixels = 0;
         QRect text;
         int fontPixels = 0;
     };
-    // The code has `modules` on a side (0: no code); the text is written
-    // in the font at the pixel size that fits; the code keeps clear of
-    // `button` (the close button's place).
-    static Layout layoutFor(QSize devicePixels, QRect button, int modules, const QString& text, QFont font);
+    // The code has `modules` on a side (0: no code); the address and the
+    // text are written in the font at the pixel sizes that fit; all keep
+    // clear of `button` (the close button's place).
+    static Layout layoutFor(QSize devicePixels, QRect button, int modules, const QString& address,
+                            const QString& text, QFont font);
     Layout currentLayout() const;
 
 protected:
@@ -51,6 +55,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QString address() const;
     QString shownText() const;
     int modules() const;
 

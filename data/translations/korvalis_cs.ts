@@ -627,11 +627,11 @@ Shift+F10); F1 vypíše všechny klávesy.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Zobrazit odkaz jako kód QR</source>
+        <source>Odkaz na toto nastavení jako velký kód QR přes celou obrazovku, pro telefony žáků</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Odkaz na toto nastavení jako velký kód QR přes celou obrazovku, pro telefony žáků</source>
+        <source>Zobrazit odkaz jako kód &amp;QR</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -649,12 +649,12 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
         <translation>The set-up could not be opened from the page&apos;s address “%1”.</translation>
     </message>
     <message>
-        <source>Zobrazit odkaz jako kód QR</source>
-        <translation>Show the link as a QR code</translation>
-    </message>
-    <message>
         <source>Odkaz na toto nastavení jako velký kód QR přes celou obrazovku, pro telefony žáků</source>
         <translation>The link to this set-up as a large full-screen QR code, for the pupils&apos; phones</translation>
+    </message>
+    <message>
+        <source>Zobrazit odkaz jako kód &amp;QR</source>
+        <translation>Show the link as a &amp;QR code</translation>
     </message>
 </context>
 <context>

@@ -43,7 +43,7 @@ TEST_F(LinkItemsTest, WithoutAWebAddressTheLinkItemsAreAbsent)
     EXPECT_EQ(lesson->actions().copyLink, nullptr);
     EXPECT_EQ(lesson->actions().linkCode, nullptr);
     EXPECT_FALSE(inMenu(QStringLiteral("Kopírovat odkaz na toto nastavení")));
-    EXPECT_FALSE(inMenu(QStringLiteral("Zobrazit odkaz jako kód QR")));
+    EXPECT_FALSE(inMenu(QStringLiteral("Zobrazit odkaz jako kód &QR")));
 }
 
 // With an address, the item shows the link of the set-up as it stands, in
@@ -54,7 +54,7 @@ TEST_F(LinkItemsTest, TheCodeItemShowsTheLinkOfTheSetUpAsItStands)
         GTEST_SKIP() << "built without a web address";
     QAction* item = lesson->actions().linkCode;
     ASSERT_NE(item, nullptr);
-    EXPECT_TRUE(inMenu(QStringLiteral("Zobrazit odkaz jako kód QR")));
+    EXPECT_TRUE(inMenu(QStringLiteral("Zobrazit odkaz jako kód &QR")));
     lesson->apply(longestSetup());
     item->trigger();
     QrCodeView* view = lesson->codeView();

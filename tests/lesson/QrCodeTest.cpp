@@ -72,13 +72,15 @@ TEST_F(QrCodeViewTest, ThePaintedCodeReadsBackAsTheLink)
                 std::cout << link.name << ": " << link.link.size() << " characters, version " << shown.code()->version()
                           << ", " << shown.code()->size() << " modules, level "
                           << "LMQH"[static_cast<int>(shown.code()->correction())] << ", " << layout.modulePixels
-                          << " pixels a module, text " << layout.fontPixels << " pixels high at 1280x1024\n";
+                          << " pixels a module, the address's text " << layout.addressPixels << " and the link's "
+                          << layout.fontPixels << " pixels high at 1280x1024\n";
         }
 }
 
-// The code with its quiet zone stands inside the view, clear of the link's
-// text and of the close button; the text stays inside the view; the modules
-// are as large as the projector needs for reading from the back.
+// The code with its quiet zone stands inside the view, clear of the texts
+// and of the close button; the texts stay inside the view, the address at
+// least as large as the link; the modules are as large as a projector
+// needs for reading from the back.
 TEST_F(QrCodeViewTest, TheCodeKeepsItsQuietZoneClear)
 {
     for (const QString& link : {linkOf(LessonSetup{}), linkOf(longestSetup())})
@@ -88,9 +90,14 @@ TEST_F(QrCodeViewTest, TheCodeKeepsItsQuietZoneClear)
             const QRect all(QPoint(0, 0), screen.size);
             const QRect button = view->closeButton()->geometry();
             EXPECT_TRUE(all.contains(layout.code)) << layout.code.x() << "," << layout.code.y();
-            EXPECT_TRUE(all.contains(layout.text));
-            EXPECT_FALSE(layout.code.intersects(layout.text));
+            for (const QRect& text : {layout.address, layout.text}) {
+                EXPECT_TRUE(all.contains(text));
+                EXPECT_FALSE(layout.code.intersects(text));
+                EXPECT_FALSE(button.intersects(text));
+            }
+            EXPECT_FALSE(layout.address.intersects(layout.text));
             EXPECT_FALSE(layout.code.intersects(button));
+            EXPECT_GE(layout.addressPixels, layout.fontPixels);
             EXPECT_EQ(layout.code.width(), (view->code()->size() + 2 * QrCode::quietZone) * layout.modulePixels);
             EXPECT_GE(layout.modulePixels, screen.size.height() >= 1024 ? 5 : 2);
             EXPECT_GE(layout.fontPixels, 12);
@@ -147,7 +154,7 @@ TEST(QrCodeTexts, CzechAndEnglish)
         const char* czech;
         const char* english;
     } texts[] = {
-        {"LessonTools", "Zobrazit odkaz jako kód QR", "Show the link as a QR code"},
+        {"LessonTools", "Zobrazit odkaz jako kód &QR", "Show the link as a &QR code"},
         {"QrCodeView", "Odkaz je na kód QR příliš dlouhý:", "The link is too long for a QR code:"},
     };
     for (const auto& text : texts) {
