@@ -89,8 +89,10 @@ QrCodeView::Layout layoutBelow(QSize size, int top, int modules, const QString& 
     // link's can be.
     layout.addressPixels =
         oneLineFont(font, sizes.smallestFont, sizes.addressFont, width, address).value_or(sizes.largestFont);
+    // The address, and half a margin between it and the link.
     const int addressHeight = textHeight(font, layout.addressPixels, width, address);
-    const int height = size.height() - sizes.margin - top - addressHeight;
+    const int spacing = sizes.margin / 2;
+    const int height = size.height() - sizes.margin - top - addressHeight - spacing;
     const int total = modules > 0 ? modules + 2 * QrCode::quietZone : 0;
     // The largest whole module whose code leaves room for the link in its
     // smallest size under it.
@@ -106,7 +108,7 @@ QrCodeView::Layout layoutBelow(QSize size, int top, int modules, const QString& 
     const int blockTop = top + std::max(0, (height - side - gap - written) / 2);
     layout.code = QRect((size.width() - side) / 2, blockTop, side, side);
     layout.address = QRect(sizes.margin, blockTop + side + gap, width, addressHeight);
-    layout.text = QRect(sizes.margin, layout.address.bottom() + 1, width, written);
+    layout.text = QRect(sizes.margin, layout.address.bottom() + 1 + spacing, width, written);
     return layout;
 }
 
