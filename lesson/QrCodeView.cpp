@@ -95,16 +95,24 @@ QrCodeView::Layout layoutBelow(QSize size, int top, int modules, const QString& 
     const int height = size.height() - sizes.margin - top - addressHeight - spacing;
     const int total = modules > 0 ? modules + 2 * QrCode::quietZone : 0;
     // The largest whole module whose code leaves room for the link in its
-    // smallest size under it.
+    // smallest size under it, but the code keeps at least half the height
+    // (what is read is the code): a link with no room left is cut off.
     int modulePixels = total > 0 ? std::min(width, height * codeShareOfHeight / 100) / total : 0;
     const int smallestText = textHeight(font, sizes.smallestFont, width, text);
-    while (modulePixels > 1 && height - total * modulePixels - sizes.margin < smallestText)
+    while (modulePixels > 1 && height - total * modulePixels - sizes.margin < smallestText &&
+           total * (modulePixels - 1) >= std::min(width, height / 2))
         --modulePixels;
     const int side = total * modulePixels;
     const int gap = side > 0 ? sizes.margin : 0;
+    const int room = std::max(0, height - side - gap);
     layout.modulePixels = modulePixels;
-    layout.fontPixels = fittingFont(font, sizes.smallestFont, sizes.largestFont, width, height - side - gap, text);
-    const int written = textHeight(font, layout.fontPixels, width, text);
+    // The link is never larger than the address above it.
+    layout.fontPixels =
+        fittingFont(font, sizes.smallestFont, std::max(sizes.smallestFont, std::min(sizes.largestFont, layout.addressPixels)),
+                    width, room, text);
+    font.setPixelSize(layout.fontPixels);
+    const int lineSpacing = QFontMetrics(font).lineSpacing();
+    const int written = std::min(textHeight(font, layout.fontPixels, width, text), room / lineSpacing * lineSpacing);
     const int blockTop = top + std::max(0, (height - side - gap - written) / 2);
     layout.code = QRect((size.width() - side) / 2, blockTop, side, side);
     layout.address = QRect(sizes.margin, blockTop + side + gap, width, addressHeight);
