@@ -1,8 +1,10 @@
 #include "lesson/QrCodeView.h"
 
 #include "widgets/ScreenFit.h"
+#include "widgets/TextFont.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -39,10 +41,15 @@ Sizes sizesFor(int height)
     return {std::max(4, height / 40), smallest, largest, std::max(largest, height / 18)};
 }
 
+// Measured by a painter, as the view's painter lays the text out (the
+// font metrics' own layout comes out a pixel a line short with some fonts).
 int textHeight(QFont& font, int pixels, int width, const QString& text)
 {
     font.setPixelSize(pixels);
-    return QFontMetrics(font).boundingRect(QRect(0, 0, width, 1 << 20), textFlags, text).height();
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    painter.setFont(font);
+    return painter.boundingRect(QRect(0, 0, width, 1 << 20), textFlags, text).height();
 }
 
 // The largest pixel size from low to high at which the text fits the
@@ -65,7 +72,7 @@ std::optional<int> oneLineFont(QFont& font, int low, int high, int width, const 
 {
     const auto fits = [&](int pixels) {
         font.setPixelSize(pixels);
-        return QFontMetrics(font).horizontalAdvance(text) <= width;
+        return QFontMetricsF(font).horizontalAdvance(text) <= width;
     };
     if (!fits(low))
         return std::nullopt;
@@ -110,9 +117,12 @@ QrCodeView::Layout layoutBelow(QSize size, int top, int modules, const QString& 
     layout.fontPixels =
         fittingFont(font, sizes.smallestFont, std::max(sizes.smallestFont, std::min(sizes.largestFont, layout.addressPixels)),
                     width, room, text);
-    font.setPixelSize(layout.fontPixels);
-    const int lineSpacing = QFontMetrics(font).lineSpacing();
-    const int written = std::min(textHeight(font, layout.fontPixels, width, text), room / lineSpacing * lineSpacing);
+    // Cut off after the last whole line that has room, at the painter's
+    // spacing of lines.
+    const int oneLine = textHeight(font, layout.fontPixels, width, QStringLiteral("X"));
+    const int lineSpacing = std::max(1, textHeight(font, layout.fontPixels, width, QStringLiteral("X\nX")) - oneLine);
+    const int whole = room < oneLine ? 0 : oneLine + (room - oneLine) / lineSpacing * lineSpacing;
+    const int written = std::min(textHeight(font, layout.fontPixels, width, text), whole);
     const int blockTop = top + std::max(0, (height - side - gap - written) / 2);
     layout.code = QRect((size.width() - side) / 2, blockTop, side, side);
     layout.address = QRect(sizes.margin, blockTop + side + gap, width, addressHeight);
@@ -173,7 +183,7 @@ QrCodeView::Layout QrCodeView::currentLayout() const
     const QRect button = closeButton_->geometry();
     const QRect deviceButton(QPoint(qFloor(button.left() * ratio), qFloor(button.top() * ratio)),
                              QPoint(qCeil((button.right() + 1) * ratio) - 1, qCeil((button.bottom() + 1) * ratio) - 1));
-    return layoutFor(size() * ratio, deviceButton, modules(), address(), shownText(), font());
+    return layoutFor(size() * ratio, deviceButton, modules(), address(), shownText(), textFont(12));
 }
 
 // Painted in device pixels, so that every module is whole pixels of the
@@ -194,12 +204,9 @@ void QrCodeView::paintEvent(QPaintEvent*)
                     painter.fillRect(QRect(origin + QPoint(x, y) * pixels, QSize(pixels, pixels)), Qt::black);
     }
     painter.setPen(Qt::black);
-    QFont text = font();
-    text.setPixelSize(layout.addressPixels);
-    painter.setFont(text);
+    painter.setFont(textFont(layout.addressPixels));
     painter.drawText(layout.address, textFlags, address());
-    text.setPixelSize(layout.fontPixels);
-    painter.setFont(text);
+    painter.setFont(textFont(layout.fontPixels));
     painter.drawText(layout.text, textFlags, shownText());
 }
 
@@ -208,9 +215,7 @@ void QrCodeView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     const Sizes sizes = sizesFor(height());
-    QFont large = font();
-    large.setPixelSize(sizes.smallestFont * 3 / 2);
-    closeButton_->setFont(large);
+    closeButton_->setFont(textFont(sizes.smallestFont * 3 / 2));
     const QSize button = closeButton_->sizeHint().expandedTo(QSize(96, 48));
     closeButton_->setGeometry(QRect(QPoint(width() - sizes.margin - button.width(), sizes.margin), button));
     update();

@@ -14,11 +14,11 @@ class QPushButton;
 // A link as a large QR code, full screen on the main window's screen, for
 // pupils to read with their phones from the board: dark modules on white
 // with the quiet zone around them, each module a whole number of the
-// screen's pixels; under the code the page's address in large type, read
-// from the back of a classroom, and the whole link as large as the space
-// left allows. Esc, a click or tap anywhere, or the button closes it.
-// It only paints the modules that QrCode gives. The view belongs to the
-// main window and goes with it.
+// screen's pixels; under the code, in the program's font, the page's
+// address in large type, read from the back of a classroom, and the whole
+// link as large as the space left allows. Esc, a click or tap anywhere, or
+// the button closes it. It only paints the modules that QrCode gives. The
+// view belongs to the main window and goes with it.
 class QrCodeView : public QWidget {
     Q_OBJECT
 public:

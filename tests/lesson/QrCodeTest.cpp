@@ -8,8 +8,10 @@
 #include "lesson/SetupLink.h"
 #include "tests/lesson/QrReadBack.h"
 #include "widgets/Language.h"
+#include "widgets/TextFont.h"
 
 #include <QCoreApplication>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
@@ -98,6 +100,13 @@ TEST_F(QrCodeViewTest, TheCodeKeepsItsQuietZoneClear)
             EXPECT_FALSE(layout.address.intersects(layout.text));
             EXPECT_FALSE(layout.code.intersects(button));
             EXPECT_GE(layout.addressPixels, layout.fontPixels);
+            // The whole link, as a painter lays it out, stands in its place.
+            QImage device(screen.size, QImage::Format_RGB32);
+            QPainter painter(&device);
+            painter.setFont(textFont(layout.fontPixels));
+            EXPECT_LE(painter.boundingRect(QRect(layout.text.topLeft(), QSize(layout.text.width(), 1 << 20)),
+                                           Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere, link).height(),
+                      layout.text.height()) << "font " << layout.fontPixels;
             EXPECT_EQ(layout.code.width(), (view->code()->size() + 2 * QrCode::quietZone) * layout.modulePixels);
             EXPECT_GE(layout.modulePixels, screen.size.height() >= 1024 ? 5 : 2);
             EXPECT_GE(layout.fontPixels, 12);
