@@ -122,7 +122,9 @@ QrCodeView::Layout layoutBelow(QSize size, int top, int modules, const QString& 
     const int oneLine = textHeight(font, layout.fontPixels, width, QStringLiteral("X"));
     const int lineSpacing = std::max(1, textHeight(font, layout.fontPixels, width, QStringLiteral("X\nX")) - oneLine);
     const int whole = room < oneLine ? 0 : oneLine + (room - oneLine) / lineSpacing * lineSpacing;
-    const int written = std::min(textHeight(font, layout.fontPixels, width, text), whole);
+    const int needed = textHeight(font, layout.fontPixels, width, text);
+    const int written = std::min(needed, whole);
+    layout.linkCut = written < needed;
     const int blockTop = top + std::max(0, (height - side - gap - written) / 2);
     layout.code = QRect((size.width() - side) / 2, blockTop, side, side);
     layout.address = QRect(sizes.margin, blockTop + side + gap, width, addressHeight);

@@ -40,6 +40,9 @@ public:
         int addressPixels = 0;
         QRect text;
         int fontPixels = 0;
+        // Not even the smallest type had room for the whole link: it is
+        // cut off after its last whole line that has.
+        bool linkCut = false;
     };
     // The code has `modules` on a side (0: no code); the address and the
     // text are written in the font at the pixel sizes that fit; all keep

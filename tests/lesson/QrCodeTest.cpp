@@ -100,13 +100,20 @@ TEST_F(QrCodeViewTest, TheCodeKeepsItsQuietZoneClear)
             EXPECT_FALSE(layout.address.intersects(layout.text));
             EXPECT_FALSE(layout.code.intersects(button));
             EXPECT_GE(layout.addressPixels, layout.fontPixels);
-            // The whole link, as a painter lays it out, stands in its place.
+            // The whole link, as a painter lays it out, stands in its place;
+            // only a small screen may have to cut it.
+            if (screen.size.height() >= 1024)
+                EXPECT_FALSE(layout.linkCut);
             QImage device(screen.size, QImage::Format_RGB32);
             QPainter painter(&device);
             painter.setFont(textFont(layout.fontPixels));
-            EXPECT_LE(painter.boundingRect(QRect(layout.text.topLeft(), QSize(layout.text.width(), 1 << 20)),
-                                           Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere, link).height(),
-                      layout.text.height()) << "font " << layout.fontPixels;
+            const int laidOut = painter.boundingRect(QRect(layout.text.topLeft(), QSize(layout.text.width(), 1 << 20)),
+                                                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere, link)
+                                    .height();
+            if (layout.linkCut)
+                EXPECT_LT(layout.text.height(), laidOut);
+            else
+                EXPECT_LE(laidOut, layout.text.height());
             EXPECT_EQ(layout.code.width(), (view->code()->size() + 2 * QrCode::quietZone) * layout.modulePixels);
             EXPECT_GE(layout.modulePixels, screen.size.height() >= 1024 ? 5 : 2);
             EXPECT_GE(layout.fontPixels, 12);
