@@ -6,6 +6,7 @@ import { chromium } from "playwright-core";
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { inputChecks } from "./input.mjs";
+import { checkQrCode } from "./qr.mjs";
 import { checkTiming } from "./timing.mjs";
 
 const [url, references] = process.argv.slice(2);
@@ -181,6 +182,7 @@ try {
   check("no console error after the link", errors.length === 0, errors.join(" | "));
   await linkPage.close();
 
+  await checkQrCode({ page, url, check, setupFragment });
   await checkTiming({ browser, context, url, references, check, findPicture, openPage, setupFragment, executablePath });
 
   // After the first visit the service worker serves the page without a connection.
