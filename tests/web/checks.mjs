@@ -5,6 +5,7 @@
 import { chromium } from "playwright-core";
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
+import { soundChecks } from "./sound.mjs";
 
 const [url, references] = process.argv.slice(2);
 const executablePath = process.env.KORVALIS_CHROMIUM || "/usr/bin/chromium";
@@ -178,6 +179,8 @@ try {
         `${linked.differing} pixels differing`);
   check("no console error after the link", errors.length === 0, errors.join(" | "));
   await linkPage.close();
+
+  await soundChecks(browser, url, check);
 
   // After the first visit the service worker serves the page without a connection.
   await page.evaluate(() => navigator.serviceWorker.ready);
