@@ -82,15 +82,14 @@ void ProbeTool::showBesideMainWindow()
             const QPoint origin = area_->mapToGlobal(QPoint(0, 0));
             const QRect line(*line_.column() - grip, 0, 2 * grip + 1, area_->height());
             const ScreenFit::Desk desk{window.frameGeometry(), area_->visibleRegion().boundingRect().translated(origin),
-                                       screen->availableGeometry(), ScreenFit::frameMargins(window),
+                                       screen->availableGeometry(), ScreenFit::frameBeforeShown(*probeWindow_, window),
                                        line.translated(origin)};
             // The plot may shrink to its minimum; the texts keep their lines.
             const ScreenFit::Wish wish{probeWindow_->sizeHint(), probeWindow_->minimumSizeHint(), [this](int width) {
                                            return probeWindow_->layout()->minimumHeightForWidth(width);
                                        }};
             const QRect placed = ScreenFit::besideWindow(desk, wish);
-            probeWindow_->resize(placed.size());
-            probeWindow_->move(placed.topLeft() - QPoint(desk.frame.left(), desk.frame.top()));
+            ScreenFit::placeClient(*probeWindow_, placed, desk.frame);
         }
         windowPlaced_ = true;
     }
