@@ -403,6 +403,14 @@ Shift+F10); F1 vypíše všechny klávesy.
         <source>Zavřít seznam kláves</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 (v prohlížeči z nabídky %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* Tuto klávesu si prohlížeč nechává pro sebe a program ji nedostane; týž příkaz je v nabídce nahoře v okně.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LanguageTool</name>
@@ -936,6 +944,10 @@ Shift+F10); F1 vypíše všechny klávesy.
     </message>
     <message>
         <source>Lekce o více krocích: další nebo předchozí krok (také šipky, kde je nebere ovládací prvek)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kreslicí plochy</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -425,6 +425,14 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
         <source>Zavřít seznam kláves</source>
         <translation>Close the list of keys</translation>
     </message>
+    <message>
+        <source>%1 (v prohlížeči z nabídky %2)</source>
+        <translation>%1 (in a browser: from the %2 menu)</translation>
+    </message>
+    <message>
+        <source>* Tuto klávesu si prohlížeč nechává pro sebe a program ji nedostane; týž příkaz je v nabídce nahoře v okně.</source>
+        <translation>* The browser keeps this key for itself and the program never gets it; the same command is in the menu at the top of the window.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageTool</name>
@@ -959,6 +967,10 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
     <message>
         <source>Lekce o více krocích: další nebo předchozí krok (také šipky, kde je nebere ovládací prvek)</source>
         <translation>A lesson of several steps: the next or previous step (also the arrow keys where no control takes them)</translation>
+    </message>
+    <message>
+        <source>kreslicí plochy</source>
+        <translation>drawing area&apos;s</translation>
     </message>
 </context>
 <context>

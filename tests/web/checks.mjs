@@ -6,6 +6,7 @@ import { chromium } from "playwright-core";
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { soundChecks } from "./sound.mjs";
+import { inputChecks } from "./input.mjs";
 
 const [url, references] = process.argv.slice(2);
 const executablePath = process.env.KORVALIS_CHROMIUM || "/usr/bin/chromium";
@@ -190,6 +191,8 @@ try {
   check("with the network cut the page loads again from its service worker", offline.differing === 0,
         `${offline.differing} pixels differing`);
   await context.setOffline(false);
+
+  await inputChecks({ browser, url, references, check, findPicture, openPage, shots: process.env.KORVALIS_WEB_SHOTS });
 } finally {
   await browser.close();
 }
