@@ -266,13 +266,16 @@ QRect ScreenFit::fallback(const Desk& desk, const Wish& wish)
     return best.marginsRemoved(desk.frame);
 }
 
+// Shown by setVisible() rather than show(): where the platform shows every
+// window full screen (a browser's page), show() would spread a dialog over
+// the whole page; elsewhere the two are the same. A window-modal dialog
+// starts with no result, as open() would give it.
 void ScreenFit::showInFront(QDialog& dialog, const QWidget& anchor)
 {
     fitToScreen(dialog, anchor);
     if (dialog.windowModality() == Qt::WindowModal)
-        dialog.open();
-    else
-        dialog.show();
+        dialog.setResult(0);
+    dialog.setVisible(true);
     dialog.raise();
     dialog.activateWindow();
 }

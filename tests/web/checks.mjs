@@ -7,6 +7,7 @@ import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { soundChecks } from "./sound.mjs";
 import { inputChecks } from "./input.mjs";
+import { checkTiming } from "./timing.mjs";
 
 const [url, references] = process.argv.slice(2);
 const executablePath = process.env.KORVALIS_CHROMIUM || "/usr/bin/chromium";
@@ -182,6 +183,7 @@ try {
   await linkPage.close();
 
   await soundChecks(browser, url, check);
+  await checkTiming({ browser, context, url, references, check, findPicture, openPage, setupFragment, executablePath });
 
   // After the first visit the service worker serves the page without a connection.
   await page.evaluate(() => navigator.serviceWorker.ready);
