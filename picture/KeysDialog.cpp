@@ -56,6 +56,9 @@ KeysDialog::KeysDialog(QWidget* parent, const std::vector<Row>& rows)
                                                          .arg(shown.meaning, shown.browserMenu)));
     }
     table_->resizeColumnsToContents();
+    // Each row one line high at these widths: the window's height is the
+    // rows' own, not the style's default row height for every row.
+    table_->resizeRowsToContents();
     keysWidth_ = table_->columnWidth(0);
     const int width = table_->horizontalHeader()->length() + 40;
     table_->setWordWrap(true);

@@ -634,6 +634,14 @@ Shift+F10); F1 vypíše všechny klávesy.
         <source>Nastavení se nepodařilo otevřít z adresy stránky „%1“.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Odkaz na toto nastavení jako velký kód QR přes celou obrazovku, pro telefony žáků</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobrazit odkaz jako kód &amp;QR</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LessonWindow</name>
@@ -1185,6 +1193,29 @@ Shift+F10); F1 vypíše všechny klávesy.
     </message>
     <message>
         <source>Promítání kreslicí plochy</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QrCodeView</name>
+    <message>
+        <source>Zavřít</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odkaz jako kód QR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odkaz na toto nastavení jako kód QR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zavřít kód QR (Esc, nebo klepnutí kamkoli)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odkaz je na kód QR příliš dlouhý:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -656,6 +656,14 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
         <source>Nastavení se nepodařilo otevřít z adresy stránky „%1“.</source>
         <translation>The set-up could not be opened from the page&apos;s address “%1”.</translation>
     </message>
+    <message>
+        <source>Odkaz na toto nastavení jako velký kód QR přes celou obrazovku, pro telefony žáků</source>
+        <translation>The link to this set-up as a large full-screen QR code, for the pupils&apos; phones</translation>
+    </message>
+    <message>
+        <source>Zobrazit odkaz jako kód &amp;QR</source>
+        <translation>Show the link as a &amp;QR code</translation>
+    </message>
 </context>
 <context>
     <name>LessonWindow</name>
@@ -1208,6 +1216,29 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
     <message>
         <source>Promítání kreslicí plochy</source>
         <translation>Projection of the drawing area</translation>
+    </message>
+</context>
+<context>
+    <name>QrCodeView</name>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Odkaz jako kód QR</source>
+        <translation>The link as a QR code</translation>
+    </message>
+    <message>
+        <source>Odkaz na toto nastavení jako kód QR</source>
+        <translation>The link to this set-up as a QR code</translation>
+    </message>
+    <message>
+        <source>Zavřít kód QR (Esc, nebo klepnutí kamkoli)</source>
+        <translation>Close the QR code (Esc, or a tap anywhere)</translation>
+    </message>
+    <message>
+        <source>Odkaz je na kód QR příliš dlouhý:</source>
+        <translation>The link is too long for a QR code:</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,8 @@ const ScreenCase screens[] = {
     {{1280, 800}, "a tablet"},
     {{3840, 2160}, "a 4K board"},
     {{800, 600}, "a small screen"},
+    {{800, 1280}, "a tablet held upright"},
+    {{1054, 2281}, "a phone's page of 390 x 844, drawn smaller to hold the window"},
 };
 
 // Every control inside the screen, at least 48 x 48, 8 apart from every
@@ -80,8 +82,11 @@ TEST(ClassroomLayoutTest, EveryControlFitsTheScreenApartFromTheOthersAndLargeEno
                       << layout.picture.width() << " x " << layout.picture.height() << ", bottom buttons "
                       << layout.bottom[0].width() << " x " << layout.bottom[0].height() << "\n";
         }
-        // Folded, the picture has more room than with the panels.
-        EXPECT_GT(L::of(screen.size, false).picture.width(), L::of(screen.size, true).picture.width());
+        // Folded, the picture has more room than with the panels: beside
+        // them, more width; above them, more height.
+        const QRect folded = L::of(screen.size, false).picture;
+        const QRect shown = L::of(screen.size, true).picture;
+        EXPECT_TRUE(folded.contains(shown) && folded != shown) << screen.what;
     }
 }
 

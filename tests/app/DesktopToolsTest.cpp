@@ -44,6 +44,9 @@ TEST_F(DesktopTools, TheKeysWindowShowsEveryRowWithoutScrolling)
     EXPECT_GE(table->rowCount(), 20);
     EXPECT_EQ(table->verticalScrollBar()->maximum(), 0) << "rows hidden below the window";
     EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+    // Nor is the window taller than its rows: no band of empty rows below.
+    EXPECT_LT(table->viewport()->height() - table->verticalHeader()->length(), table->rowHeight(0))
+        << "the viewport " << table->viewport()->height() << " for rows of " << table->verticalHeader()->length();
 }
 
 // On a screen scaled by 3 (1280 × 1024 holds 426 × 341 logical pixels) the

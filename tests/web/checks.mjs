@@ -7,6 +7,7 @@ import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { soundChecks } from "./sound.mjs";
 import { inputChecks } from "./input.mjs";
+import { checkQrCode } from "./qr.mjs";
 import { checkTiming } from "./timing.mjs";
 
 const [url, references] = process.argv.slice(2);
@@ -183,6 +184,7 @@ try {
   await linkPage.close();
 
   await soundChecks(browser, url, check);
+  await checkQrCode({ page, url, check, setupFragment });
   await checkTiming({ browser, context, url, references, check, findPicture, openPage, setupFragment, executablePath });
 
   // After the first visit the service worker serves the page without a connection.
