@@ -1,5 +1,6 @@
 #include "lesson/QrCodeView.h"
 
+#include "picture/PageFullScreen.h"
 #include "widgets/ScreenFit.h"
 #include "widgets/TextFont.h"
 
@@ -137,6 +138,7 @@ QrCodeView::Layout layoutBelow(QSize size, int top, int modules, const QString& 
 QrCodeView::QrCodeView(QWidget& window)
     : QWidget(&window, Qt::Window)
     , closeButton_(new QPushButton(tr("Zavřít"), this))
+    , pageFullScreen_(new PageFullScreen(this))
 {
     setWindowTitle(tr("Odkaz jako kód QR")); // the window system adds the program's name
     setAccessibleName(tr("Odkaz na toto nastavení jako kód QR"));
@@ -146,6 +148,7 @@ QrCodeView::QrCodeView(QWidget& window)
     closeButton_->setToolTip(tr("Zavřít kód QR (Esc, nebo klepnutí kamkoli)"));
     closeButton_->setCursor(Qt::ArrowCursor);
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+    connect(pageFullScreen_, &PageFullScreen::left, this, &QWidget::close);
 }
 
 void QrCodeView::open(const QString& link)
@@ -153,6 +156,7 @@ void QrCodeView::open(const QString& link)
     link_ = link;
     code_ = QrCode::encode(link.toStdString());
     setAccessibleDescription(link);
+    pageFullScreen_->enter();
     ScreenFit::showFullScreenOn(*this, parentWidget()->screen(), screenFollower_);
     setFocus();
     update();
@@ -221,6 +225,12 @@ void QrCodeView::resizeEvent(QResizeEvent* event)
     const QSize button = closeButton_->sizeHint().expandedTo(QSize(96, 48));
     closeButton_->setGeometry(QRect(QPoint(width() - sizes.margin - button.width(), sizes.margin), button));
     update();
+}
+
+void QrCodeView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    pageFullScreen_->leave();
 }
 
 void QrCodeView::keyPressEvent(QKeyEvent* event)

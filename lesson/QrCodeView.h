@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class PageFullScreen;
 class QPushButton;
 
 // A link as a large QR code, full screen on the main window's screen, for
@@ -17,7 +18,8 @@ class QPushButton;
 // screen's pixels; under the code, in the program's font, the page's
 // address in large type, read from the back of a classroom, and the whole
 // link as large as the space left allows. Esc, a click or tap anywhere, or
-// the button closes it. It only paints the modules that QrCode gives. The
+// the button closes it. It only paints the modules that QrCode gives. In
+// the browser it takes the browser's full screen, as the projector does. The
 // view belongs to the main window and goes with it.
 class QrCodeView : public QWidget {
     Q_OBJECT
@@ -56,6 +58,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QString address() const;
@@ -65,5 +68,6 @@ private:
     QString link_;
     std::optional<QrCode> code_;
     QPushButton* closeButton_;
+    PageFullScreen* pageFullScreen_;
     QMetaObject::Connection screenFollower_;
 };

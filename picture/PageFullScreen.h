@@ -8,7 +8,8 @@
 // the click that opens it is the user's gesture the browser asks for) and
 // gives it back as the view closes; when the user leaves it through the
 // browser (Esc, the browser's own control), left() says so and the view
-// closes. Outside the browser the window system's full screen is all there
+// closes. A view opened over another that has the full screen already
+// leaves it to that one. Outside the browser the window system's full screen is all there
 // is, and nothing is done (one small file per platform).
 class PageFullScreen : public QObject {
     Q_OBJECT

@@ -6,11 +6,14 @@
 namespace {
 
 // The browser refuses without a user's gesture; the refusal is no fault of
-// the page's, so it is caught rather than left to the console.
-EM_JS(void, korvalis_request_full_screen, (), {
+// the page's, so it is caught rather than left to the console. Says whether
+// it asked: a page already full screen (another view has it) is left alone.
+EM_JS(int, korvalis_request_full_screen, (), {
     const page = document.documentElement;
-    if (!document.fullscreenElement && page.requestFullscreen)
-        page.requestFullscreen().catch(() => {});
+    if (document.fullscreenElement || !page.requestFullscreen)
+        return 0;
+    page.requestFullscreen().catch(() => {});
+    return 1;
 });
 
 EM_JS(void, korvalis_exit_full_screen, (), {
@@ -38,12 +41,13 @@ PageFullScreen::~PageFullScreen()
 
 void PageFullScreen::enter()
 {
-    entered_ = true;
-    korvalis_request_full_screen();
+    entered_ = korvalis_request_full_screen() != 0;
 }
 
 void PageFullScreen::leave()
 {
+    if (!entered_)
+        return;
     entered_ = false;
     korvalis_exit_full_screen();
 }

@@ -1,7 +1,8 @@
 // The set-up's link as a QR code in the page: the drawing area's menu
 // (Shift+F10, then Q) shows the code full screen; zbarimg (zbar-tools)
 // reads the page's screenshot back as the page's link to the set-up as it
-// stands; Esc closes it.
+// stands, in the browser's full screen; Esc closes it and gives the full
+// screen back.
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -49,8 +50,11 @@ export async function checkQrCode({ page, url, check, setupFragment }) {
     writeFileSync(path.join(process.env.KORVALIS_WEB_SHOTS, "qr-code.png"), await page.screenshot());
   check("the menu's QR code reads back as the page's link to the set-up", read === expected,
         `read ${JSON.stringify(read.slice(0, 120))}…, expected ${JSON.stringify(expected.slice(0, 120))}…`);
+  const fullScreen = () => page.evaluate(() => document.fullscreenElement !== null);
+  check("the QR code takes the browser's full screen", await fullScreen());
 
   await page.keyboard.press("Escape");
   await page.waitForTimeout(1000);
   check("Esc closes the QR code", readCodes(await page.screenshot()) === "");
+  check("closing the QR code gives the full screen back", !(await fullScreen()));
 }
