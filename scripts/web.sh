@@ -90,13 +90,16 @@ qt_options=(
   -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF
   -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF
   -DFEATURE_optimize_size=ON
-  # What the program never reaches, but code it does reach would pull in:
-  # the MIME database (the browser's file chooser filters by name), Markdown
-  # and ODF, style sheets, the Windows style (the page draws with Fusion),
-  # pictures,
-  # movies and the image formats other than PNG and XPM, the graphics view
-  # and effects, gestures and kinetic scrolling, and widgets and dialogs the
-  # program has none of.
+  # The line above optimises Qt's own code for size; the lines below leave
+  # out what the program never reaches but the code it does reach would pull
+  # into the download: the
+  # MIME database (the browser's file chooser filters by name), Markdown and
+  # ODF, style sheets, the Windows style (the page draws with Fusion),
+  # QPicture, movies and the image formats other than PNG and XPM, the
+  # graphics view and effects, gestures and kinetic scrolling, and widgets
+  # and dialogs the program has none of. Accessibility and the tool bar stay:
+  # the program names its controls for screen readers, and Qt Widgets does
+  # not build without QToolBar.
   -DFEATURE_mimetype_database=OFF -DFEATURE_commandlineparser=OFF -DFEATURE_sha3_fast=OFF
   -DFEATURE_gestures=OFF -DFEATURE_sharedmemory=OFF -DFEATURE_systemsemaphore=OFF
   -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_textodfwriter=OFF
