@@ -92,14 +92,86 @@ ClassroomLayout::MotionPanel motionPanel(Stack& stack)
     return panel;
 }
 
+int largestUnit(QSize screen)
+{
+    const int wanted = static_cast<int>(std::lround(std::min(screen.width() / 24.0, screen.height() / 16.0)));
+    return std::clamp(wanted, ClassroomLayout::minimumControl, maximumUnit);
+}
+
+// The bottom row: the buttons side by side, centred, up to three units wide.
+void placeBottomRow(ClassroomLayout& layout, QSize screen)
+{
+    constexpr int count = ClassroomLayout::bottomCount;
+    const int unit = layout.unit;
+    const int bottomTop = screen.height() - margin - unit;
+    const int buttonWidth = std::min(3 * unit, (screen.width() - 2 * margin - (count - 1) * ClassroomLayout::gap) / count);
+    const int rowWidth = count * buttonWidth + (count - 1) * ClassroomLayout::gap;
+    const int rowLeft = (screen.width() - rowWidth) / 2;
+    for (int i = 0; i < count; ++i)
+        layout.bottom[static_cast<std::size_t>(i)] =
+            QRect(rowLeft + i * (buttonWidth + ClassroomLayout::gap), bottomTop, buttonWidth, unit);
+}
+
+// The projector view's box for a frame of this width: the frame's own
+// height and the settings band, a tenth of the box (ProjectorView).
+int pictureHeightFor(int width)
+{
+    return static_cast<int>(std::ceil(width * 545.0 / 993.0 / 0.9)) + 1;
+}
+
+// A screen taller than wide (a phone, a tablet held upright): the picture
+// across the top at the whole width, as high as its frame and band need;
+// the panels side by side in as many columns as the width holds, each at the
+// largest unit that fits, just above the bottom row, where a finger reaches
+// them.
+ClassroomLayout upright(QSize screen, bool panelsShown)
+{
+    constexpr int gap = ClassroomLayout::gap;
+    ClassroomLayout layout;
+    layout.panelsShown = panelsShown;
+    const int largest = largestUnit(screen);
+    const int room = screen.width() - 2 * margin;
+    int unit = ClassroomLayout::minimumControl;
+    int columns = 1;
+    bool found = false;
+    for (int c = 3; c >= 1 && !found; --c)
+        for (int u = largest; u >= ClassroomLayout::minimumControl && !found; --u)
+            if (c * columnWidth(u) + (c - 1) * gap <= room) {
+                unit = u;
+                columns = c;
+                found = true;
+            }
+    layout.unit = unit;
+    layout.columns = columns;
+    placeBottomRow(layout, screen);
+
+    const int bottomTop = layout.bottom[0].top();
+    const int panelsTop = bottomTop - panelGap - panelsHeight(columns, unit);
+    const int panelsWidth = columns * columnWidth(unit) + (columns - 1) * gap;
+    const int panelsLeft = (screen.width() - panelsWidth) / 2;
+    const auto columnLeft = [&](int column) { return panelsLeft + column * (columnWidth(unit) + gap); };
+    Stack first(columnLeft(0), panelsTop, unit);
+    layout.waves[0] = wavePanel(first, unit);
+    Stack second(columnLeft(columns > 1 ? 1 : 0), panelsTop, unit);
+    layout.waves[1] = wavePanel(columns > 1 ? second : first, unit);
+    Stack third(columnLeft(columns - 1), panelsTop, unit);
+    layout.motion = motionPanel(columns == 3 ? third : first);
+
+    const int lowest = (panelsShown ? panelsTop - panelGap : bottomTop - gap) - margin;
+    const int height = panelsShown ? std::min(lowest, pictureHeightFor(room)) : lowest;
+    layout.picture = QRect(margin, margin, room, height);
+    return layout;
+}
+
 } // namespace
 
 ClassroomLayout ClassroomLayout::of(QSize screen, bool panelsShown)
 {
+    if (screen.height() > screen.width())
+        return upright(screen, panelsShown);
     ClassroomLayout layout;
     layout.panelsShown = panelsShown;
-    const int wanted = static_cast<int>(std::lround(std::min(screen.width() / 24.0, screen.height() / 16.0)));
-    const int largest = std::clamp(wanted, minimumControl, maximumUnit);
+    const int largest = largestUnit(screen);
     // The fewest columns of panels that fit above the bottom row, each at
     // the largest unit that fits; failing all, three at the smallest.
     int unit = minimumControl;
@@ -119,14 +191,8 @@ ClassroomLayout ClassroomLayout::of(QSize screen, bool panelsShown)
     layout.unit = unit;
     layout.columns = columns;
 
-    const int bottomTop = screen.height() - margin - unit;
-    const int buttonWidth =
-        std::min(3 * unit, (screen.width() - 2 * margin - (bottomCount - 1) * gap) / bottomCount);
-    const int rowWidth = bottomCount * buttonWidth + (bottomCount - 1) * gap;
-    const int rowLeft = (screen.width() - rowWidth) / 2;
-    for (int i = 0; i < bottomCount; ++i)
-        layout.bottom[static_cast<std::size_t>(i)] =
-            QRect(rowLeft + i * (buttonWidth + gap), bottomTop, buttonWidth, unit);
+    placeBottomRow(layout, screen);
+    const int bottomTop = layout.bottom[0].top();
 
     const int panelsWidth = columns * columnWidth(unit) + (columns - 1) * gap;
     const int panelsLeft = screen.width() - margin - panelsWidth;

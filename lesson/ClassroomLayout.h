@@ -9,7 +9,9 @@
 // Where everything of the classroom view stands on a screen of a size, in
 // logical pixels: the picture as large as the rest allows, a row of large
 // controls along the bottom edge, and on the right the panels of the two
-// waves and of the motion, in as few columns as fit. Every control is at
+// waves and of the motion, in as few columns as fit; on a screen taller
+// than wide, the picture across the top and the panels side by side above
+// the bottom row. Every control is at
 // least `minimumControl` in both directions and `gap` from the next; the
 // size of a control (`unit`) grows with the screen. Folded, the panels give
 // the picture their room.

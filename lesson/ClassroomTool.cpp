@@ -1,11 +1,15 @@
 #include "lesson/ClassroomTool.h"
 
 #include "lesson/ClassroomView.h"
+#include "lesson/PageWidth.h"
 #include "physics/PhysicsTools.h"
 #include "picture/PictureTools.h"
 #include "window/ToolHost.h"
+#include "window/WindowLayout.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QTimer>
 
 ClassroomTool::ClassroomTool(ToolHost& host)
     : QObject(&host.window())
@@ -16,6 +20,27 @@ ClassroomTool::ClassroomTool(ToolHost& host)
     action_->setToolTip(tr("Celá obrazovka s velkými ovládacími prvky pro interaktivní tabuli a tablet"));
     host_.add(action_, ToolHost::Menu::View);
     connect(action_, &QAction::triggered, this, &ClassroomTool::toggle);
+    // A page narrower than the window (a phone, a tablet held upright) gets
+    // the view made for a finger, once the window is shown.
+    if (opensAtStart(PageWidth::of()))
+        host_.window().installEventFilter(this);
+}
+
+bool ClassroomTool::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &host_.window() && event->type() == QEvent::Show) {
+        host_.window().removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] {
+            if (!isShown())
+                toggle();
+        });
+    }
+    return false;
+}
+
+bool ClassroomTool::opensAtStart(std::optional<int> pageWidth)
+{
+    return pageWidth && *pageWidth < layout::windowOnScreen.width();
 }
 
 ClassroomView* ClassroomTool::view() const { return view_; }

@@ -146,6 +146,7 @@ ClassroomView::ClassroomView(ToolHost& host, PictureTools& pictures, PhysicsTool
     picture_->setStyle(pictures_.palette().print());
     picture_->setHeading(pictures_.projectorHeading());
     connect(&pictures_, &PictureTools::projectorHeadingChanged, picture_, &ProjectorView::setHeading);
+    physics_.probe().watch(*picture_, [picture = picture_](QPointF point) { return picture->toArea(point); });
     createBottomRow();
     createWavePanel(1);
     createWavePanel(2);

@@ -70,13 +70,20 @@ LessonTools::LessonTools(ToolHost& host, PictureTools& pictures, PhysicsTools& p
     actions_.reset->setToolTip(QCoreApplication::translate("LessonTools", "Obraz jako po spuštění programu"));
     for (QAction* action : {actions_.open, actions_.save, actions_.reset})
         host_.add(action, ToolHost::Menu::File);
-    // A link to the set-up, where the program has a web page.
+    // A link to the set-up, where the program has a web page: copied, or
+    // shown as a QR code for phones to read from the board (Q chooses it
+    // in an open menu).
     if (!PageAddress::base().isEmpty()) {
-        auto* copyLink = new QAction(QCoreApplication::translate("LessonTools", "Kopírovat odkaz na toto nastavení"), this);
-        copyLink->setToolTip(QCoreApplication::translate("LessonTools", "Adresa stránky, která otevře toto nastavení"));
-        connect(copyLink, &QAction::triggered, this,
+        actions_.copyLink = new QAction(QCoreApplication::translate("LessonTools", "Kopírovat odkaz na toto nastavení"), this);
+        actions_.copyLink->setToolTip(QCoreApplication::translate("LessonTools", "Adresa stránky, která otevře toto nastavení"));
+        connect(actions_.copyLink, &QAction::triggered, this,
                 [this] { QGuiApplication::clipboard()->setText(link()); });
-        host_.add(copyLink, ToolHost::Menu::File);
+        host_.add(actions_.copyLink, ToolHost::Menu::File);
+        actions_.linkCode = new QAction(QCoreApplication::translate("LessonTools", "Zobrazit odkaz jako kód &QR"), this);
+        actions_.linkCode->setToolTip(
+            QCoreApplication::translate("LessonTools", "Odkaz na toto nastavení jako velký kód QR přes celou obrazovku, pro telefony žáků"));
+        connect(actions_.linkCode, &QAction::triggered, this, &LessonTools::showLinkCode);
+        host_.add(actions_.linkCode, ToolHost::Menu::File);
     }
     // The page's address may carry a set-up: it opens once the window shows.
     if (const auto text = SetupLink::setupText(PageAddress::fragment()))
@@ -162,6 +169,14 @@ bool LessonTools::openFile(const QString& path)
 QString LessonTools::link() const
 {
     return SetupLink::link(PageAddress::base(), SetupFormat::write(current()));
+}
+
+// The link of the set-up as it stands when asked; the view keeps it.
+void LessonTools::showLinkCode()
+{
+    if (!codeView_)
+        codeView_ = new QrCodeView(host_.window());
+    codeView_->open(link());
 }
 
 bool LessonTools::openText(const QByteArray& text)

@@ -2,6 +2,7 @@
 
 #include "lesson/Lesson.h"
 #include "lesson/LessonSetup.h"
+#include "lesson/QrCodeView.h"
 #include "widgets/FileChooser.h"
 
 #include <QFileDialog>
@@ -53,6 +54,9 @@ public:
         QAction* open = nullptr;
         QAction* save = nullptr;
         QAction* reset = nullptr;
+        // Only where the program has a web page (PageAddress).
+        QAction* copyLink = nullptr;
+        QAction* linkCode = nullptr;
     };
     const Actions& actions() const { return actions_; }
 
@@ -61,11 +65,14 @@ public:
     QString folder() const { return files_->folder(); }
     QFileDialog* fileDialog() const { return files_->dialog(); }
     QMessageBox* errorBox() const { return files_->errorBox(); }
+    // The full-screen QR code of the link, once it was asked for.
+    QrCodeView* codeView() const { return codeView_; }
 
 public slots:
     void showOpenDialog();
     void showSaveDialog();
     void startAgain();
+    void showLinkCode();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -83,5 +90,6 @@ private:
     ReflectionTool& reflection_;
     Actions actions_;
     FileChooser* files_;
+    QPointer<QrCodeView> codeView_;
     std::function<void(const Lesson&)> lessonOpened_;
 };

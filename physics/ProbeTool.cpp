@@ -14,7 +14,9 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -67,6 +69,9 @@ void ProbeTool::remove()
     probeWindow_->hide();
     area_->setMouseTracking(false);
     area_->unsetCursor();
+    for (const Watched& other : watched_)
+        if (other.picture)
+            other.picture->unsetCursor();
     emit presenceChanged(false);
 }
 
@@ -82,15 +87,14 @@ void ProbeTool::showBesideMainWindow()
             const QPoint origin = area_->mapToGlobal(QPoint(0, 0));
             const QRect line(*line_.column() - grip, 0, 2 * grip + 1, area_->height());
             const ScreenFit::Desk desk{window.frameGeometry(), area_->visibleRegion().boundingRect().translated(origin),
-                                       screen->availableGeometry(), ScreenFit::frameMargins(window),
+                                       screen->availableGeometry(), ScreenFit::frameBeforeShown(*probeWindow_, window),
                                        line.translated(origin)};
             // The plot may shrink to its minimum; the texts keep their lines.
             const ScreenFit::Wish wish{probeWindow_->sizeHint(), probeWindow_->minimumSizeHint(), [this](int width) {
                                            return probeWindow_->layout()->minimumHeightForWidth(width);
                                        }};
             const QRect placed = ScreenFit::besideWindow(desk, wish);
-            probeWindow_->resize(placed.size());
-            probeWindow_->move(placed.topLeft() - QPoint(desk.frame.left(), desk.frame.top()));
+            ScreenFit::placeClient(*probeWindow_, placed, desk.frame);
         }
         windowPlaced_ = true;
     }
@@ -99,21 +103,48 @@ void ProbeTool::showBesideMainWindow()
 
 // It may see the area's last events while the window is being destroyed,
 // so it touches only the area.
+void ProbeTool::watch(QWidget& picture, ToArea toArea)
+{
+    watched_.push_back({&picture, std::move(toArea)});
+    picture.installEventFilter(this);
+}
+
+std::optional<QPointF> ProbeTool::areaPoint(const QObject* watched, QPointF position) const
+{
+    if (watched == area_)
+        return position;
+    for (const Watched& other : watched_)
+        if (other.picture == watched)
+            return other.toArea(position);
+    return std::nullopt;
+}
+
 bool ProbeTool::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != area_)
-        return false;
-    if (event->type() == QEvent::ContextMenu) {
+    const auto type = event->type();
+    if (type == QEvent::ContextMenu) {
         const auto* menu = static_cast<QContextMenuEvent*>(event);
-        // A finger held on the line takes the probe away instead of the menu.
-        if (LongPress::isTouch(*menu) && nearLine(menu->pos().x(), true)) {
-            remove();
-            return true;
-        }
-        clickedColumn_ = clampColumn(menu->pos().x());
-        return false;
+        const std::optional<QPointF> at = areaPoint(watched, menu->pos());
+        return at && contextMenu(*menu, *at);
     }
-    return mouseEvent(event);
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const std::optional<QPointF> at = areaPoint(watched, mouse->position());
+    return at && mouseEvent(*static_cast<QWidget*>(watched), *mouse, *at);
+}
+
+// A finger held on the line takes the probe away instead of the menu; else
+// the menu's "here" is where it was opened.
+bool ProbeTool::contextMenu(const QContextMenuEvent& menu, QPointF at)
+{
+    const auto x = static_cast<std::int32_t>(std::floor(at.x()));
+    if (LongPress::isTouch(menu) && nearLine(x, true)) {
+        remove();
+        return true;
+    }
+    clickedColumn_ = clampColumn(x);
+    return false;
 }
 
 bool ProbeTool::nearLine(std::int32_t x, bool byTouch) const
@@ -124,17 +155,22 @@ bool ProbeTool::nearLine(std::int32_t x, bool byTouch) const
 // Ctrl+click puts the probe at the column; a press on its line, give or
 // take the grip, drags it until the button is released. A finger's events
 // go on to the area's long press too, which tells a held finger from a drag.
-bool ProbeTool::mouseEvent(QEvent* event)
+// Ctrl+click puts the probe at the column; a press on its line, give or
+// take the grip, drags it until the button is released. A press beside the
+// area in another picture (its bars, its settings band) neither puts nor
+// takes the probe. A finger's events go on to the long press too, which
+// tells a held finger from a drag.
+bool ProbeTool::mouseEvent(QWidget& widget, const QMouseEvent& mouse, QPointF at)
 {
-    const auto type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
-        return false;
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    const std::int32_t x = mouse->position().toPoint().x();
-    const bool byTouch = LongPress::isTouch(*mouse);
+    const auto type = mouse.type();
+    const auto x = static_cast<std::int32_t>(std::floor(at.x()));
+    const bool byTouch = LongPress::isTouch(mouse);
     const bool taken = !byTouch;
-    if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
-        if (mouse->modifiers() & Qt::ControlModifier) {
+    const bool inArea = QRectF(0, 0, wave::areaWidth, wave::areaHeight).contains(at);
+    if (type == QEvent::MouseButtonPress && mouse.button() == Qt::LeftButton) {
+        if (!inArea)
+            return false;
+        if (mouse.modifiers() & Qt::ControlModifier) {
             place(x);
             return true;
         }
@@ -149,15 +185,15 @@ bool ProbeTool::mouseEvent(QEvent* event)
         dragging_ = false;
         return taken;
     }
-    if (type == QEvent::MouseMove && !byTouch)
-        setHoverCursor(nearLine(x, false));
+    if (type == QEvent::MouseMove && !byTouch && inArea)
+        setHoverCursor(widget, nearLine(x, false));
     return false;
 }
 
-void ProbeTool::setHoverCursor(bool nearLine)
+void ProbeTool::setHoverCursor(QWidget& widget, bool nearLine)
 {
     if (nearLine)
-        area_->setCursor(Qt::SizeHorCursor);
+        widget.setCursor(Qt::SizeHorCursor);
     else
-        area_->unsetCursor();
+        widget.unsetCursor();
 }

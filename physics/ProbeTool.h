@@ -3,12 +3,17 @@
 #include "physics/ProbeLine.h"
 
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <vector>
 
 class Image;
+class QContextMenuEvent;
+class QMouseEvent;
 class ProbeWindow;
 class ToolHost;
 
@@ -38,6 +43,13 @@ public:
     // clicked, or the middle of the area when a key opened it.
     std::int32_t menuColumn() const { return menuColumn_; }
 
+    // Maps a point of another picture of the drawing area to the area's
+    // logical pixels (outside the area where the point is beside the picture).
+    using ToArea = std::function<QPointF(QPointF)>;
+    // The mouse and a finger drag the line, put the probe and take it away in
+    // that picture as they do in the area (the classroom view's picture).
+    void watch(QWidget& picture, ToArea toArea);
+
 signals:
     void presenceChanged(bool present);
 
@@ -45,10 +57,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool mouseEvent(QEvent* event);
+    struct Watched {
+        QPointer<QWidget> picture;
+        ToArea toArea;
+    };
+    // The area's point of an event's position in a watched widget.
+    std::optional<QPointF> areaPoint(const QObject* watched, QPointF position) const;
+    bool contextMenu(const QContextMenuEvent& menu, QPointF at);
+    bool mouseEvent(QWidget& widget, const QMouseEvent& mouse, QPointF at);
     bool nearLine(std::int32_t x, bool byTouch) const;
     void showBesideMainWindow();
-    void setHoverCursor(bool nearLine);
+    void setHoverCursor(QWidget& widget, bool nearLine);
 
     ToolHost& host_;
     Image* const area_;
@@ -56,6 +75,7 @@ private:
     QPointer<ProbeWindow> probeWindow_;
     bool dragging_ = false;
     bool windowPlaced_ = false;
+    std::vector<Watched> watched_;
     std::optional<std::int32_t> clickedColumn_;
     std::int32_t menuColumn_;
 };

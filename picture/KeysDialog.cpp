@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTableWidget>
@@ -41,11 +42,23 @@ KeysDialog::KeysDialog(QWidget* parent, const std::vector<Row>& rows)
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->verticalHeader()->hide();
+    bool marked = false;
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-        table_->setItem(row, 0, new QTableWidgetItem(rows[static_cast<std::size_t>(row)].keys));
-        table_->setItem(row, 1, new QTableWidgetItem(rows[static_cast<std::size_t>(row)].meaning));
+        const Row& shown = rows[static_cast<std::size_t>(row)];
+        if (shown.browserMenu.isEmpty()) {
+            table_->setItem(row, 0, new QTableWidgetItem(shown.keys));
+            table_->setItem(row, 1, new QTableWidgetItem(shown.meaning));
+            continue;
+        }
+        marked = true;
+        table_->setItem(row, 0, new QTableWidgetItem(shown.keys + QStringLiteral(" *")));
+        table_->setItem(row, 1, new QTableWidgetItem(tr("%1 (v prohlížeči z nabídky %2)")
+                                                         .arg(shown.meaning, shown.browserMenu)));
     }
     table_->resizeColumnsToContents();
+    // Each row one line high at these widths: the window's height is the
+    // rows' own, not the style's default row height for every row.
+    table_->resizeRowsToContents();
     keysWidth_ = table_->columnWidth(0);
     const int width = table_->horizontalHeader()->length() + 40;
     table_->setWordWrap(true);
@@ -62,9 +75,17 @@ KeysDialog::KeysDialog(QWidget* parent, const std::vector<Row>& rows)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
+    if (marked) {
+        browserNote_ = new QLabel(tr("* Tuto klávesu si prohlížeč nechává pro sebe a program ji nedostane; "
+                                     "týž příkaz je v nabídce nahoře v okně."),
+                                  this);
+        browserNote_->setWordWrap(true);
+        layout->addWidget(browserNote_);
+    }
     layout->addWidget(table_);
     layout->addWidget(buttons);
-    resize(std::max(width, 520), fullHeight(*layout, *buttons));
+    const int dialogWidth = std::max(width, 520);
+    resize(dialogWidth, fullHeight(*layout, *buttons, dialogWidth));
 }
 
 // The keys take at most two fifths of the width, so that what they do
@@ -77,12 +98,16 @@ void KeysDialog::resizeEvent(QResizeEvent* event)
 }
 
 // The height at which every row shows without scrolling.
-int KeysDialog::fullHeight(const QLayout& layout, const QWidget& buttons) const
+int KeysDialog::fullHeight(const QLayout& layout, const QWidget& buttons, int dialogWidth) const
 {
     const QMargins margins = layout.contentsMargins();
     const int tableHeight = table_->horizontalHeader()->sizeHint().height() + table_->verticalHeader()->length()
                             + 2 * table_->frameWidth();
-    return margins.top() + tableHeight + layout.spacing() + buttons.sizeHint().height() + margins.bottom();
+    const int noteHeight = browserNote_ ? browserNote_->heightForWidth(dialogWidth - margins.left() - margins.right())
+                                                + layout.spacing()
+                                        : 0;
+    return margins.top() + noteHeight + tableHeight + layout.spacing() + buttons.sizeHint().height()
+           + margins.bottom();
 }
 
 QString KeysDialog::keyName(const QKeySequence& key)

@@ -56,6 +56,15 @@ void collectKeyed(const QList<QAction*>& actions, std::vector<const QAction*>& k
     }
 }
 
+void collectAll(const QList<QAction*>& actions, std::vector<const QAction*>& items)
+{
+    for (const QAction* action : actions) {
+        items.push_back(action);
+        if (action->menu())
+            collectAll(action->menu()->actions(), items);
+    }
+}
+
 } // namespace
 
 PictureTools::PictureTools(ToolHost& host)
@@ -160,7 +169,7 @@ bool PictureTools::writePicture(const QString& path, const FramePicture& picture
 
 void PictureTools::toggleProjector() { projector_->toggle(); }
 
-std::vector<KeysDialog::Row> PictureTools::keyRows() const
+std::vector<KeysDialog::Row> PictureTools::keyRows(bool inPage) const
 {
     std::vector<const QAction*> keyed;
     collectKeyed(host_.window().actions(), keyed);
@@ -168,14 +177,31 @@ std::vector<KeysDialog::Row> PictureTools::keyRows() const
     std::vector<KeysDialog::Row> rows;
     for (const QAction* action : keyed) {
         QStringList keys;
-        for (const QKeySequence& key : action->shortcuts())
+        bool browserTakes = false;
+        for (const QKeySequence& key : action->shortcuts()) {
             keys << KeysDialog::keyName(key);
-        rows.push_back({keys.join(QStringLiteral(", ")), plainText(action)});
+            browserTakes = browserTakes || BrowserKeys::takes(key);
+        }
+        rows.push_back({keys.join(QStringLiteral(", ")), plainText(action),
+                        inPage && browserTakes ? barMenuOf(*action) : QString()});
     }
     rows.push_back(menuBarRow());
     for (const auto& [keys, meaning] : controlKeys)
         rows.push_back({tr(keys), tr(meaning)});
     return rows;
+}
+
+// The title of the bar's menu that holds the action, in a submenu too; the
+// drawing area's menu where the bar has it nowhere.
+QString PictureTools::barMenuOf(const QAction& action) const
+{
+    for (const ToolHost::Menu menu : ToolHost::menus) {
+        std::vector<const QAction*> items;
+        collectAll(host_.menu(menu)->actions(), items);
+        if (std::find(items.begin(), items.end(), &action) != items.end())
+            return plainText(host_.menu(menu)->menuAction());
+    }
+    return tr("kreslicí plochy");
 }
 
 // Alt and a menu's underlined letter open that menu of the bar.

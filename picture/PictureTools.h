@@ -2,6 +2,7 @@
 
 #include "picture/AboutBox.h"
 #include "picture/FramePicture.h"
+#include "picture/BrowserKeys.h"
 #include "picture/KeysDialog.h"
 #include "picture/PictureSaving.h"
 #include "picture/ProjectorControl.h"
@@ -50,8 +51,9 @@ public:
     void setPictureNote(std::function<FramePicture::Note()> note) { pictureNote_ = std::move(note); }
 
     // The rows of the keys window: every key the window and the projector
-    // answer, the controls' own keys included.
-    std::vector<KeysDialog::Row> keyRows() const;
+    // answer, the controls' own keys included; in a web page, the keys the
+    // browser keeps name the menu of their command.
+    std::vector<KeysDialog::Row> keyRows(bool inPage = BrowserKeys::inPage()) const;
 
     // Writes the picture into the file; a failure shows an error box.
     bool writePicture(const QString& path, const FramePicture& picture);
@@ -85,6 +87,7 @@ private:
     void createMenuActions();
     QAction* addAction(const QString& text, const QKeySequence& key, void (PictureTools::*slot)());
     KeysDialog::Row menuBarRow() const;
+    QString barMenuOf(const QAction& action) const;
     QWidget* dialogParent() const;
     void showInFront(QDialog& dialog) const;
     qreal pictureRatio() const;

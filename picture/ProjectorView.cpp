@@ -3,6 +3,7 @@
 #include "wave/DrawingArea.h"
 #include "frame/FrameOverlay.h"
 #include "picture/FramePicture.h"
+#include "picture/PageFullScreen.h"
 #include "picture/PictureSnapshot.h"
 #include "widgets/LongPress.h"
 #include "widgets/ScreenFit.h"
@@ -39,12 +40,18 @@ ProjectorView::ProjectorView(ToolHost& host, QWidget* parent)
     setFocusPolicy(parent ? Qt::NoFocus : Qt::StrongFocus);
     new LongPress(*this);
     connect(&host_, &ToolHost::frameShown, this, &ProjectorView::redraw);
+    if (!parent) {
+        pageFullScreen_ = new PageFullScreen(this);
+        connect(pageFullScreen_, &PageFullScreen::left, this, &QWidget::close);
+    }
 }
 
 ProjectorView::~ProjectorView() = default;
 
 void ProjectorView::open()
 {
+    if (pageFullScreen_)
+        pageFullScreen_->enter();
     ScreenFit::showFullScreenOn(*this, host_.window().screen(), screenFollower_);
     redraw();
 }
@@ -69,6 +76,12 @@ ProjectorView::Layout ProjectorView::layoutFor(QSize viewSize)
     layout.band = QRect(left, layout.picture.bottom() + 1, picture.width(), bandHeight);
     layout.scale = scale;
     return layout;
+}
+
+QPointF ProjectorView::toArea(QPointF point) const
+{
+    const Layout layout = currentLayout();
+    return (point - QPointF(layout.picture.topLeft())) / layout.scale;
 }
 
 // The canvas follows the view's size and the screen's pixel ratio.
@@ -162,6 +175,8 @@ void ProjectorView::keyPressEvent(QKeyEvent* event)
 void ProjectorView::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
+    if (pageFullScreen_)
+        pageFullScreen_->leave();
     emit closed();
 }
 

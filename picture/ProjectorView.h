@@ -6,6 +6,7 @@
 #include "picture/PictureSnapshot.h"
 #include "picture/TracePalette.h"
 
+#include <QPointF>
 #include <QRect>
 #include <QStringList>
 #include <QWidget>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class PageFullScreen;
 class ToolHost;
 
 // The drawing area alone, full screen on the main window's screen, for a
@@ -21,8 +23,9 @@ class ToolHost;
 // the main window it draws the frame anew at the screen's device pixels from
 // the same state and settings, so lines stay sharp and their widths grow with
 // the picture. Esc closes it; the menu opens as in the main window. The view
-// belongs to the main window and goes with it. Given a parent, it is a part
-// of that view instead of a window of its own.
+// belongs to the main window and goes with it; in a web page it takes the
+// browser's full screen, and leaving that closes it. Given a parent, it is a
+// part of that view instead of a window of its own.
 class ProjectorView : public QWidget {
     Q_OBJECT
 public:
@@ -46,6 +49,9 @@ public:
     };
     static Layout layoutFor(QSize viewSize);
     Layout currentLayout() const { return layoutFor(size()); }
+    // The drawing area's logical pixel under a point of the view (outside the
+    // area where the point is beside the picture).
+    QPointF toArea(QPointF point) const;
     // The frame as last drawn, at the screen's device pixels.
     const Canvas* canvas() const { return canvas_.get(); }
 
@@ -78,4 +84,5 @@ private:
     wave::DeflectionCache deflections_;
     QStringList lines_;
     QMetaObject::Connection screenFollower_;
+    PageFullScreen* pageFullScreen_ = nullptr; // the window's, not a part's
 };

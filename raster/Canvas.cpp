@@ -162,6 +162,10 @@ void Canvas::paintOver(const std::function<void(QPainter&)>& paint)
     bitmap_.ground.reset();
     {
         QPainter painter(&image_);
+        // Qt's painter scales by a device pixel ratio of 1 or more only, so a
+        // bitmap smaller than its logical size is scaled here.
+        if (const qreal ratio = image_.devicePixelRatio(); ratio < 1)
+            painter.scale(ratio, ratio);
         paint(painter);
     }
     changed();

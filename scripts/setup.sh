@@ -7,7 +7,7 @@ packages=(
   g++ make cmake pkgconf
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-private-dev libgl-dev qt6-qpa-plugins fonts-liberation zlib1g-dev
-  qt6-multimedia-dev libpulse-dev pulseaudio-utils libgif-dev poppler-utils
+  qt6-multimedia-dev libpulse-dev pulseaudio-utils libgif-dev libqrcodegen-dev zbar-tools poppler-utils
   qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
   xvfb xauth xdotool xclip x11-utils x11-apps imagemagick librsvg2-bin libxcb1-dev
   desktop-file-utils shared-mime-info appstream dpkg-dev file valgrind openbox dbus-daemon

@@ -31,6 +31,7 @@ pictures=$out/linux-pictures
 rm -rf "$pictures"
 mkdir -p "$pictures"
 QT_QPA_PLATFORM=offscreen "$linux/tests/area_picture/area_picture" "$pictures" >/dev/null
+QT_QPA_PLATFORM=offscreen "$linux/tests/area_picture/area_picture" "$pictures" "$root/tests/web/stopped.korvalis" >/dev/null
 
 # playwright-core from the project's lock file; it never downloads a browser.
 log "playwright-core for the checks"

@@ -243,7 +243,7 @@ build_program() {
   log "building Korvalis for WebAssembly"
   export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root} CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
   "$qt/bin/qt-cmake" -S "$root" -B "$out/build" -G Ninja \
-    -DCMAKE_PREFIX_PATH="$(giflib_prefix)" -DCMAKE_FIND_ROOT_PATH="$(giflib_prefix)" \
+    -DCMAKE_PREFIX_PATH="$(giflib_prefix);$qrcodegen" -DCMAKE_FIND_ROOT_PATH="$(giflib_prefix);$qrcodegen" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_BUILD_TYPE=Release -DKORVALIS_TESTS=OFF -DKORVALIS_BUILD_BENCH=OFF -DKORVALIS_BUILD_TOOLS=OFF \
     -DKORVALIS_SOUND=OFF -DKORVALIS_QT_STYLE_IMAGES="$(fetch_qt_source)/src/widgets/styles/images" >/dev/null
@@ -303,6 +303,7 @@ emsdk_standin
 build_qt
 build_gtest
 build_giflib
+qrcodegen=$(bash "$root/scripts/qrcodegen.sh" wasm)
 build_model_tests
 build_program "$(qt_prefix)"
 version=$(program_version)

@@ -430,9 +430,8 @@ check_signing() {
 
 # The probe window (Ctrl and a click in the middle of the drawing area, at
 # 8 + 496, 22 + 72 + 272 of the window's 1014 pixels' width) and the keys
-# window (F1): the keys window on the screen, as the main window is; where
-# the probe window stands is printed (under Wine it may still end a pixel
-# or two past the screen's right edge).
+# window (F1): each on the screen with the frame that Wine draws, as the
+# main window is.
 tool_windows_on_screen() {
   local main=$1 dpi=$2 window off=0 X=0 Y=0 WIDTH=0 HEIGHT=0
   eval "$(xdotool getwindowgeometry --shell "$main" 2>/dev/null)"
@@ -447,7 +446,6 @@ tool_windows_on_screen() {
     X=0 Y=0 WIDTH=0 HEIGHT=0
     eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null)"
     echo "        $(xdotool getwindowname "$window"): $WIDTH × $HEIGHT at $X, $Y"
-    case $(xdotool getwindowname "$window") in Sonda*) continue ;; esac
     if [ "$X" -lt 0 ] || [ "$Y" -lt 0 ] || [ $((X + WIDTH)) -gt 1920 ] || [ $((Y + HEIGHT)) -gt 1080 ]; then
       off=1
     fi
@@ -483,7 +481,7 @@ check_dpi_fit() {
       import -window root "$work/dpi-$dpi.png" 2>/dev/null
       size="$WIDTH × $HEIGHT at $X, $Y"
       [ "$WIDTH" -gt 0 ] || status=1
-      [ "$dpi" = 96 ] || tool_windows_on_screen "$id" "$dpi" || status=1
+      tool_windows_on_screen "$id" "$dpi" || status=1
       if [ "$dpi" = 96 ]; then
         unscaled_width=$WIDTH unscaled_height=$HEIGHT
       elif [ "$X" -lt 0 ] || [ "$Y" -lt 0 ] || [ $((X + WIDTH)) -gt 1920 ] || [ $((Y + HEIGHT)) -gt 1080 ] ||
@@ -504,7 +502,7 @@ check_dpi_fit() {
   wineserver -w
   kill "$xvfb" 2>/dev/null
   export DISPLAY=$saved_display
-  result $status "at 144 and 192 DPI on 1920 × 1080 the whole window is on the screen, without scrolling, and so is its keys window"
+  result $status "at 144 and 192 DPI on 1920 × 1080 the whole window is on the screen, without scrolling, and so are its probe and keys windows, at 96 DPI too"
 }
 
 # --- Sound ------------------------------------------------------------------------

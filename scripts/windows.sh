@@ -30,7 +30,7 @@ source "$root/scripts/lib/debian.sh"
 host_packages=(
   g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
   wine wine64 gstreamer1.0-plugins-base msitools wixl unzip osslsigncode openssl
-  cmake ninja-build ccache dpkg-dev googletest fonts-liberation librsvg2-bin libgif-dev
+  cmake ninja-build ccache dpkg-dev googletest fonts-liberation librsvg2-bin libgif-dev libqrcodegen-dev
   qt6-base-dev qt6-base-private-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n python3
   xvfb xauth x11-utils xdotool imagemagick pulseaudio-utils
 )
@@ -250,8 +250,8 @@ build_program() {
   export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root} CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
   cmake -S "$root" -B "$out/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DKORVALIS_WINDOWS_PREFIXES="$qt;$gtest;$gif" \
-    -DCMAKE_PREFIX_PATH="$qt;$gtest;$gif" \
+    -DKORVALIS_WINDOWS_PREFIXES="$qt;$gtest;$gif;$qrcodegen" \
+    -DCMAKE_PREFIX_PATH="$qt;$gtest;$gif;$qrcodegen" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$out/wine-run" \
@@ -305,6 +305,7 @@ stage_zip() {
   crlf < "$root/LICENSE" > "$stage/LICENCE.txt"
   qt_licence | crlf > "$stage/QT-LICENCE.txt"
   crlf < "$(giflib_prefix)/share/giflib/COPYING" > "$stage/GIFLIB-LICENCE.txt"
+  crlf < "$qrcodegen/share/qrcodegen/COPYING" > "$stage/QRCODEGEN-LICENCE.txt"
 }
 
 fonts_licence() {
@@ -414,6 +415,7 @@ build_qt
 build_qt_multimedia
 build_gtest
 build_giflib
+qrcodegen=$(bash "$root/scripts/qrcodegen.sh" windows)
 qt=$(qt_prefix)
 mkdir -p "$out"
 build_program "$qt"

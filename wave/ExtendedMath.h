@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 namespace extended {
 
@@ -67,24 +68,32 @@ struct Polynomials {
     static constexpr auto cosCoefficients = taylor<R, 2, 22>();
 };
 
-template <typename R, std::size_t n>
-inline R horner(const std::array<R, n>& c, R x)
+// The sine's pieces are inlined into it, so that the software type's numbers
+// stay in registers: a call passes them through memory in WebAssembly.
+template <typename R, std::size_t n, std::size_t... i>
+[[gnu::always_inline]] inline R hornerSteps(const std::array<R, n>& c, R x, std::index_sequence<i...>)
 {
     R p = c[0];
-    for (std::size_t i = 1; i < n; ++i)
-        p = p * x + c[i];
+    ((p = p * x + c[i + 1]), ...);
     return p;
 }
 
+// Unrolled, so that each step sees its coefficient as a constant.
+template <typename R, std::size_t n>
+[[gnu::always_inline]] inline R horner(const std::array<R, n>& c, R x)
+{
+    return hornerSteps(c, x, std::make_index_sequence<n - 1>{});
+}
+
 template <typename R>
-inline R sinPoly(R r)
+[[gnu::always_inline]] inline R sinPoly(R r)
 {
     const R r2 = r * r;
     return r + r * r2 * horner(Polynomials<R>::sinCoefficients, r2);
 }
 
 template <typename R>
-inline R cosPoly(R r)
+[[gnu::always_inline]] inline R cosPoly(R r)
 {
     const R r2 = r * r;
     return R(1) + r2 * horner(Polynomials<R>::cosCoefficients, r2);
@@ -99,7 +108,7 @@ struct Reduced {
 };
 
 template <typename R>
-inline Reduced<R> reduce(R a)
+[[gnu::always_inline]] inline Reduced<R> reduce(R a)
 {
     using C = Reduction<R>;
     const R shifted = a * C::twoOverPi + C::roundingShift;
@@ -113,14 +122,10 @@ inline Reduced<R> reduce(R a)
 
 // sin(q * pi/2 + r) from the polynomials of r.
 template <typename R>
-inline R sinInQuadrant(R r, std::uint64_t q)
+[[gnu::always_inline]] inline R sinInQuadrant(R r, std::uint64_t q)
 {
-    switch (q & 3) {
-    case 0: return sinPoly(r);
-    case 1: return cosPoly(r);
-    case 2: return -sinPoly(r);
-    default: return -cosPoly(r);
-    }
+    const R v = (q & 1) != 0 ? cosPoly(r) : sinPoly(r);
+    return (q & 2) != 0 ? -v : v;
 }
 
 } // namespace detail

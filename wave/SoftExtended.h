@@ -37,6 +37,86 @@ constexpr Wide shiftRightSticky(Wide v, int by)
     return (v >> by) | static_cast<Wide>(lost);
 }
 
+// The 128-bit product of two 64-bit numbers from four products of their
+// 32-bit halves: WebAssembly has no wide multiplication, and a product of
+// 128-bit integers there is a call into the runtime. One form for every
+// target, so that the tests against the x87 check the one that runs there.
+struct Product {
+    std::uint64_t high;
+    std::uint64_t low;
+};
+
+constexpr Product multiplyWide(std::uint64_t a, std::uint64_t b)
+{
+    constexpr std::uint64_t lowHalf = 0xffffffff;
+    const std::uint64_t a0 = a & lowHalf, a1 = a >> 32;
+    const std::uint64_t b0 = b & lowHalf, b1 = b >> 32;
+    const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+    // Below 3 * 2^32: no carry is lost.
+    const std::uint64_t middle = (p00 >> 32) + (p01 & lowHalf) + (p10 & lowHalf);
+    return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & lowHalf)};
+}
+
+// (high 2^64) / divisor for high below the divisor and a divisor with its top
+// bit set, in 64-bit divisions of 32-bit digits (Knuth's algorithm D):
+// WebAssembly has no wide division, and a division of 128-bit integers is a
+// call into the runtime there and elsewhere.
+struct Division {
+    std::uint64_t quotient;
+    std::uint64_t remainder;
+};
+
+constexpr Division divideWide(std::uint64_t high, std::uint64_t divisor)
+{
+    constexpr std::uint64_t digit = std::uint64_t{1} << 32;
+    const std::uint64_t d1 = divisor >> 32;
+    const std::uint64_t d0 = divisor & (digit - 1);
+    // Each quotient digit estimated from the divisor's upper digit is at
+    // most two too large.
+    std::uint64_t q1 = high / d1;
+    std::uint64_t rest = high - q1 * d1;
+    while (q1 >= digit || q1 * d0 > (rest << 32)) {
+        --q1;
+        rest += d1;
+        if (rest >= digit)
+            break;
+    }
+    const std::uint64_t middle = (high << 32) - q1 * divisor;
+    std::uint64_t q0 = middle / d1;
+    rest = middle - q0 * d1;
+    while (q0 >= digit || q0 * d0 > (rest << 32)) {
+        --q0;
+        rest += d1;
+        if (rest >= digit)
+            break;
+    }
+    return {(q1 << 32) | q0, (middle << 32) - q0 * divisor};
+}
+
+// x / y for significands with the top bit set: the quotient's leading 64
+// bits, and bits below them that compare with one half as the rest of the
+// quotient does and are zero only where it is; wide where x is not below y,
+// the quotient then in [1, 2), else in (1/2, 1).
+struct Quotient {
+    std::uint64_t significand;
+    std::uint64_t below;
+    bool wide;
+};
+
+constexpr Quotient quotientOf(std::uint64_t x, std::uint64_t y)
+{
+    const bool wide = x >= y;
+    const Division d = divideWide(wide ? x - y : x, y);
+    if (wide)
+        return {integerBit | (d.quotient >> 1), (d.quotient << 63) | static_cast<std::uint64_t>(d.remainder != 0), true};
+    // The rest r / y against one half: r against y - r.
+    const std::uint64_t other = y - d.remainder;
+    const std::uint64_t below = d.remainder > other    ? integerBit | 1
+                                : d.remainder == other ? integerBit
+                                                       : static_cast<std::uint64_t>(d.remainder != 0);
+    return {d.quotient, below, false};
+}
+
 } // namespace soft
 
 // A number in the x87's 80-bit extended format, computed in software exactly
@@ -112,10 +192,10 @@ public:
         a.signExponent_ ^= 0x8000;
         return a;
     }
-    friend constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) { return add(a, b, false); }
-    friend constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) { return add(a, b, true); }
-    friend constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) { return multiply(a, b); }
-    friend constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) { return divide(a, b); }
+    [[gnu::always_inline]] friend constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) { return add(a, b, false); }
+    [[gnu::always_inline]] friend constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) { return add(a, b, true); }
+    [[gnu::always_inline]] friend constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) { return multiply(a, b); }
+    [[gnu::always_inline]] friend constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) { return divide(a, b); }
     constexpr SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
     constexpr SoftExtended& operator-=(SoftExtended b) { return *this = *this - b; }
     constexpr SoftExtended& operator*=(SoftExtended b) { return *this = *this * b; }
@@ -178,9 +258,13 @@ private:
         return roundAndPack(negative, exponent, static_cast<soft::Wide>(m) << 64);
     }
 
+    // An integer's magnitude has at most 64 bits: exact, no rounding.
     static constexpr SoftExtended ofMagnitude(bool negative, std::uint64_t magnitude)
     {
-        return magnitude == 0 ? zero(false) : normalized(negative, 63, magnitude);
+        if (magnitude == 0)
+            return zero(false);
+        const int shift = soft::leadingZeros(magnitude);
+        return fromBits(magnitude << shift, sign(negative) | static_cast<std::uint16_t>(63 - shift + soft::bias));
     }
 
     // m 2^(exponent - 127) rounded to the format: to nearest, ties to even,
@@ -246,14 +330,51 @@ private:
     }
     constexpr Parts normalParts() const { return {negative(), exponentField() - soft::bias, significand_}; }
 
-    static constexpr SoftExtended add(SoftExtended a, SoftExtended b, bool subtract)
+    // The general paths as the inlined fast paths call them: out of line,
+    // the numbers' bits passed and returned as 128-bit integers, sign and
+    // exponent above the significand, since a structure there would be kept
+    // in memory (WebAssembly) even where the call is not made.
+    static constexpr soft::Wide packed(SoftExtended v)
     {
-        if (bothNormal(a, b)) [[likely]] {
-            const Parts x = a.normalParts();
-            const Parts y = b.normalParts();
-            const Parts z{y.negative != subtract, y.exponent, y.significand};
-            return magnitudeBelow(x, z) ? addNormals(z, x) : addNormals(x, z);
-        }
+        return (static_cast<soft::Wide>(v.signExponent_) << 64) | v.significand_;
+    }
+    static constexpr SoftExtended ofPacked(soft::Wide v)
+    {
+        return fromBits(static_cast<std::uint64_t>(v), static_cast<std::uint16_t>(v >> 64));
+    }
+    [[gnu::noinline]] static constexpr soft::Wide addSpecialPacked(soft::Wide a, soft::Wide b, bool subtract)
+    {
+        return packed(addSpecial(ofPacked(a), ofPacked(b), subtract));
+    }
+    [[gnu::noinline]] static constexpr soft::Wide addNormalsExactly(soft::Wide a, soft::Wide b)
+    {
+        return packed(addParts(ofPacked(a).normalParts(), ofPacked(b).normalParts()));
+    }
+    [[gnu::noinline]] static constexpr soft::Wide multiplySpecialPacked(soft::Wide a, soft::Wide b)
+    {
+        return packed(multiplySpecial(ofPacked(a), ofPacked(b)));
+    }
+    [[gnu::noinline]] static constexpr soft::Wide roundAndPackPacked(bool negative, std::int32_t exponent, soft::Wide m)
+    {
+        return packed(roundAndPack(negative, exponent, m));
+    }
+
+    // The fast paths are inlined where they are used: a sine is some thirty
+    // of them, and a call passes the operands through memory in WebAssembly.
+    // They choose with selects rather than branches where the data decides
+    // (which operand is larger, the signs, a carry, the rounding), since a
+    // sine's operands change from one call to the next. Special operands,
+    // and results beyond the normal range, go to the general paths, kept out
+    // of line.
+    [[gnu::always_inline]] static constexpr SoftExtended add(SoftExtended a, SoftExtended b, bool subtract)
+    {
+        if (bothNormal(a, b)) [[likely]]
+            return addNormals(a, fromBits(b.significand_, b.signExponent_ ^ (subtract ? 0x8000 : 0)));
+        return ofPacked(addSpecialPacked(packed(a), packed(b), subtract));
+    }
+
+    static constexpr SoftExtended addSpecial(SoftExtended a, SoftExtended b, bool subtract)
+    {
         if (a.unsupported() || b.unsupported())
             return indefinite();
         if (a.isNaN() || b.isNaN())
@@ -274,55 +395,79 @@ private:
         return addParts(a.parts(), b.parts());
     }
 
-    // x + y for normal numbers, x not below y in magnitude, in two 64-bit
-    // words: y's bits in x's place and those shifted out below it. Operands
-    // further apart, and differences that may cancel more than one bit, go
-    // through the general path.
-    static constexpr SoftExtended addNormals(const Parts& x, const Parts& y)
+    // y's significand moved `apart` places right, in two 64-bit words: the
+    // bits left in the place of x's significand, and those below it. Beyond
+    // 64 places the bits below keep what falls further out as a sticky lowest
+    // bit: with 63 bits above it, a sum or a difference rounds as with all of
+    // them, and such a difference cancels at most one bit.
+    struct Aligned {
+        std::uint64_t high;
+        std::uint64_t low;
+    };
+    [[gnu::always_inline]] static constexpr Aligned aligned(std::uint64_t m, std::uint32_t apart)
     {
-        const auto apart = static_cast<std::uint32_t>(x.exponent - y.exponent);
-        const bool same = x.negative == y.negative;
-        if (apart >= 64 || (!same && apart <= 1))
-            return addParts(x, y);
-        const std::uint64_t high = apart == 0 ? y.significand : y.significand >> apart;
-        const std::uint64_t low = apart == 0 ? 0 : y.significand << (64 - apart);
-        std::int32_t exponent = x.exponent;
-        if (same) {
-            std::uint64_t sum = x.significand + high;
-            std::uint64_t below = low;
-            if (sum < high) { // the carry: one place right, the lost bit kept as sticky
-                below = (below >> 1) | (below & 1) | (sum << 63);
-                sum = (sum >> 1) | soft::integerBit;
-                ++exponent;
-            }
-            return roundNormal(x.negative, exponent, sum, below);
-        }
-        const std::uint64_t below = 0 - low;
-        std::uint64_t difference = x.significand - high - (low != 0 ? 1 : 0);
-        if ((difference & soft::integerBit) == 0) {
-            difference = (difference << 1) | (below >> 63);
-            --exponent;
-            return roundNormal(x.negative, exponent, difference, below << 1);
-        }
-        return roundNormal(x.negative, exponent, difference, below);
+        if (apart < 64) [[likely]]
+            return {m >> apart, (m << (63 - apart)) << 1};
+        if (apart == 64)
+            return {0, m};
+        if (apart < 128)
+            return {0, (m >> (apart - 64)) | static_cast<std::uint64_t>((m << (128 - apart)) != 0)};
+        return {0, 1};
     }
 
-    // significand.below 2^(exponent - 63), the significand's top bit set,
+    // a + b for normal numbers: the larger significand with the smaller's
+    // aligned to it in two words, added or (signs unlike) subtracted,
+    // normalized and rounded.
+    [[gnu::always_inline]] static constexpr SoftExtended addNormals(SoftExtended a, SoftExtended b)
+    {
+        const std::uint32_t fieldA = a.signExponent_ & 0x7fff;
+        const std::uint32_t fieldB = b.signExponent_ & 0x7fff;
+        const bool swap = fieldB > fieldA || (fieldB == fieldA && b.significand_ > a.significand_);
+        const std::uint64_t x = swap ? b.significand_ : a.significand_;
+        const std::uint64_t y = swap ? a.significand_ : b.significand_;
+        const std::uint16_t signExponentX = swap ? b.signExponent_ : a.signExponent_;
+        const std::uint32_t apart = swap ? fieldB - fieldA : fieldA - fieldB;
+        const auto unlike = static_cast<std::uint64_t>((a.signExponent_ ^ b.signExponent_) >> 15);
+
+        // x 2^64 + y and x 2^64 - y side by side, then the one the signs ask
+        // for: a sum may carry out of the two words, a difference cannot.
+        const Aligned aligned = SoftExtended::aligned(y, apart);
+        const std::uint64_t sum = x + aligned.high;
+        const auto carry = static_cast<std::uint64_t>(sum < x) & (unlike ^ 1);
+        const std::uint64_t difference = x - aligned.high - static_cast<std::uint64_t>(aligned.low != 0);
+        std::uint64_t high = unlike != 0 ? difference : sum;
+        std::uint64_t low = unlike != 0 ? 0 - aligned.low : aligned.low;
+        std::int32_t field = static_cast<std::int32_t>(signExponentX & 0x7fff);
+
+        // A sum's carry: one place right, the lost bit kept as sticky.
+        low = carry != 0 ? (low >> 1) | (low & 1) | (high << 63) : low;
+        high = carry != 0 ? (high >> 1) | soft::integerBit : high;
+        field += static_cast<std::int32_t>(carry);
+        const bool negative = (signExponentX >> 15) != 0;
+        // A difference that cancels the whole upper word (or is zero) is rare.
+        if (high == 0) [[unlikely]]
+            return ofPacked(addNormalsExactly(packed(a), packed(b)));
+        // A difference that cancels n bits: n places left, exact for n > 1.
+        const int shift = __builtin_clzll(high);
+        high = (high << shift) | ((low >> 1) >> (63 - shift));
+        low <<= shift;
+        return roundNormalField(negative, field - shift, high, low);
+    }
+
+    // significand.below 2^(field - bias - 63), the significand's top bit set,
     // rounded to nearest, ties to even; results beyond the normal range go
     // through the general rounding.
-    static constexpr SoftExtended roundNormal(bool negative, std::int32_t exponent, std::uint64_t significand,
-                                              std::uint64_t below)
+    [[gnu::always_inline]] static constexpr SoftExtended roundNormalField(bool negative, std::int32_t field,
+                                                                          std::uint64_t significand, std::uint64_t below)
     {
-        std::int32_t field = exponent + soft::bias;
-        if (field <= 0 || field >= soft::infiniteExponent)
-            return roundAndPack(negative, exponent, (static_cast<soft::Wide>(significand) << 64) | below);
+        if (static_cast<std::uint32_t>(field - 1) >= 0x7ffe) [[unlikely]]
+            return ofPacked(roundAndPackPacked(negative, field - soft::bias, (static_cast<soft::Wide>(significand) << 64) | below));
         constexpr std::uint64_t half = soft::integerBit;
-        if (below > half || (below == half && (significand & 1) != 0)) {
-            if (++significand == 0) {
-                significand = soft::integerBit;
-                if (++field == soft::infiniteExponent)
-                    return infinity(negative);
-            }
+        significand += static_cast<std::uint64_t>(below > half) | (static_cast<std::uint64_t>(below == half) & significand & 1);
+        if (significand == 0) [[unlikely]] {
+            significand = soft::integerBit;
+            if (++field == soft::infiniteExponent)
+                return infinity(negative);
         }
         return fromBits(significand, sign(negative) | static_cast<std::uint16_t>(field));
     }
@@ -343,21 +488,22 @@ private:
         return difference == 0 ? zero(false) : roundAndPack(x.negative, x.exponent + 1, difference);
     }
 
-    static constexpr SoftExtended multiply(SoftExtended a, SoftExtended b)
+    [[gnu::always_inline]] static constexpr SoftExtended multiply(SoftExtended a, SoftExtended b)
     {
         if (bothNormal(a, b)) [[likely]] {
             // The product of two normal significands has its top bit at 127 or 126.
-            const soft::Wide product = static_cast<soft::Wide>(a.significand_) * b.significand_;
-            auto high = static_cast<std::uint64_t>(product >> 64);
-            auto low = static_cast<std::uint64_t>(product);
-            std::int32_t exponent = a.exponentField() + b.exponentField() - 2 * soft::bias + 1;
-            if ((high & soft::integerBit) == 0) {
-                high = (high << 1) | (low >> 63);
-                low <<= 1;
-                --exponent;
-            }
-            return roundNormal(a.negative() != b.negative(), exponent, high, low);
+            const soft::Product product = soft::multiplyWide(a.significand_, b.significand_);
+            const auto shift = static_cast<int>(1 - (product.high >> 63));
+            const std::uint64_t high = (product.high << shift) | ((product.low >> 63) & static_cast<std::uint64_t>(shift));
+            const std::uint64_t low = product.low << shift;
+            const std::int32_t field = a.exponentField() + b.exponentField() - soft::bias + 1 - shift;
+            return roundNormalField(a.negative() != b.negative(), field, high, low);
         }
+        return ofPacked(multiplySpecialPacked(packed(a), packed(b)));
+    }
+
+    static constexpr SoftExtended multiplySpecial(SoftExtended a, SoftExtended b)
+    {
         if (a.unsupported() || b.unsupported())
             return indefinite();
         if (a.isNaN() || b.isNaN())
@@ -375,11 +521,27 @@ private:
 
     static constexpr SoftExtended multiplyParts(const Parts& x, const Parts& y)
     {
-        const soft::Wide product = static_cast<soft::Wide>(x.significand) * y.significand;
-        return roundAndPack(x.negative != y.negative, x.exponent + y.exponent + 1, product);
+        const soft::Product product = soft::multiplyWide(x.significand, y.significand);
+        return roundAndPack(x.negative != y.negative, x.exponent + y.exponent + 1,
+                            (static_cast<soft::Wide>(product.high) << 64) | product.low);
     }
 
-    static constexpr SoftExtended divide(SoftExtended a, SoftExtended b)
+    [[gnu::always_inline]] static constexpr SoftExtended divide(SoftExtended a, SoftExtended b)
+    {
+        if (bothNormal(a, b)) [[likely]] {
+            const soft::Quotient q = soft::quotientOf(a.significand_, b.significand_);
+            const std::int32_t field = a.exponentField() - b.exponentField() + soft::bias - (q.wide ? 0 : 1);
+            return roundNormalField(a.negative() != b.negative(), field, q.significand, q.below);
+        }
+        return ofPacked(divideSpecialPacked(packed(a), packed(b)));
+    }
+
+    [[gnu::noinline]] static constexpr soft::Wide divideSpecialPacked(soft::Wide a, soft::Wide b)
+    {
+        return packed(divideSpecial(ofPacked(a), ofPacked(b)));
+    }
+
+    static constexpr SoftExtended divideSpecial(SoftExtended a, SoftExtended b)
     {
         if (a.unsupported() || b.unsupported())
             return indefinite();
@@ -394,18 +556,12 @@ private:
             return a.isZero() ? indefinite() : infinity(negative);
         if (a.isZero())
             return zero(negative);
+        // Denormals, their significands normalized.
         const Parts x = a.parts();
         const Parts y = b.parts();
-        // x / y 2^128 as q1 2^64 + q2 and a remainder; q1 has 64 or 65 bits.
-        const soft::Wide dividend = static_cast<soft::Wide>(x.significand) << 64;
-        const soft::Wide q1 = dividend / y.significand;
-        const soft::Wide r1 = dividend % y.significand;
-        const soft::Wide q2 = (r1 << 64) / y.significand;
-        const bool rest = (r1 << 64) % y.significand != 0;
-        const bool wide = (q1 >> 64) != 0;
-        const soft::Wide m = wide ? (q1 << 63) | (q2 >> 1) | static_cast<soft::Wide>(((q2 & 1) != 0) || rest)
-                                  : (q1 << 64) | q2 | static_cast<soft::Wide>(rest);
-        return roundAndPack(negative, x.exponent - y.exponent + (wide ? 0 : -1), m);
+        const soft::Quotient q = soft::quotientOf(x.significand, y.significand);
+        return roundAndPack(negative, x.exponent - y.exponent - (q.wide ? 0 : 1),
+                            (static_cast<soft::Wide>(q.significand) << 64) | q.below);
     }
 
     static constexpr bool less(SoftExtended a, SoftExtended b)

@@ -2,9 +2,10 @@
 
 #include "wave/PrintableText.h"
 #include "widgets/DialogFront.h"
+#include "widgets/PageAlert.h"
+#include "widgets/ShownPath.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QMessageBox>
 
 namespace {
@@ -25,7 +26,7 @@ QString asSentence(const QString& reason)
 QString FileErrorBox::shownPath(const QString& path)
 {
     constexpr std::size_t shownCharacters = 240;
-    return QDir::toNativeSeparators(QString::fromStdString(wave::printable(path.toStdString(), shownCharacters)));
+    return QString::fromStdString(wave::printable(ShownPath::of(path).toStdString(), shownCharacters));
 }
 
 QMessageBox* FileErrorBox::open(QWidget* parent, const QString& sentence, const QString& path, const QString& reason,
@@ -40,6 +41,7 @@ QMessageBox* FileErrorBox::open(QWidget* parent, const QString& sentence, const 
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     DialogFront::show(*box, *parent);
+    PageAlert::say(box->text());
     return box;
 }
 

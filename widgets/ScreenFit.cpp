@@ -1,5 +1,7 @@
 #include "widgets/ScreenFit.h"
 
+#include "widgets/NativeFrame.h"
+
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLayout>
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <tuple>
 
 namespace {
@@ -33,8 +36,12 @@ QPoint clampedInto(QPoint wished, QSize frame, const QRect& area)
 
 } // namespace
 
+// Qt's frame on Windows leaves out the borders that Windows 10 keeps
+// invisible; the native window tells the frame as the screen shows it.
 QMargins ScreenFit::frameMargins(const QWidget& window)
 {
+    if (const auto native = NativeFrame::of(window))
+        return inLayoutPixels(*native, window.devicePixelRatioF());
     const QRect frame = window.frameGeometry();
     const QRect inner = window.geometry();
     const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
@@ -43,6 +50,33 @@ QMargins ScreenFit::frameMargins(const QWidget& window)
     // which the logical margins leave out.
     const int fraction = window.devicePixelRatioF() > 1 && !margins.isNull() ? 1 : 0;
     return margins + QMargins(fraction, fraction, fraction, fraction);
+}
+
+// Qt rounds a window's place and size to device pixels each by up to half a
+// pixel, and the screen's size in the layout's pixels too: one pixel more a
+// side holds them.
+QMargins ScreenFit::inLayoutPixels(const QMargins& device, qreal devicePixelRatio)
+{
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1;
+    const auto side = [ratio](int pixels) { return int(std::ceil(pixels / ratio - 1e-9)) + (ratio > 1 ? 1 : 0); };
+    return {side(device.left()), side(device.top()), side(device.right()), side(device.bottom())};
+}
+
+QMargins ScreenFit::frameBeforeShown(QWidget& window, const QWidget& standIn)
+{
+    if (const auto native = NativeFrame::beforeShown(window))
+        return inLayoutPixels(*native, window.devicePixelRatioF());
+    return frameMargins(standIn);
+}
+
+void ScreenFit::placeClient(QWidget& window, const QRect& client, const QMargins& frame)
+{
+    if (window.testAttribute(Qt::WA_WState_Created)) {
+        window.setGeometry(client);
+        return;
+    }
+    window.resize(client.size());
+    window.move(client.topLeft() - QPoint(frame.left(), frame.top()));
 }
 
 QSize ScreenFit::fitted(QSize wanted, const QRect& available, const QMargins& frame)
@@ -232,13 +266,16 @@ QRect ScreenFit::fallback(const Desk& desk, const Wish& wish)
     return best.marginsRemoved(desk.frame);
 }
 
+// Shown by setVisible() rather than show(): where the platform shows every
+// window full screen (a browser's page), show() would spread a dialog over
+// the whole page; elsewhere the two are the same. A window-modal dialog
+// starts with no result, as open() would give it.
 void ScreenFit::showInFront(QDialog& dialog, const QWidget& anchor)
 {
     fitToScreen(dialog, anchor);
     if (dialog.windowModality() == Qt::WindowModal)
-        dialog.open();
-    else
-        dialog.show();
+        dialog.setResult(0);
+    dialog.setVisible(true);
     dialog.raise();
     dialog.activateWindow();
 }

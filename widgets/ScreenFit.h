@@ -13,15 +13,29 @@ class QWidget;
 
 // Where a window goes on its screen: its size cut to the screen's available
 // area and its frame kept inside that area, and the place of a tool window
-// beside the main window. Frame margins are those a window manager gives:
-// before a window is first shown they are not known, so those of a window
-// already framed stand in for them.
+// beside the main window. Frame margins are those the system draws, from
+// the native window where the system tells them (Windows), else from the
+// window manager's frame: before a window is first shown that is not known,
+// so the margins of a window already framed stand in for them.
 class ScreenFit {
 public:
     static constexpr int gap = 8;
 
     // The margins of the window's frame; none while it has no frame.
     static QMargins frameMargins(const QWidget& window);
+
+    // A frame's margins in device pixels as margins of the layout's pixels
+    // at the device pixel ratio that hold them whole, with room for the
+    // rounding of the window's place and size to device pixels.
+    static QMargins inLayoutPixels(const QMargins& device, qreal devicePixelRatio);
+
+    // The margins of the window's own frame before it is first shown where
+    // the system tells them then, else the stand-in's.
+    static QMargins frameBeforeShown(QWidget& window, const QWidget& standIn);
+
+    // Gives the window the geometry without its frame: where the window is
+    // not made yet, by its frame's corner, which a window manager keeps.
+    static void placeClient(QWidget& window, const QRect& client, const QMargins& frame);
 
     // The largest size up to the wanted one whose frame fits the area.
     static QSize fitted(QSize wanted, const QRect& available, const QMargins& frame);

@@ -403,6 +403,14 @@ Shift+F10); F1 vypíše všechny klávesy.
         <source>Zavřít seznam kláves</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 (v prohlížeči z nabídky %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* Tuto klávesu si prohlížeč nechává pro sebe a program ji nedostane; týž příkaz je v nabídce nahoře v okně.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LanguageTool</name>
@@ -624,6 +632,14 @@ Shift+F10); F1 vypíše všechny klávesy.
     </message>
     <message>
         <source>Nastavení se nepodařilo otevřít z adresy stránky „%1“.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odkaz na toto nastavení jako velký kód QR přes celou obrazovku, pro telefony žáků</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobrazit odkaz jako kód &amp;QR</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -938,6 +954,10 @@ Shift+F10); F1 vypíše všechny klávesy.
         <source>Lekce o více krocích: další nebo předchozí krok (také šipky, kde je nebere ovládací prvek)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>kreslicí plochy</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PngText</name>
@@ -1173,6 +1193,29 @@ Shift+F10); F1 vypíše všechny klávesy.
     </message>
     <message>
         <source>Promítání kreslicí plochy</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QrCodeView</name>
+    <message>
+        <source>Zavřít</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odkaz jako kód QR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odkaz na toto nastavení jako kód QR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zavřít kód QR (Esc, nebo klepnutí kamkoli)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odkaz je na kód QR příliš dlouhý:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -425,6 +425,14 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
         <source>Zavřít seznam kláves</source>
         <translation>Close the list of keys</translation>
     </message>
+    <message>
+        <source>%1 (v prohlížeči z nabídky %2)</source>
+        <translation>%1 (in a browser: from the %2 menu)</translation>
+    </message>
+    <message>
+        <source>* Tuto klávesu si prohlížeč nechává pro sebe a program ji nedostane; týž příkaz je v nabídce nahoře v okně.</source>
+        <translation>* The browser keeps this key for itself and the program never gets it; the same command is in the menu at the top of the window.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageTool</name>
@@ -647,6 +655,14 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
     <message>
         <source>Nastavení se nepodařilo otevřít z adresy stránky „%1“.</source>
         <translation>The set-up could not be opened from the page&apos;s address “%1”.</translation>
+    </message>
+    <message>
+        <source>Odkaz na toto nastavení jako velký kód QR přes celou obrazovku, pro telefony žáků</source>
+        <translation>The link to this set-up as a large full-screen QR code, for the pupils&apos; phones</translation>
+    </message>
+    <message>
+        <source>Zobrazit odkaz jako kód &amp;QR</source>
+        <translation>Show the link as a &amp;QR code</translation>
     </message>
 </context>
 <context>
@@ -960,6 +976,10 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
         <source>Lekce o více krocích: další nebo předchozí krok (také šipky, kde je nebere ovládací prvek)</source>
         <translation>A lesson of several steps: the next or previous step (also the arrow keys where no control takes them)</translation>
     </message>
+    <message>
+        <source>kreslicí plochy</source>
+        <translation>drawing area&apos;s</translation>
+    </message>
 </context>
 <context>
     <name>PngText</name>
@@ -1196,6 +1216,29 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
     <message>
         <source>Promítání kreslicí plochy</source>
         <translation>Projection of the drawing area</translation>
+    </message>
+</context>
+<context>
+    <name>QrCodeView</name>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Odkaz jako kód QR</source>
+        <translation>The link as a QR code</translation>
+    </message>
+    <message>
+        <source>Odkaz na toto nastavení jako kód QR</source>
+        <translation>The link to this set-up as a QR code</translation>
+    </message>
+    <message>
+        <source>Zavřít kód QR (Esc, nebo klepnutí kamkoli)</source>
+        <translation>Close the QR code (Esc, or a tap anywhere)</translation>
+    </message>
+    <message>
+        <source>Odkaz je na kód QR příliš dlouhý:</source>
+        <translation>The link is too long for a QR code:</translation>
     </message>
 </context>
 <context>

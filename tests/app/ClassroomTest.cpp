@@ -7,6 +7,8 @@
 #include "lesson/ClassroomView.h"
 #include "lesson/ProgramTools.h"
 #include "physics/PhysicsTools.h"
+#include "physics/ProbeLine.h"
+#include "physics/ProbeTool.h"
 #include "physics/ScenarioMenu.h"
 #include "picture/ProjectorView.h"
 #include "tests/picture/PictureTestSupport.h"
@@ -15,6 +17,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPointingDevice>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -36,6 +39,8 @@ const ScreenCase screens[] = {
     {{1280, 800}, "a tablet"},
     {{3840, 2160}, "a 4K board"},
     {{800, 600}, "a small screen"},
+    {{800, 1280}, "a tablet held upright"},
+    {{1054, 2281}, "a phone's page of 390 x 844, drawn smaller to hold the window"},
 };
 
 // Every control inside the screen, at least 48 x 48, 8 apart from every
@@ -77,8 +82,11 @@ TEST(ClassroomLayoutTest, EveryControlFitsTheScreenApartFromTheOthersAndLargeEno
                       << layout.picture.width() << " x " << layout.picture.height() << ", bottom buttons "
                       << layout.bottom[0].width() << " x " << layout.bottom[0].height() << "\n";
         }
-        // Folded, the picture has more room than with the panels.
-        EXPECT_GT(L::of(screen.size, false).picture.width(), L::of(screen.size, true).picture.width());
+        // Folded, the picture has more room than with the panels: beside
+        // them, more width; above them, more height.
+        const QRect folded = L::of(screen.size, false).picture;
+        const QRect shown = L::of(screen.size, true).picture;
+        EXPECT_TRUE(folded.contains(shown) && folded != shown) << screen.what;
     }
 }
 
@@ -265,6 +273,81 @@ TEST_F(ClassroomTest, TheWindowsKeysWorkInTheView)
     EXPECT_EQ(view->bottomButton(L::StopStart)->text(), running ? QStringLiteral("Start") : QStringLiteral("Stop"));
     QTest::keyClick(view, Qt::Key_Escape);
     EXPECT_FALSE(view->isVisible());
+}
+
+// The probe's line is dragged in the view's picture as in the main window's
+// area, by the mouse and by a finger; a press away from the line or in the
+// settings band under the picture leaves it; a finger held on it takes the
+// probe away and opens no menu.
+TEST_F(ClassroomTest, TheProbeLineIsDraggedInThePictureAsInTheMainWindow)
+{
+    ProbeTool& probe = physics.probe();
+    probe.place(300);
+    ProjectorView* picture = view->picture();
+    const ProjectorView::Layout layout = picture->currentLayout();
+    ASSERT_GT(layout.scale, 1.2) << "a picture larger than the area, so that columns and view pixels differ";
+    const auto at = [&](double column, double row) {
+        return (QPointF(layout.picture.topLeft()) + QPointF(column + 0.5, row + 0.5) * layout.scale).toPoint();
+    };
+    const auto mouseDrag = [&](QPoint from, QPoint to) {
+        QTest::mousePress(picture, Qt::LeftButton, {}, from);
+        QTest::mouseMove(picture, (from + to) / 2);
+        QTest::mouseMove(picture, to);
+        QTest::mouseRelease(picture, Qt::LeftButton, {}, to);
+    };
+    mouseDrag(at(301, 200), at(450, 220));
+    EXPECT_EQ(probe.column(), 450) << "the mouse on the line";
+    mouseDrag(at(600, 200), at(700, 200));
+    EXPECT_EQ(probe.column(), 450) << "the mouse away from the line";
+    mouseDrag(QPoint(at(450, 0).x(), layout.band.center().y()), at(700, 200));
+    EXPECT_EQ(probe.column(), 450) << "the mouse in the settings band";
+
+    QPointingDevice* touchscreen = QTest::createTouchDevice();
+    const QPoint from = at(450 + ProbeTool::touchGrip - 4, 300);
+    QTest::touchEvent(picture, touchscreen).press(0, from);
+    for (int i = 1; i <= 6; ++i)
+        QTest::touchEvent(picture, touchscreen).move(0, from + (at(200, 310) - from) * i / 6);
+    QTest::touchEvent(picture, touchscreen).release(0, at(200, 310));
+    QApplication::processEvents();
+    EXPECT_EQ(probe.column(), 200) << "a finger beside the line";
+
+    QTest::touchEvent(picture, touchscreen).press(0, at(203, 100));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !probe.column().has_value(); }, 3000));
+    QTest::touchEvent(picture, touchscreen).release(0, at(203, 100));
+    QApplication::processEvents();
+    EXPECT_FALSE(window->host().contextMenu()->isVisible());
+}
+
+// Dragged to a point of the picture, the line is drawn under that point,
+// in a picture larger than the area and in one smaller (a small screen).
+TEST_F(ClassroomTest, TheProbeLineIsDrawnWhereItWasDraggedTo)
+{
+    ProbeTool& probe = physics.probe();
+    for (const QSize size : {QSize(1920, 1080), QSize(800, 600)}) {
+        view->resize(size);
+        QApplication::processEvents();
+        ProjectorView* picture = view->picture();
+        const ProjectorView::Layout layout = picture->currentLayout();
+        const auto at = [&](double column, double row) {
+            return (QPointF(layout.picture.topLeft()) + QPointF(column + 0.5, row + 0.5) * layout.scale).toPoint();
+        };
+        probe.place(300);
+        QTest::mousePress(picture, Qt::LeftButton, {}, at(300, 200));
+        QTest::mouseMove(picture, at(450, 200));
+        QTest::mouseRelease(picture, Qt::LeftButton, {}, at(450, 200));
+        frame();
+        const QImage shown = picture->grab().toImage();
+        int dots = 0;
+        for (int row = 0; row < 60; ++row) {
+            const QPoint under = at(450, row);
+            for (int dx = -1; dx <= 1; ++dx)
+                if (shown.pixelColor(under.x() + dx, under.y()) == ProbeLine::colour) {
+                    ++dots;
+                    break;
+                }
+        }
+        EXPECT_GE(dots, 10) << size.width() << " x " << size.height() << ": the line is not under the pointer";
+    }
 }
 
 // The toggles set the visibility, the direction and the baselines.

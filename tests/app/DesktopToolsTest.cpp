@@ -2,12 +2,16 @@
 // window shows every row at once, and every window's title names the program
 // once, as the window system shows it.
 #include "lesson/ProgramTools.h"
+#include "picture/BrowserKeys.h"
 #include "picture/KeysDialog.h"
 #include "physics/PhysicsTools.h"
 #include "tests/picture/PictureTestSupport.h"
 
 #include <QGuiApplication>
+#include <QAction>
 #include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -40,6 +44,9 @@ TEST_F(DesktopTools, TheKeysWindowShowsEveryRowWithoutScrolling)
     EXPECT_GE(table->rowCount(), 20);
     EXPECT_EQ(table->verticalScrollBar()->maximum(), 0) << "rows hidden below the window";
     EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+    // Nor is the window taller than its rows: no band of empty rows below.
+    EXPECT_LT(table->viewport()->height() - table->verticalHeader()->length(), table->rowHeight(0))
+        << "the viewport " << table->viewport()->height() << " for rows of " << table->verticalHeader()->length();
 }
 
 // On a screen scaled by 3 (1280 × 1024 holds 426 × 341 logical pixels) the
@@ -91,6 +98,52 @@ TEST_F(DesktopTools, TheKeysWindowSaysWhatTheKeysDo)
         }
     }
     EXPECT_EQ(steps, 2) << "the arrows and Page Up, Page Down";
+}
+
+// In a web page the keys window marks the keys that the browser keeps for
+// itself, and each of those commands is in a menu of the bar, which the row
+// names; the desktop's keys window marks none. Of the program's keys only
+// F11 is the browser's; a key of the test's own on Ctrl+W, which only the
+// drawing area's menu holds, is named so.
+TEST_F(DesktopTools, InAWebPageTheKeysWindowMarksTheKeysTheBrowserKeeps)
+{
+    ToolHost& host = window->host();
+    QAction* closing = host.addKey(QStringLiteral("Zavřít kartu"), QKeySequence(Qt::CTRL | Qt::Key_W), window.get());
+    host.contextMenu()->addAction(closing);
+    for (const KeysDialog::Row& row : tools->keyRows(false))
+        EXPECT_TRUE(row.browserMenu.isEmpty()) << row.keys.toStdString();
+
+    QStringList marked;
+    for (const KeysDialog::Row& row : tools->keyRows(true))
+        if (!row.browserMenu.isEmpty())
+            marked << row.keys + QLatin1Char('=') + row.browserMenu;
+    EXPECT_EQ(marked, QStringList({QStringLiteral("F11=Zobrazit"), QStringLiteral("Ctrl+W=kreslicí plochy")}));
+
+    const struct {
+        QKeySequence key;
+        bool taken;
+    } keys[] = {
+        {QKeySequence(Qt::Key_F11), true},          {QKeySequence(Qt::CTRL | Qt::Key_T), true},
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), true}, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), true},
+        {QKeySequence(Qt::CTRL | Qt::Key_F11), false}, {QKeySequence(Qt::CTRL | Qt::Key_R), false},
+        {QKeySequence(Qt::Key_F1), false},          {QKeySequence(Qt::SHIFT | Qt::Key_F11), false},
+    };
+    for (const auto& key : keys)
+        EXPECT_EQ(BrowserKeys::takes(key.key), key.taken) << key.key.toString().toStdString();
+
+    // The dialog: the mark at the key, the menu with the command, one note.
+    KeysDialog dialog(window.get(), tools->keyRows(true));
+    ASSERT_NE(dialog.browserNote(), nullptr);
+    EXPECT_FALSE(dialog.browserNote()->text().isEmpty());
+    bool found = false;
+    for (int row = 0; row < dialog.table()->rowCount(); ++row)
+        if (dialog.table()->item(row, 0)->text() == QStringLiteral("F11 *")) {
+            found = true;
+            EXPECT_EQ(dialog.table()->item(row, 1)->text(),
+                      QStringLiteral("Promítání na celou obrazovku (v prohlížeči z nabídky Zobrazit)"));
+        }
+    EXPECT_TRUE(found);
+    EXPECT_EQ(KeysDialog(window.get(), tools->keyRows(false)).browserNote(), nullptr);
 }
 
 // Qt adds " — " and the application's display name to a title that does not

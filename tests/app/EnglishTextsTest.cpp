@@ -4,6 +4,7 @@
 // the translation files.
 #include "lesson/LessonTools.h"
 #include "lesson/ProgramTools.h"
+#include "lesson/QrCodeView.h"
 #include "physics/PhysicsTools.h"
 #include "physics/ProbeTool.h"
 #include "physics/ProbeWindow.h"
@@ -163,6 +164,14 @@ TEST_F(EnglishTexts, TheKeysWindowTheAboutBoxAndTheProbeWindowAreEnglish)
     probe.place(300);
     frame();
     collect(probe.probeWindow());
+    expectEnglish();
+}
+
+TEST_F(EnglishTexts, TheQrCodeViewIsEnglish)
+{
+    QrCodeView view(*window);
+    view.open(QStringLiteral("https://skola.example.cz/korvalis/#nastaveni=e30"));
+    collect(view);
     expectEnglish();
 }
 

@@ -1,6 +1,8 @@
 // The tools' one door: the program's tool list and a tool of the test's own
 // come in through the host, and the menu bar and the drawing area's menu
 // hold the very same actions.
+#include "lesson/ClassroomTool.h"
+#include "lesson/ClassroomView.h"
 #include "lesson/ProgramTools.h"
 #include "physics/PhysicsTools.h"
 #include "physics/ProbeProjection.h"
@@ -138,8 +140,8 @@ TEST_F(ToolHostTest, TheBarsMenusAreNamedInCzechAndEachHoldsItems)
 }
 
 // Every key of the keys window, pressed in every view of the window, reaches
-// its action: the main window, the projector view and the probe's projection,
-// where F11 closes the projection itself. The actions' own work is cut off and
+// its action: the main window, the projector view, the classroom view and the
+// probe's projection, where F11 closes the projection itself. The actions' own work is cut off and
 // each is enabled (the sound's needs an output), so that only the way of the
 // key is tried.
 TEST_F(ToolHostTest, EveryKeyOfTheWindowWorksInEveryView)
@@ -166,6 +168,10 @@ TEST_F(ToolHostTest, EveryKeyOfTheWindowWorksInEveryView)
     tools->toggleProjector();
     ProjectorView* projector = tools->projector();
     ASSERT_NE(projector, nullptr);
+    ClassroomTool& classroomTool = host.tool<ClassroomTool>();
+    classroomTool.toggle();
+    ClassroomView* classroom = classroomTool.view();
+    ASSERT_NE(classroom, nullptr);
     PhysicsTools& physics = host.tool<PhysicsTools>();
     physics.probe().place(300);
     physics.probe().probeWindow().project();
@@ -184,6 +190,7 @@ TEST_F(ToolHostTest, EveryKeyOfTheWindowWorksInEveryView)
     } views[] = {
         {"main window", window.get(), window->controls().speed1Bar},
         {"projector view", projector, projector},
+        {"classroom view", classroom, classroom},
         {"probe projection", projection, projection},
     };
     for (const auto& view : views) {

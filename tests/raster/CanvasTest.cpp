@@ -291,6 +291,21 @@ TEST(CanvasTest, AtRatioTwoAnAxisCoversTwoDeviceRows)
     EXPECT_EQ(paintedPixels(canvas.image()), rectangle(0, 134, 1985, 135));
 }
 
+// What is painted over the frame (the overlays: the probe's line, the
+// envelope) lands where the frame's own lines do at every ratio, below 1 too
+// (a projector or classroom picture smaller than the area), where Qt's
+// painter alone would paint at one device pixel per logical pixel.
+TEST(CanvasTest, PaintingOverFollowsTheRatioOnBothSidesOfOne)
+{
+    for (const qreal ratio : {0.5, 0.25, 2.0}) {
+        Canvas canvas(areaSize, ratio);
+        canvas.paintOver([](QPainter& painter) { painter.fillRect(QRect(400, 200, 8, 4), QColor(255, 0, 0)); });
+        const auto at = [ratio](int logical) { return static_cast<int>(logical * ratio); };
+        EXPECT_EQ(paintedPixels(canvas.image()), rectangle(at(400), at(200), at(408) - 1, at(204) - 1))
+            << "ratio " << ratio;
+    }
+}
+
 TEST(CanvasTest, ANewRatioGivesAWhiteBitmapAndKeepsPenAndBrush)
 {
     Canvas canvas(QSize(20, 20));

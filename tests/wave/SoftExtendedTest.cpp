@@ -72,7 +72,7 @@ public:
     }
 
 private:
-    static constexpr int kinds = 10;
+    static constexpr int kinds = 11;
 
     std::uint64_t bits() { return random_(); }
     bool coin() { return (random_() & 1) != 0; }
@@ -149,8 +149,40 @@ private:
         case 8: // near the top of the range and near the double's limits
             return {coin() ? normal(0x7fff - 80, 0x7ffe) : normal(16383 - 1100, 16383 - 1000),
                     coin() ? normal(16383 - 80, 16383 + 80) : normal(16383 + 1000, 16383 + 1100)};
-        default: return {normal(1, 0x7ffe), normal(1, 0x7ffe)};
+        case 9: return {normal(1, 0x7ffe), normal(1, 0x7ffe)};
+        default: return apartByBoundary();
         }
+    }
+
+    // Where the sums' fast path changes its ways: operands 0, 1, 62 to 66 and
+    // 126 to 130 places apart, so that the smaller one's bits fall across the
+    // two words or wholly below them; significands of a power of two (a
+    // difference that borrows below it), all ones (a sum that carries), ties
+    // and their neighbours (the bits far below zero or not); differences
+    // that cancel the whole upper word or fall below the normal range.
+    std::pair<long double, long double> apartByBoundary()
+    {
+        const std::uint64_t top = std::uint64_t{1} << 63;
+        const auto significand = [&] {
+            switch (upTo(5)) {
+            case 0: return top;
+            case 1: return ~std::uint64_t{0};
+            case 2: return top | (std::uint64_t{1} << upTo(63));
+            case 3: return top | ((bits() >> upTo(64)) << upTo(64)); // low bits zero, or nearly
+            default: return bits() | top;
+            }
+        };
+        const int aparts[] = {0, 1, 62, 63, 64, 65, 66, 126, 127, 128, 129, 130};
+        const int apart = aparts[upTo(static_cast<int>(std::size(aparts)))];
+        // Fields low enough for a cancelling difference to leave the normal
+        // range, or anywhere else.
+        const int field = upTo(4) == 0 ? 1 + upTo(140) : 16383 - 70 + upTo(141);
+        const std::uint64_t x = significand();
+        // Beside x, to cancel: x itself, or x with a few of its last bits changed.
+        const std::uint64_t y = apart <= 1 && coin() ? (x ^ static_cast<std::uint64_t>(upTo(1 << 12))) | top : significand();
+        const long double large = fromParts(coin(), static_cast<std::uint32_t>(field + apart), x);
+        const long double small = fromParts(coin(), static_cast<std::uint32_t>(field), y);
+        return coin() ? std::pair{large, small} : std::pair{small, large};
     }
 
     std::mt19937_64 random_;

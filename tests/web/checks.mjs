@@ -5,6 +5,9 @@
 import { chromium } from "playwright-core";
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
+import { inputChecks } from "./input.mjs";
+import { checkQrCode } from "./qr.mjs";
+import { checkTiming } from "./timing.mjs";
 
 const [url, references] = process.argv.slice(2);
 const executablePath = process.env.KORVALIS_CHROMIUM || "/usr/bin/chromium";
@@ -179,6 +182,9 @@ try {
   check("no console error after the link", errors.length === 0, errors.join(" | "));
   await linkPage.close();
 
+  await checkQrCode({ page, url, check, setupFragment });
+  await checkTiming({ browser, context, url, references, check, findPicture, openPage, setupFragment, executablePath });
+
   // After the first visit the service worker serves the page without a connection.
   await page.evaluate(() => navigator.serviceWorker.ready);
   await context.setOffline(true);
@@ -187,6 +193,8 @@ try {
   check("with the network cut the page loads again from its service worker", offline.differing === 0,
         `${offline.differing} pixels differing`);
   await context.setOffline(false);
+
+  await inputChecks({ browser, url, references, check, findPicture, openPage, shots: process.env.KORVALIS_WEB_SHOTS });
 } finally {
   await browser.close();
 }

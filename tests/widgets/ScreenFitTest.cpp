@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -150,6 +151,51 @@ TEST(ScreenFit, TheProgramShrinksUntilTheWindowFitsButNotBelowOneDevicePixel)
         }
     }
     EXPECT_EQ(ScreenFit::shrinkToFit(window, QRect(0, 0, 800, 500), 1), 1) << "below one device pixel: it scrolls";
+}
+
+// A window's place and size as Qt gives them to the system at a device pixel
+// ratio, each rounded to device pixels, and a screen's size in the layout's
+// pixels, rounded the same way.
+int toDevice(int pixels, double ratio) { return int(std::lround(pixels * ratio)); }
+
+// A tool window filling the room right of a main window at the left edge and
+// left of one at the right edge, so that it meets every edge of a 1920 × 1080
+// screen: its frame, drawn by the system in device pixels, stays on the
+// screen at every ratio of 96 to 192 DPI, the program shrunk to fit or not.
+// The frames: Wine's drawn borders at 96, 144 and 192 DPI, thin ones, none.
+TEST(ScreenFit, ASystemFrameInDevicePixelsStaysOnTheScreenAtEveryRatio)
+{
+    const QRect screen(0, 0, 1920, 1080);
+    const QMargins frames[] = {{4, 20, 4, 4}, {5, 29, 5, 5}, {5, 36, 5, 5}, {1, 31, 1, 1}, {}};
+    for (const double ratio : {1.0, 1.25, 1.2976, 1.3936, 1.4207, 1.5, 1.75, 2.0}) {
+        const QRect available(0, 0, toDevice(screen.width(), 1 / ratio), toDevice(screen.height(), 1 / ratio));
+        for (const QMargins& device : frames) {
+            const QMargins frame = ScreenFit::inLayoutPixels(device, ratio);
+            for (int mainWidth = 600; mainWidth < 612; ++mainWidth) {
+                const QRect atLeft(0, 0, mainWidth, available.height() / 2);
+                const QRect atRight(available.right() + 1 - mainWidth, available.height() / 2, mainWidth,
+                                    available.height() - available.height() / 2);
+                for (const QRect& main : {atLeft, atRight}) {
+                    const ScreenFit::Desk desk{main, main.adjusted(8, 94, -8, -8), available, frame, {}};
+                    const QRect placed = ScreenFit::besideWindow(desk, {{4000, 4000}, {100, 100}, {}});
+                    const QRect native(toDevice(placed.x(), ratio), toDevice(placed.y(), ratio),
+                                       toDevice(placed.width(), ratio), toDevice(placed.height(), ratio));
+                    const QRect shown = native.marginsAdded(device);
+                    ASSERT_TRUE(screen.contains(shown))
+                        << "at " << ratio << ", frame " << device.left() << ", " << device.top() << ": " << shown.x()
+                        << ", " << shown.y() << " to " << shown.right() + 1 << ", " << shown.bottom() + 1;
+                }
+            }
+        }
+    }
+}
+
+// Where the ratio is whole, the margins are the device pixels divided, with
+// nothing more.
+TEST(ScreenFit, AFrameInDevicePixelsAtAWholeRatioIsDividedExactly)
+{
+    EXPECT_EQ(ScreenFit::inLayoutPixels({4, 20, 4, 4}, 1), QMargins(4, 20, 4, 4));
+    EXPECT_EQ(ScreenFit::inLayoutPixels({}, 1), QMargins());
 }
 
 } // namespace

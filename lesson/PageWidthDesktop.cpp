@@ -1,0 +1,3 @@
+#include "lesson/PageWidth.h"
+
+std::optional<int> PageWidth::of() { return std::nullopt; }

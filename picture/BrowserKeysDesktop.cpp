@@ -1,0 +1,3 @@
+#include "picture/BrowserKeys.h"
+
+bool BrowserKeys::inPage() { return false; }

@@ -1,0 +1,3 @@
+#include "widgets/PageAlert.h"
+
+void PageAlert::say(const QString&) {}

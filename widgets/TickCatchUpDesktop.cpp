@@ -1,0 +1,3 @@
+#include "widgets/TickCatchUp.h"
+
+int TickCatchUp::platformLimit() { return 0; }
