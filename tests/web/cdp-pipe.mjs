@@ -93,6 +93,8 @@ export class PipeBrowser {
   async close() {
     this.child.kill();
     await new Promise((resolve) => this.child.once("exit", resolve));
-    rmSync(this.profile, { recursive: true, force: true });
+    // Chromium's helper processes may still write into the profile for a
+    // moment after the browser itself has ended.
+    rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
   }
 }
