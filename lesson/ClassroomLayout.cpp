@@ -121,26 +121,35 @@ int pictureHeightFor(int width)
 
 // A screen taller than wide (a phone, a tablet held upright): the picture
 // across the top at the whole width, as high as its frame and band need;
-// the panels side by side in as many columns as the width holds, each at the
-// largest unit that fits, just above the bottom row, where a finger reaches
-// them.
+// the panels side by side in as many columns as the width holds, just above
+// the bottom row, where a finger reaches them. The unit is the largest, up
+// to a twelfth of the width, at which the bottom row holds its buttons at a
+// unit's width at least and all of it fits the height: the width, not the
+// height, is what such a screen lacks.
 ClassroomLayout upright(QSize screen, bool panelsShown)
 {
     constexpr int gap = ClassroomLayout::gap;
+    constexpr int count = ClassroomLayout::bottomCount;
     ClassroomLayout layout;
     layout.panelsShown = panelsShown;
-    const int largest = largestUnit(screen);
     const int room = screen.width() - 2 * margin;
+    const auto mostColumns = [room](int u) {
+        int c = 3;
+        while (c > 1 && c * columnWidth(u) + (c - 1) * gap > room)
+            --c;
+        return c;
+    };
+    const int wanted = static_cast<int>(std::lround(std::min(screen.width() / 12.0, screen.height() / 16.0)));
+    const int largest = std::clamp(wanted, ClassroomLayout::minimumControl, maximumUnit);
     int unit = ClassroomLayout::minimumControl;
-    int columns = 1;
-    bool found = false;
-    for (int c = 3; c >= 1 && !found; --c)
-        for (int u = largest; u >= ClassroomLayout::minimumControl && !found; --u)
-            if (c * columnWidth(u) + (c - 1) * gap <= room) {
-                unit = u;
-                columns = c;
-                found = true;
-            }
+    for (int u = largest; u > ClassroomLayout::minimumControl; --u) {
+        const int needed = 2 * margin + pictureHeightFor(room) + 2 * panelGap + panelsHeight(mostColumns(u), u) + u;
+        if (count * u + (count - 1) * gap <= room && needed <= screen.height()) {
+            unit = u;
+            break;
+        }
+    }
+    const int columns = mostColumns(unit);
     layout.unit = unit;
     layout.columns = columns;
     placeBottomRow(layout, screen);

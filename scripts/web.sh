@@ -246,7 +246,7 @@ build_program() {
     -DCMAKE_PREFIX_PATH="$(giflib_prefix);$qrcodegen" -DCMAKE_FIND_ROOT_PATH="$(giflib_prefix);$qrcodegen" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_BUILD_TYPE=Release -DKORVALIS_TESTS=OFF -DKORVALIS_BUILD_BENCH=OFF -DKORVALIS_BUILD_TOOLS=OFF \
-    -DKORVALIS_SOUND=OFF -DKORVALIS_QT_STYLE_IMAGES="$(fetch_qt_source)/src/widgets/styles/images" >/dev/null
+    -DKORVALIS_SOUND=ON -DKORVALIS_QT_STYLE_IMAGES="$(fetch_qt_source)/src/widgets/styles/images" >/dev/null
   nice -n 19 cmake --build "$out/build" -j "$jobs"
 }
 

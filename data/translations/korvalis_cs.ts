@@ -1536,6 +1536,14 @@ Shift+F10); F1 vypíše všechny klávesy.
         <source>Zvukový server skončil, zvuk se zastavil.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Prohlížeč nedovolil spustit zvuk, zvuk se zastavil.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zvuk nelze přehrát: prohlížeč nemá Web Audio.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SoundTool</name>

@@ -1558,6 +1558,14 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
         <source>Zvukový server skončil, zvuk se zastavil.</source>
         <translation>The sound server ended; the sound stopped.</translation>
     </message>
+    <message>
+        <source>Prohlížeč nedovolil spustit zvuk, zvuk se zastavil.</source>
+        <translation>The browser did not let the sound start; the sound stopped.</translation>
+    </message>
+    <message>
+        <source>Zvuk nelze přehrát: prohlížeč nemá Web Audio.</source>
+        <translation>The sound cannot be played: the browser has no Web Audio.</translation>
+    </message>
 </context>
 <context>
     <name>SoundTool</name>

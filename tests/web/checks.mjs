@@ -5,6 +5,7 @@
 import { chromium } from "playwright-core";
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
+import { soundChecks } from "./sound.mjs";
 import { inputChecks } from "./input.mjs";
 import { checkQrCode } from "./qr.mjs";
 import { checkTiming } from "./timing.mjs";
@@ -182,6 +183,7 @@ try {
   check("no console error after the link", errors.length === 0, errors.join(" | "));
   await linkPage.close();
 
+  await soundChecks(browser, url, check);
   await checkQrCode({ page, url, check, setupFragment });
   await checkTiming({ browser, context, url, references, check, findPicture, openPage, setupFragment, executablePath });
 
