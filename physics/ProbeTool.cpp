@@ -101,8 +101,6 @@ void ProbeTool::showBesideMainWindow()
     probeWindow_->show();
 }
 
-// It may see the area's last events while the window is being destroyed,
-// so it touches only the area.
 void ProbeTool::watch(QWidget& picture, ToArea toArea)
 {
     watched_.push_back({&picture, std::move(toArea)});
@@ -119,6 +117,8 @@ std::optional<QPointF> ProbeTool::areaPoint(const QObject* watched, QPointF posi
     return std::nullopt;
 }
 
+// It may see the area's last events while the window is being destroyed,
+// so for the area it touches only the area.
 bool ProbeTool::eventFilter(QObject* watched, QEvent* event)
 {
     const auto type = event->type();
@@ -152,9 +152,6 @@ bool ProbeTool::nearLine(std::int32_t x, bool byTouch) const
     return line_.column() && std::abs(x - *line_.column()) <= (byTouch ? touchGrip : grip);
 }
 
-// Ctrl+click puts the probe at the column; a press on its line, give or
-// take the grip, drags it until the button is released. A finger's events
-// go on to the area's long press too, which tells a held finger from a drag.
 // Ctrl+click puts the probe at the column; a press on its line, give or
 // take the grip, drags it until the button is released. A press beside the
 // area in another picture (its bars, its settings band) neither puts nor

@@ -22,6 +22,18 @@ export class PipeBrowser {
     this.nextId = 0;
     this.pending = new Map();
     this.listeners = new Set();
+    // A browser that ends fails what still waits for it, rather than
+    // leaving the checks hanging.
+    this.ended = null;
+    const fail = (error) => {
+      this.ended = this.ended || error;
+      for (const { reject } of this.pending.values()) reject(this.ended);
+      this.pending.clear();
+    };
+    child.once("exit", (code, signal) => fail(new Error(`the browser ended (${code ?? signal})`)));
+    child.once("error", fail);
+    child.stdio[3].on("error", fail);
+    child.stdio[4].on("error", fail);
     let buffered = "";
     child.stdio[4].on("data", (chunk) => {
       buffered += chunk.toString("utf8");
@@ -43,6 +55,8 @@ export class PipeBrowser {
 
   send(method, params = {}, sessionId = undefined) {
     const id = ++this.nextId;
+    if (this.ended)
+      return Promise.reject(this.ended);
     return new Promise((resolve, reject) => {
       this.pending.set(id, { resolve, reject });
       this.child.stdio[3].write(JSON.stringify({ id, method, params, sessionId }) + "\0");
@@ -90,11 +104,14 @@ export class PipeBrowser {
       await this.send("Input.dispatchMouseEvent", { type, x, y, button: "left", clickCount: 1 }, tab.sessionId);
   }
 
+  // The profile goes too; the browser's helpers may still be writing into
+  // it for a moment after the browser ended.
   async close() {
-    this.child.kill();
-    await new Promise((resolve) => this.child.once("exit", resolve));
-    // Chromium's helper processes may still write into the profile for a
-    // moment after the browser itself has ended.
+    if (this.child.exitCode === null && this.child.signalCode === null) {
+      const ended = new Promise((resolve) => this.child.once("exit", resolve));
+      this.child.kill();
+      await ended;
+    }
     rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
   }
 }

@@ -159,7 +159,10 @@ export async function checkTiming({ browser, context, url, references, check, fi
 
     await page.close();
   }
-  await checkBackgroundTab({ url, setupFragment, check, executablePath });
+  // A failure of the second browser is this check's, and the others go on.
+  await checkBackgroundTab({ url, setupFragment, check, executablePath })
+    .catch((error) => check("a background tab comes back where it was, without a burst of queued ticks", false,
+                            String(error)));
 
   // A stopped set-up by its link, against the Linux build's picture of it.
   const linkPage = await context.newPage();
