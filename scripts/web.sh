@@ -18,10 +18,9 @@ cache=${KORVALIS_CACHE:-$HOME/.cache/korvalis}
 out=$root/build-web
 port=${KORVALIS_WEB_PORT:-8093}
 
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-
 log() { printf '== %s\n' "$*" >&2; }
+# sudo, install_packages, fetch_source
+source "$root/scripts/lib/debian.sh"
 
 # --- What the build needs from Debian -------------------------------------
 
@@ -29,45 +28,12 @@ host_packages=(
   emscripten binaryen nodejs cmake ninja-build python3 zip fonts-liberation librsvg2-bin imagemagick
   dpkg-dev libgif-dev googletest
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
-  libqrcodegen-dev brotli
+  libqrcodegen-dev brotli fonts-dejavu-core python3-fonttools
 )
 # npm comes with Debian's nodejs as a package of its own, and inside a
 # nodejs from elsewhere.
 test_packages=(chromium zbar-tools)
 command -v npm >/dev/null || test_packages+=(npm)
-
-has_deb_src() {
-  grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/
-}
-
-add_deb_src() {
-  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
-      "${sudo[@]}" tee /etc/apt/sources.list.d/korvalis-deb-src.sources >/dev/null
-  else
-    grep -E '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
-      "${sudo[@]}" tee /etc/apt/sources.list.d/korvalis-deb-src.list >/dev/null
-  fi
-}
-
-install_packages() {
-  local missing=() p status updated=0
-  for p in "$@"; do
-    status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
-    [ "$status" = installed ] || missing+=("$p")
-  done
-  if ! has_deb_src; then
-    log "adding the deb-src entry of the Debian archive"
-    add_deb_src
-    "${sudo[@]}" apt-get update -q
-    updated=1
-  fi
-  [ ${#missing[@]} -eq 0 ] && return
-  log "installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  [ $updated -eq 1 ] || "${sudo[@]}" apt-get update -q
-  "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-}
 
 # --- Emscripten as Debian installs it ---------------------------------------
 
@@ -123,6 +89,34 @@ qt_options=(
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
   -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF
   -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF
+  -DFEATURE_optimize_size=ON
+  # The line above optimises Qt's own code for size; the lines below leave
+  # out what the program never reaches but the code it does reach would pull
+  # into the download: the
+  # MIME database (the browser's file chooser filters by name), Markdown and
+  # ODF, style sheets, the Windows style (the page draws with Fusion),
+  # QPicture, movies and the image formats other than PNG and XPM, the
+  # graphics view and effects, gestures and kinetic scrolling, and widgets
+  # and dialogs the program has none of. Accessibility and the tool bar stay:
+  # the program names its controls for screen readers, and Qt Widgets does
+  # not build without QToolBar.
+  -DFEATURE_mimetype_database=OFF -DFEATURE_commandlineparser=OFF -DFEATURE_sha3_fast=OFF
+  -DFEATURE_gestures=OFF -DFEATURE_sharedmemory=OFF -DFEATURE_systemsemaphore=OFF
+  -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_textodfwriter=OFF
+  -DFEATURE_movie=OFF -DFEATURE_picture=OFF -DFEATURE_ico=OFF
+  -DFEATURE_imageformat_bmp=OFF -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
+  -DFEATURE_sessionmanager=OFF -DFEATURE_systemtrayicon=OFF -DFEATURE_whatsthis=OFF -DFEATURE_vulkan=OFF
+  -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF
+  -DFEATURE_style_stylesheet=OFF -DFEATURE_style_windows=OFF
+  -DFEATURE_graphicsview=OFF -DFEATURE_graphicseffect=OFF -DFEATURE_scroller=OFF
+  -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF
+  -DFEATURE_mdiarea=OFF -DFEATURE_dockwidget=OFF -DFEATURE_toolbox=OFF
+  -DFEATURE_splashscreen=OFF -DFEATURE_statusbar=OFF -DFEATURE_sizegrip=OFF
+  -DFEATURE_tabwidget=OFF -DFEATURE_tabbar=OFF -DFEATURE_syntaxhighlighter=OFF -DFEATURE_textbrowser=OFF
+  -DFEATURE_keysequenceedit=OFF -DFEATURE_wizard=OFF -DFEATURE_fontdialog=OFF -DFEATURE_colordialog=OFF
+  -DFEATURE_inputdialog=OFF -DFEATURE_errormessage=OFF -DFEATURE_undoview=OFF -DFEATURE_columnview=OFF
+  -DFEATURE_datawidgetmapper=OFF -DFEATURE_commandlinkbutton=OFF -DFEATURE_fontcombobox=OFF
+  -DFEATURE_treewidget=OFF
 )
 
 qt_key() {
@@ -130,21 +124,6 @@ qt_key() {
 }
 
 qt_prefix() { echo "$cache/qt-wasm-$(qt_version)-$(qt_key)"; }
-
-# Debian's source of a package, of the version installed for Linux, unpacked
-# once into $cache/$2 (the same folders as scripts/windows.sh); prints its folder.
-fetch_source() {
-  local package=$1 src=$cache/$2 deb_version
-  deb_version=$(dpkg-query -W -f='${Version}' "$3")
-  mkdir -p "$src"
-  if [ "$(cat "$src/.version" 2>/dev/null)" != "$deb_version" ]; then
-    rm -rf "${src:?}"/*
-    log "fetching the source of $package $deb_version"
-    (cd "$src" && apt-get source -q "$package=$deb_version" >&2)
-    echo "$deb_version" > "$src/.version"
-  fi
-  find "$src" -maxdepth 1 -mindepth 1 -type d | head -n1
-}
 
 fetch_qt_source() { fetch_source qt6-base src qt6-base-dev; }
 
@@ -154,7 +133,7 @@ build_qt() {
   [ -f "$prefix/.complete" ] && return
   local src build start
   src=$(fetch_qt_source)
-  build=$cache/build-qt-wasm
+  build=$cache/build-qt-wasm-$(qt_key)
   start=$(date +%s)
   log "building Qt $(qt_version) for WebAssembly into $prefix (a few minutes)"
   rm -rf "$build" "$prefix"
@@ -267,7 +246,7 @@ build_program() {
     -DCMAKE_PREFIX_PATH="$(giflib_prefix);$qrcodegen" -DCMAKE_FIND_ROOT_PATH="$(giflib_prefix);$qrcodegen" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_BUILD_TYPE=Release -DKORVALIS_TESTS=OFF -DKORVALIS_BUILD_BENCH=OFF -DKORVALIS_BUILD_TOOLS=OFF \
-    -DKORVALIS_SOUND=ON >/dev/null
+    -DKORVALIS_SOUND=ON -DKORVALIS_QT_STYLE_IMAGES="$(fetch_qt_source)/src/widgets/styles/images" >/dev/null
   nice -n 19 cmake --build "$out/build" -j "$jobs"
 }
 

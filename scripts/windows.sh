@@ -18,10 +18,9 @@ triplet=x86_64-w64-mingw32
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
 out=$root/build-windows
 
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-
 log() { printf '== %s\n' "$*" >&2; }
+# sudo, install_packages, fetch_source
+source "$root/scripts/lib/debian.sh"
 
 # --- What the build needs from Debian -------------------------------------
 
@@ -35,40 +34,6 @@ host_packages=(
   qt6-base-dev qt6-base-private-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n python3
   xvfb xauth x11-utils xdotool imagemagick pulseaudio-utils
 )
-
-has_deb_src() {
-  grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/
-}
-
-add_deb_src() {
-  # The same archive as the binary packages, so that the source matches them.
-  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
-      "${sudo[@]}" tee /etc/apt/sources.list.d/korvalis-deb-src.sources >/dev/null
-  else
-    grep -E '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
-      "${sudo[@]}" tee /etc/apt/sources.list.d/korvalis-deb-src.list >/dev/null
-  fi
-}
-
-install_packages() {
-  local missing=() p status updated=0
-  for p in "${host_packages[@]}"; do
-    status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
-    [ "$status" = installed ] || missing+=("$p")
-  done
-  if ! has_deb_src; then
-    log "adding the deb-src entry of the Debian archive"
-    add_deb_src
-    "${sudo[@]}" apt-get update -q
-    updated=1
-  fi
-  [ ${#missing[@]} -eq 0 ] && return
-  log "installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  [ $updated -eq 1 ] || "${sudo[@]}" apt-get update -q
-  "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-}
 
 # --- Qt for Windows, built once from Debian's source ----------------------
 
@@ -101,21 +66,6 @@ qt_key() {
 }
 
 qt_prefix() { echo "$cache/qt-mingw-$(qt_version)-$(qt_key)"; }
-
-# Debian's source of a package, of the version installed for Linux, unpacked
-# once into $cache/$2; prints its folder.
-fetch_source() {
-  local package=$1 src=$cache/$2 deb_version
-  deb_version=$(dpkg-query -W -f='${Version}' "$3")
-  mkdir -p "$src"
-  if [ "$(cat "$src/.version" 2>/dev/null)" != "$deb_version" ]; then
-    rm -rf "${src:?}"/*
-    log "fetching the source of $package $deb_version"
-    (cd "$src" && apt-get source -q "$package=$deb_version" >&2)
-    echo "$deb_version" > "$src/.version"
-  fi
-  find "$src" -maxdepth 1 -mindepth 1 -type d | head -n1
-}
 
 fetch_qt_source() { fetch_source qt6-base src qt6-base-dev; }
 
@@ -449,7 +399,7 @@ case $mode in
     [ -f "$prefix/.complete" ] && echo "$prefix"
     exit 0 ;;
   --qt-only)
-    install_packages
+    install_packages "${host_packages[@]}"
     build_qt
     build_qt_multimedia
     exit 0 ;;
@@ -460,7 +410,7 @@ case $mode in
 esac
 
 start=$(date +%s)
-install_packages
+install_packages "${host_packages[@]}"
 build_qt
 build_qt_multimedia
 build_gtest
