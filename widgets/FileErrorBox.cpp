@@ -6,6 +6,7 @@
 #include "widgets/ShownPath.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QMessageBox>
 
 namespace {
@@ -26,7 +27,10 @@ QString asSentence(const QString& reason)
 QString FileErrorBox::shownPath(const QString& path)
 {
     constexpr std::size_t shownCharacters = 240;
-    return QString::fromStdString(wave::printable(ShownPath::of(path).toStdString(), shownCharacters));
+    // Separators become the system's after the escaping, which doubles a
+    // backslash: Windows' own are shown as they are.
+    return QDir::toNativeSeparators(
+        QString::fromStdString(wave::printable(ShownPath::of(path).toStdString(), shownCharacters)));
 }
 
 QMessageBox* FileErrorBox::open(QWidget* parent, const QString& sentence, const QString& path, const QString& reason,

@@ -1,5 +1,3 @@
 #include "widgets/ShownPath.h"
 
-#include <QDir>
-
-QString ShownPath::of(const QString& path) { return QDir::toNativeSeparators(path); }
+QString ShownPath::of(const QString& path) { return path; }
