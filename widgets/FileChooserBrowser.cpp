@@ -1,12 +1,15 @@
 #include "widgets/FileChooser.h"
 
+#include "widgets/DialogFront.h"
 #include "widgets/FileError.h"
 #include "widgets/FileErrorBox.h"
 #include "widgets/SavedFile.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QMetaObject>
+#include <QPushButton>
 
 #include <cerrno>
 #include <utility>
@@ -38,11 +41,36 @@ void FileChooser::save(const Dialog& dialog, const QString& name, const std::vec
 }
 
 // The name is handed on after the call returns, as the desktop's dialog
-// hands it on after it closed.
-void FileChooser::choose(const Dialog&, const QString& name, const std::vector<Type>&,
+// hands it on after it closed. Where the file may be saved in more than
+// one type (a picture as PNG or SVG), a box asks which, as the desktop's
+// dialog offers them, and the name takes the chosen type's suffix; the
+// name goes on once the box has closed.
+void FileChooser::choose(const Dialog& dialog, const QString& name, const std::vector<Type>& types,
                          std::function<void(const QString& path)> chosen)
 {
-    QMetaObject::invokeMethod(this, [name, chosen = std::move(chosen)] { chosen(name); }, Qt::QueuedConnection);
+    if (types.size() < 2) {
+        QMetaObject::invokeMethod(this, [name, chosen = std::move(chosen)] { chosen(name); }, Qt::QueuedConnection);
+        return;
+    }
+    QWidget* front = front_();
+    auto* box = new QMessageBox(QMessageBox::Question, dialog.title, tr("V jakém formátu soubor uložit?"),
+                                QMessageBox::NoButton, front);
+    box->setAccessibleName(dialog.accessibleName);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    const QString base = QFileInfo(name).completeBaseName();
+    for (const Type& type : types) {
+        QPushButton* button = box->addButton(type.filter, QMessageBox::AcceptRole);
+        connect(button, &QPushButton::clicked, this,
+                [chosen, named = base + QLatin1Char('.') + type.suffix] { chosen(named); }, Qt::QueuedConnection);
+        if (!box->defaultButton())
+            box->setDefaultButton(button);
+    }
+    box->addButton(tr("Zrušit"), QMessageBox::RejectRole);
+    if (front)
+        DialogFront::show(*box, *front);
+    else
+        box->setVisible(true);
 }
 
 void FileChooser::open(const Dialog&, const QStringList& filters, std::function<void(const QString& path)> opened)

@@ -274,6 +274,14 @@ Shift+F10); F1 vypíše všechny klávesy.
         <source>Soubor „%1“ se nepodařilo otevřít.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>V jakém formátu soubor uložit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>

@@ -296,6 +296,14 @@ menu (right mouse button, the Menu key or Shift+F10); F1 lists every key.
         <source>Soubor „%1“ se nepodařilo otevřít.</source>
         <translation>The file “%1” could not be opened.</translation>
     </message>
+    <message>
+        <source>V jakém formátu soubor uložit?</source>
+        <translation>Which format should the file be saved in?</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>

@@ -147,11 +147,40 @@ try {
   const afterOpen = await findPicture(page, await page.screenshot(), reference);
   check("a set-up opened through the file chooser changes the picture", afterOpen.differing > 0);
   const changedArea = await page.screenshot({ clip: { x: start.x, y: start.y, width: 993, height: 545 } });
+
+  // A picture saved (Ctrl+S): the page asks for its format, PNG first (Enter)
+  // or SVG (Tab, then Space); each goes out as a download of that type.
+  async function savePicture(keys) {
+    const [saving] = await Promise.all([
+      page.waitForEvent("download", { timeout: 30000 }),
+      (async () => {
+        await page.keyboard.press("Control+s");
+        await settle(page, 1000);
+        for (const key of keys) {
+          await page.keyboard.press(key);
+          await settle(page, 300);
+        }
+      })(),
+    ]);
+    return { name: saving.suggestedFilename(), bytes: readFileSync(await saving.path()) };
+  }
+  const png = await savePicture(["Enter"]);
+  const pngSignature = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+  check("a picture saved goes out as a PNG download", png.name.endsWith(".png") &&
+        png.bytes.subarray(0, 8).equals(pngSignature), png.name);
+  const svg = await savePicture(["Tab", "Space"]);
+  check("a picture saved as SVG goes out as an SVG download", svg.name.endsWith(".svg") &&
+        svg.bytes.toString("utf8").includes("<svg"), svg.name);
+
   await page.keyboard.press("Control+r");
   await settle(page, 1000);
   const afterReset = await findPicture(page, await page.screenshot(), reference);
   check("Ctrl+R brings the start picture back", afterReset.differing === 0,
         `${afterReset.differing} pixels differing`);
+  await openThroughChooser(png.name, png.bytes);
+  const fromPicture = await findPicture(page, await page.screenshot(), changedArea);
+  check("the saved picture opens again as its set-up", fromPicture.differing === 0,
+        `${fromPicture.differing} pixels differing`);
   await openThroughChooser("ulozene.korvalis", saved);
   const reopened = await findPicture(page, await page.screenshot(), reference);
   check("the downloaded set-up opens again as it was", reopened.differing === 0,
